@@ -1,0 +1,61 @@
+// The main window: the banner, the five buttons, the word display, the
+// counters and the letter board. The state of the current game lives in its
+// controls and in CurrentWord.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <array>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+class PictureTile;
+class frmAddWord;
+class frmSettings;
+
+class Form1 : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit Form1(QWidget *parent = nullptr);
+
+    // The word of the current game, exactly as read from the word file.
+    QString CurrentWord;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private slots:
+    void cmdNewGame_Click();
+    void cmdAddWord_Click();
+    void cmdSettings_Click();
+    void cmdAbout_Click();
+    void cmdQuit_Click();
+    void Letter_Click(int Index);
+
+private:
+    void Form_Load();
+    void buildControls();
+    void placeAtScreenCentre();
+    // A game is running while the masked word shows a "?" and chances are left.
+    bool gameRunning() const;
+
+    QLabel *Image1;
+    QPushButton *cmdNewGame;
+    QPushButton *cmdAddWord;
+    QPushButton *cmdSettings;
+    QPushButton *cmdAbout;
+    QPushButton *cmdQuit;
+    QFrame *WordFrame;
+    QLabel *lblHiddenWord;
+    QFrame *Frame1;
+    QLabel *lblChances;
+    QLabel *lblCorrectGuess;
+    QLabel *lblWrongGuess;
+    QFrame *GuessFrame;
+    std::array<PictureTile *, 26> Letter;
+
+    QPointer<frmAddWord> addWordDialog;
+    QPointer<frmSettings> settingsDialog;
+};

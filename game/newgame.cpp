@@ -1,0 +1,77 @@
+#include "newgame.h"
+
+#include "worddb/wordfile.h"
+
+#include <algorithm>
+#include <cmath>
+
+bool HasHiddenLetters(const QString &text)
+{
+    return text.contains(u'?');
+}
+
+LengthClass lengthClassNamed(const QString &wordLengthSetting)
+{
+    if (wordLengthSetting == u"Small")
+        return LengthClass::Small;
+    if (wordLengthSetting == u"Medium")
+        return LengthClass::Medium;
+    if (wordLengthSetting == u"Long")
+        return LengthClass::Long;
+    if (wordLengthSetting == u"Random")
+        return LengthClass::Random;
+    return LengthClass::None;
+}
+
+bool admitsLength(LengthClass lengthClass, qsizetype length)
+{
+    switch (lengthClass) {
+    case LengthClass::Small:
+        return length > 2 && length < 5;
+    case LengthClass::Medium:
+        return length > 4 && length < 10;
+    case LengthClass::Long:
+        return length > 9;
+    case LengthClass::Random:
+        return true;
+    case LengthClass::None:
+        break;
+    }
+    return false;
+}
+
+std::vector<QByteArrayView> collectCandidates(QByteArrayView wordFile,
+                                              const QString &selectedCategory,
+                                              const QString &wordLengthSetting)
+{
+    const QString wantedCategory = selectedCategory.toLower();
+    const LengthClass lengthClass = lengthClassNamed(wordLengthSetting);
+    std::vector<QByteArrayView> candidates;
+    // Before the first header the current category is the empty text.
+    bool inWantedCategory = wantedCategory.isEmpty();
+    worddb::ItemReader reader(wordFile);
+    while (!reader.atEnd()) {
+        const QByteArrayView item = reader.next();
+        if (worddb::isHeader(item))
+            inWantedCategory = worddb::decode(worddb::headerName(item)).toLower() == wantedCategory;
+        else if (inWantedCategory && admitsLength(lengthClass, item.size()))
+            candidates.push_back(item);
+    }
+    return candidates;
+}
+
+qsizetype drawIndex(double r, qsizetype n)
+{
+    // r < 1 keeps the index below n; the clamp only guards rounding of r * n.
+    return std::min(static_cast<qsizetype>(std::floor(r * static_cast<double>(n))), n - 1);
+}
+
+QString maskWord(const QString &word)
+{
+    QString mask(word.size(), u'?');
+    for (qsizetype i = 0; i < word.size(); ++i) {
+        if (word[i] == u' ')
+            mask[i] = u' ';
+    }
+    return mask;
+}

@@ -1,0 +1,2 @@
+#include "frmsettings.h"
+frmSettings::frmSettings(QWidget *owner) : QDialog(owner) {}

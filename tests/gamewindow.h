@@ -1,0 +1,73 @@
+// The main window as the tests drive it: shown offscreen, with its word file
+// in a temporary folder, and its controls found by their names.
+#pragma once
+
+#include "game/form1.h"
+#include "game/module1.h"
+#include "game/picturetile.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+class GameWindow
+{
+public:
+    GameWindow()
+    {
+        Module1::WordFilePath = dir.filePath(QStringLiteral("word.SYS"));
+        form.show();
+    }
+
+    void writeWordFile(const QByteArray &bytes)
+    {
+        QFile file(Module1::WordFilePath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), bytes.size());
+    }
+
+    template <typename Widget = QWidget> Widget *control(const QString &name)
+    {
+        auto *widget = form.findChild<Widget *>(name);
+        if (!widget)
+            qFatal("no control %s", qPrintable(name));
+        return widget;
+    }
+    QString caption(const char *label) { return control<QLabel>(QLatin1String(label))->text(); }
+    PictureTile *tile(char capital)
+    {
+        return control<PictureTile>(QStringLiteral("Letter(%1)").arg(capital - 'A'));
+    }
+
+    void click(const char *button)
+    {
+        QTest::mouseClick(control<QPushButton>(QLatin1String(button)), Qt::LeftButton);
+    }
+    void guess(char capital) { QTest::mouseClick(tile(capital), Qt::LeftButton); }
+    void guessAll(const char *capitals)
+    {
+        for (const char *c = capitals; *c; ++c)
+            guess(*c);
+    }
+    int visibleTiles()
+    {
+        int visible = 0;
+        for (char c = 'A'; c <= 'Z'; ++c)
+            visible += tile(c)->isVisible() ? 1 : 0;
+        return visible;
+    }
+
+    QTemporaryDir dir;
+    Form1 form;
+};
+
+// A word file in the written form holding the given items.
+inline QByteArray writtenFile(const QStringList &items)
+{
+    QByteArray bytes;
+    for (const QString &item : items)
+        bytes += '"' + item.toLatin1() + "\"\r\n";
+    return bytes;
+}

@@ -1,0 +1,2 @@
+#include "frmaddword.h"
+frmAddWord::frmAddWord(QWidget *owner) : QDialog(owner) {}
