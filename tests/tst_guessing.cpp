@@ -214,7 +214,7 @@ void tst_Guessing::lossShowsTheWordAsStored()
     spy.onShow = [&](QMessageBox &) {
         QCOMPARE(game.caption("lblHiddenWord"), QStringLiteral("OW?"));
     };
-    game.guessAll("OWABCDE");
+    game.guessAll("OWABCDEF");
     QCOMPARE(spy.shown.size(), 1);
     QCOMPARE(spy.shown[0].text, QStringLiteral("Sorry ! You lose the game ... "));
     QCOMPARE(spy.shown[0].title, QStringLiteral("Tamvory !"));
@@ -222,7 +222,7 @@ void tst_Guessing::lossShowsTheWordAsStored()
     QCOMPARE(spy.shown[0].buttons, QMessageBox::Ok);
     QCOMPARE(game.caption("lblHiddenWord"), QStringLiteral("Owl"));
     QCOMPARE(game.caption("lblChances"), QStringLiteral("0"));
-    QCOMPARE(game.caption("lblWrongGuess"), QStringLiteral("5"));
+    QCOMPARE(game.caption("lblWrongGuess"), QStringLiteral("6"));
 }
 
 void tst_Guessing::clicksAfterTheEndOnlyBeep()

@@ -67,18 +67,18 @@ def dot(x, y, w):
 # Centre lines of the strokes; (0, 0) is the top left and (1, 1) the bottom
 # right of the area the brush centre may reach.
 LETTERS = {
-    'A': [p((0, 1), (.5, 0), (1, 1)), p((.2, .66), (.8, .66))],
+    'A': [p((0, 1), (.5, 0), (1, 1), w=.9), p((.16, .73), (.84, .73), w=.85)],
     'B': [p((0, 0), (0, 1)),
           p((0, 0), (.5, 0), arc(.5, .245, .4, .245, -90, 90), (0, .49)),
           p((0, .49), (.55, .49), arc(.55, .745, .45, .255, -90, 90), (0, 1))],
     'C': [p(arc(.5, .5, .5, .5, -38, -322))],
     'D': [p((0, 0), (0, 1)),
           p((0, 0), (.35, 0), arc(.35, .5, .65, .5, -90, 90), (0, 1))],
-    'E': [p((1, 0), (0, 0), (0, 1), (1, 1)), p((0, .5), (.8, .5))],
-    'F': [p((1, 0), (0, 0), (0, 1)), p((0, .47), (.8, .47))],
+    'E': [p((1, 0), (0, 0), (0, 1), (1, 1)), p((.1, .5), (.8, .5))],
+    'F': [p((1, 0), (0, 0), (0, 1)), p((.1, .47), (.8, .47))],
     'G': [p(arc(.5, .5, .5, .5, -38, -355), (1, .55), (.55, .55))],
-    'H': [p((0, 0), (0, 1)), p((1, 0), (1, 1)), p((0, .5), (1, .5))],
-    'I': [p((.5, .36), (.5, 1)), dot(.5, .06, 1.3)],
+    'H': [p((0, 0), (0, 1)), p((1, 0), (1, 1)), p((.1, .5), (.9, .5))],
+    'I': [p((.5, .44), (.5, 1)), dot(.5, .02, 1.25)],
     'J': [p((.3, 0), (1, 0), (1, .62), arc(.5, .62, .5, .38, 0, 180), (0, .5))],
     'K': [p((0, 0), (0, 1)), p((1, 0), (.05, .58)), p((.36, .39), (1, 1))],
     'L': [p((0, 0), (0, 1), (1, 1))],
@@ -123,6 +123,30 @@ def resample(pts, step):
             out.append((x0 + (x1 - x0) * i / n, y0 + (y1 - y0) * i / n))
             dist.append(dist[-1] + d / n)
     return out, dist
+
+
+def tangents(path, reach=4):
+    """Unit directions along a resampled path, smoothed over a few points."""
+    out = []
+    for i in range(len(path)):
+        a, b = path[max(i - reach, 0)], path[min(i + reach, len(path) - 1)]
+        tx, ty = b[0] - a[0], b[1] - a[1]
+        tl = math.hypot(tx, ty) or 1
+        out.append((tx / tl, ty / tl))
+    return out
+
+
+def block(x, y, tx, ty, r, round_off=.35):
+    """The brush: a square with softened corners, turned along the stroke,
+    so that strokes end square like sawn planks."""
+    pts = []
+    c = r * round_off
+    for qx, qy, a0 in ((1, 1, 0), (-1, 1, 90), (-1, -1, 180), (1, -1, 270)):
+        for k in range(4):
+            a = math.radians(a0 + 30 * k)
+            u, v = qx * (r - c) + c * math.cos(a), qy * (r - c) + c * math.sin(a)
+            pts.append((x + u * tx - v * ty, y + u * ty + v * tx))
+    return pts
 
 
 def shift(m, dx, dy):
@@ -174,11 +198,11 @@ def draw_letter(ch, size, box, stroke, unit, rng, tilt=0.0):
         path, dist = resample([place(u, v) for u, v in pts], .4)
         path = [(x + wx(s / stroke), y + wy(s / stroke))
                 for (x, y), s in zip(path, dist)]
-        for (x, y), s in zip(path, dist):
-            rr = (r * w + wr(s / stroke)) * SS
-            body.ellipse([x * SS - rr, y * SS - rr, x * SS + rr, y * SS + rr],
-                         fill=255)
-        grain_lines.extend(grain(path, dist, stroke, r * w, unit, rng))
+        for (x, y), (tx, ty), s in zip(path, tangents(path), dist):
+            body.polygon(block(x * SS, y * SS, tx, ty,
+                               (r * w + wr(s / stroke)) * SS), fill=255)
+        if stroke * w >= 7.5 * unit:       # thin strokes stay plain
+            grain_lines.extend(grain(path, dist, stroke, r * w, unit, rng))
 
     mask = big.resize(size, Image.BOX).point(lambda v: 255 if v >= 128 else 0)
     lines = Image.new('L', size, 0)
@@ -189,40 +213,57 @@ def draw_letter(ch, size, box, stroke, unit, rng, tilt=0.0):
 
 
 def grain(path, dist, stroke, r, unit, rng):
-    """Broken wavy lines along a stroke, drifting about its middle."""
-    count = 1 if stroke < 10 * unit else 2  # room for a second line?
+    """Broken wavy lines along a stroke, drifting about its middle; wide
+    strokes get two of them and now and then a knot."""
+    wide = stroke >= 10 * unit
     total = dist[-1] / stroke
+    dirs = tangents(path)
     lines = []
-    for k in range(count):
-        base = 0.0 if count == 1 else (-.38, .38)[k]
-        drift = wave(rng, .3, .15, .5)
-        s = rng.uniform(-.5, .8)
-        while s < total:
-            length = rng.uniform(1.6, 4.5)
-            a, b = max(s, 0), min(s + length, total)
-            seg = []
-            for i, ((x, y), d) in enumerate(zip(path, dist)):
-                if a * stroke <= d <= b * stroke:
-                    j0, j1 = max(i - 3, 0), min(i + 3, len(path) - 1)
-                    tx, ty = path[j1][0] - path[j0][0], path[j1][1] - path[j0][1]
-                    tl = math.hypot(tx, ty) or 1
-                    o = r * (base + drift(d / stroke))
-                    seg.append((x - ty / tl * o, y + tx / tl * o))
+
+    def at(i, o):
+        # the outline is heavier on the lower right, so aim a little up-left
+        (x, y), (tx, ty) = path[i], dirs[i]
+        return x - ty * o - unit / 2, y + tx * o - unit / 2
+
+    for base in ((-.4, .4) if wide else (0.0,)):
+        drift = wave(rng, .22, .2, .6)
+        s = rng.uniform(-.2, .8)
+        while s < total - .6:
+            length = rng.uniform(.8, 2.6)
+            a, b = max(s, .3) * stroke, min(s + length, total - .3) * stroke
+            seg = [at(i, r * (base + drift(d / stroke)))
+                   for i, d in enumerate(dist) if a <= d <= b]
             if len(seg) > 1:
                 lines.append(seg)
-            s += length + rng.uniform(.5, 1.3)
+            gap = rng.uniform(.6, 1.4)
+            knot = rng.random() < .3
+            if wide and knot and s + length + gap < total - .5:
+                m = (s + length + gap / 2) * stroke
+                i = min(range(len(dist)), key=lambda j: abs(dist[j] - m))
+                o = r * (base + drift(m / stroke))
+                (x, y), (tx, ty) = at(i, o), dirs[i]
+                ring = []
+                for k in range(17):
+                    t = k * math.pi / 8
+                    u, v = math.cos(t) * .3 * stroke, math.sin(t) * .22 * r
+                    ring.append((x + u * tx - v * ty, y + u * ty + v * tx))
+                lines.append(ring)
+                gap += .3
+            s += length + gap
     return lines
 
 
-def paint(idx, mask, lines, unit, shaded):
-    """Colour one letter into the index picture `idx`."""
-    thin, thick = unit, 2 * unit
-    inside = erode(mask, thin, thick)
+def paint(idx, mask, lines, unit, shaded, shine=False):
+    """Colour one letter into the index picture `idx`: a heavier outline on
+    the lower right, and the grain kept a pixel clear of the outline."""
+    inside = erode(mask, unit, 2 * unit)
     outline = ImageChops.subtract(mask, inside)
-    room = erode(inside, unit, unit)
-    lines = ImageChops.darker(lines, room)
+    lines = ImageChops.darker(lines, erode(inside, unit, unit))
     idx.paste(I_LIGHT if shaded else I_WHITE, mask=inside)
     idx.paste(I_MID, mask=lines)
+    if shine:   # a light rim just inside the upper left edges
+        rim = ImageChops.subtract(inside, erode(inside, unit, 0))
+        idx.paste(I_WHITE, mask=ImageChops.subtract(rim, lines))
     idx.paste(I_DARK if shaded else I_MID, mask=outline)
 
 
@@ -238,19 +279,119 @@ def make_tile(ch, scale):
     rng = random.Random(1000 + ord(ch))
     shaded = ch in SHADED_TILES
     idx = Image.new('L', size, I_WHITE)
-    mask, lines = draw_letter(ch, size, (scale, scale, size[0] - scale,
-                                         size[1] - scale),
-                              8.4 * scale, scale, rng, rng.uniform(-2, 2))
+    box = (scale, scale, size[0] - scale, size[1] - scale)
+    mask, lines = draw_letter(ch, size, box, 8.4 * scale, scale, rng,
+                              rng.uniform(-1.5, 1.5))
     paint(idx, mask, lines, scale, shaded)
     return idx, PALETTE if shaded else PALETTE[:2]
 
 
+# Banner letters: (letter, left, top, width, height) in 1x pixels.
+BANNER_TITLE = 'TAMVORY'
+BANNER_TITLE_WIDTHS = (58, 62, 68, 60, 56, 56, 60)
+BANNER_BYLINE = 'BY QUINBEL'
+BANNER_BYLINE_WIDTHS = (21, 21, 9, 23, 21, 12, 22, 21, 20, 18)
+
+
+def banner_layout():
+    rng = random.Random(7)
+    out, x = [], 12
+    for ch, w in zip(BANNER_TITLE, BANNER_TITLE_WIDTHS):
+        out.append((ch, x, 3 + rng.uniform(-1.5, 1.5), w, 56,
+                    rng.uniform(-4, 4), True))
+        x += w + 1
+    x = 688 - 10 - sum(BANNER_BYLINE_WIDTHS)
+    for ch, w in zip(BANNER_BYLINE, BANNER_BYLINE_WIDTHS):
+        out.append((ch, x, 31 + rng.uniform(-1, 1), w, 27,
+                    rng.uniform(-5, 5), False))
+        x += w
+    return out
+
+
+def make_banner(scale):
+    size = (688 * scale, 63 * scale)
+    idx = Image.new('L', size, I_WHITE)
+    for n, (ch, x, y, w, h, tilt, big) in enumerate(banner_layout()):
+        if ch == ' ':
+            continue
+        rng = random.Random(2000 + n * 31 + ord(ch))
+        box = (x * scale, y * scale, (x + w) * scale, (y + h) * scale)
+        stroke = (11.5 if big else 6.2) * scale
+        mask, lines = draw_letter(ch, size, box, stroke, scale, rng, tilt)
+        paint(idx, mask, lines, scale, True, big)
+    return idx
+
+
+CREAM = (0xFB, 0xF0, 0xD8)
+CREAM_GRAIN = (0xEC, 0xD8, 0xAE)
+
+
+def wobbly_rect(x0, y0, x1, y1, rad, rng, amp):
+    """Outline of a rounded rectangle with a slightly hand-drawn edge."""
+    rad_wave = wave(rng, amp, .5, 1.5)
+    pts = []
+    corners = ((x1 - rad, y1 - rad, 0), (x0 + rad, y1 - rad, 90),
+               (x0 + rad, y0 + rad, 180), (x1 - rad, y0 + rad, 270))
+    for k, (cx, cy, a0) in enumerate(corners):
+        for j in range(10):
+            a = math.radians(a0 + j * 10)
+            rr = rad + rad_wave(k + j / 10)
+            pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
+    return pts
+
+
+def make_icon(scale):
+    """A wooden letter tile with a T on it; drawn large, then scaled down."""
+    k = 4 * scale                      # working pixels per icon pixel
+    n = 48 * k
+    rng = random.Random(48)
+    pic = Image.new('RGBA', (n, n), (0, 0, 0, 0))
+    pen = ImageDraw.Draw(pic)
+
+    def px(pts):
+        return [(x * k, y * k) for x, y in pts]
+
+    pen.polygon(px(wobbly_rect(2, 5, 46, 47, 7, rng, .4)), fill=DARK)
+    pen.polygon(px(wobbly_rect(3.4, 6, 44.6, 45.6, 5.6, rng, .3)), fill=MID)
+    pen.polygon(px(wobbly_rect(2, 2, 46, 43, 7, rng, .4)), fill=DARK)
+    face = Image.new('L', (n, n), 0)
+    ImageDraw.Draw(face).polygon(px(wobbly_rect(3.6, 3.6, 44.4, 41.2, 5.6,
+                                                 rng, .3)), fill=255)
+    pic.paste(CREAM + (255,), mask=face)
+    streaks = Image.new('L', (n, n), 0)
+    sp = ImageDraw.Draw(streaks)
+    for y in (9, 15, 24, 33, 38):
+        wy = wave(rng, 1.2, .05, .15)
+        x = rng.uniform(3, 9)
+        while x < 44:
+            length = rng.uniform(8, 20)
+            sp.line([(t * k, (y + wy(t)) * k) for t in
+                     [x + i * .5 for i in range(int(length * 2))]],
+                    fill=255, width=k)
+            x += length + rng.uniform(3, 8)
+    pic.paste(CREAM_GRAIN + (255,), mask=ImageChops.darker(streaks, face))
+
+    idx = Image.new('L', (n, n), I_WHITE)
+    mask, lines = draw_letter('T', (n, n), (9 * k, 7 * k, 39 * k, 38 * k),
+                              10 * k, k, rng, -3)
+    paint(idx, mask, lines, k, True, True)
+    for i, colour in ((I_WHITE, WHITE), (I_MID, MID), (I_DARK, DARK),
+                      (I_LIGHT, LIGHT)):
+        sel = ImageChops.darker(idx.point(lambda v: 255 if v == i else 0), mask)
+        pic.paste(colour + (255,), mask=sel)
+    return pic.resize((48 * scale, 48 * scale), Image.LANCZOS)
+
+
 def main():
     os.makedirs(os.path.join(OUT, 'letters'), exist_ok=True)
-    for ch in sorted(TILE_SIZES):
-        for scale, suffix in ((1, ''), (2, '@2x')):
+    for scale, suffix in ((1, ''), (2, '@2x')):
+        for ch in sorted(TILE_SIZES):
             idx, colours = make_tile(ch, scale)
-            save_gif(idx, colours, os.path.join(OUT, 'letters', ch + suffix + '.gif'))
+            save_gif(idx, colours,
+                     os.path.join(OUT, 'letters', ch + suffix + '.gif'))
+        save_gif(make_banner(scale), PALETTE,
+                 os.path.join(OUT, 'banner' + suffix + '.gif'))
+        make_icon(scale).save(os.path.join(OUT, 'icon' + suffix + '.png'))
 
 
 if __name__ == '__main__':
