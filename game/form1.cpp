@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -139,6 +140,8 @@ void Form1::buildControls()
         button->setGeometry(twipsRect(left, 1680, 1815, 375));
         button->setToolTip(QString::fromLatin1(toolTip));
         button->setAutoDefault(false);
+        button->setAccessibleName(button->text());
+        button->setAccessibleDescription(button->toolTip());
         setColours(button, QColor(0xE0, 0xE0, 0xE0));
         return button;
     };
@@ -192,9 +195,19 @@ void Form1::buildControls()
         tile->setGeometry(QRect(QPoint(px(tilePositions[i].x()), px(tilePositions[i].y())),
                                 picture.deviceIndependentSize().toSize()));
         tile->setCursor(Qt::CrossCursor);
+        tile->setAccessibleName(QStringLiteral("Letter ") + capital);
+        tile->setAccessibleDescription(QStringLiteral("Guess the letter ") + capital);
         connect(tile, &PictureTile::clicked, this, [this, i] { Letter_Click(i); });
         Letter[i] = tile;
     }
+
+    Image1->setAccessibleName(QStringLiteral("Tamvory by Quinbel"));
+    lblHiddenWord->setAccessibleName(QStringLiteral("Word"));
+    lblChances->setAccessibleName(QStringLiteral("Chances left"));
+    lblCorrectGuess->setAccessibleName(QStringLiteral("Correct guesses"));
+    lblWrongGuess->setAccessibleName(QStringLiteral("Wrong guesses"));
+    for (QLabel *label : {lblHiddenWord, lblChances, lblCorrectGuess, lblWrongGuess})
+        setCaption(label, label->text());
 
     cmdNewGame->setFocus();
 }
@@ -212,6 +225,15 @@ bool Form1::gameRunning() const
     return HasHiddenLetters(lblHiddenWord->text()) && readCounter(lblChances->text()) > 0;
 }
 
+void Form1::setCaption(QLabel *label, const QString &caption)
+{
+    label->setText(caption);
+    label->setAccessibleDescription(
+        label == lblHiddenWord
+            ? spokenWord(caption)
+            : label->accessibleName() + QStringLiteral(": ") + counterText(readCounter(caption)));
+}
+
 void Form1::cmdNewGame_Click()
 {
     try {
@@ -222,8 +244,8 @@ void Form1::cmdNewGame_Click()
                             QMessageBox::Yes) != QMessageBox::Yes)
             return;
 
-        lblCorrectGuess->setText(QStringLiteral("00"));
-        lblWrongGuess->setText(QStringLiteral("00"));
+        setCaption(lblCorrectGuess, QStringLiteral("00"));
+        setCaption(lblWrongGuess, QStringLiteral("00"));
         for (PictureTile *tile : Letter)
             tile->setVisible(true);
 
@@ -245,8 +267,8 @@ void Form1::cmdNewGame_Click()
         }
         const auto n = static_cast<qsizetype>(candidates.size());
         CurrentWord = worddb::decode(candidates[drawIndex(random.generateDouble(), n)]);
-        lblChances->setText(counterText(CurrentWord.size() + 5));
-        lblHiddenWord->setText(maskWord(CurrentWord));
+        setCaption(lblChances, counterText(CurrentWord.size() + 5));
+        setCaption(lblHiddenWord, maskWord(CurrentWord));
     } catch (const std::exception &) {
         Notify::message(this, QMessageBox::Critical, QStringLiteral("Error !"),
                         Notify::lines({QStringLiteral("Sorry ! An unexpected error occured."),
@@ -262,10 +284,10 @@ void Form1::Letter_Click(int Index)
         return;
     }
     const GuessOutcome guess = applyGuess(CurrentWord, lblHiddenWord->text(), capital);
-    lblHiddenWord->setText(guess.mask);
+    setCaption(lblHiddenWord, guess.mask);
     QLabel *counter = guess.matched ? lblCorrectGuess : lblWrongGuess;
-    counter->setText(counterText(readCounter(counter->text()) + 1));
-    lblChances->setText(counterText(readCounter(lblChances->text()) - 1));
+    setCaption(counter, counterText(readCounter(counter->text()) + 1));
+    setCaption(lblChances, counterText(readCounter(lblChances->text()) - 1));
     Letter[Index]->setVisible(false);
 
     if (!HasHiddenLetters(lblHiddenWord->text())) {
@@ -280,8 +302,23 @@ void Form1::Letter_Click(int Index)
     } else if (readCounter(lblChances->text()) == 0) {
         Notify::message(this, QMessageBox::Information, QStringLiteral("Tamvory !"),
                         QStringLiteral("Sorry ! You lose the game ... "));
-        lblHiddenWord->setText(CurrentWord);
+        setCaption(lblHiddenWord, CurrentWord);
     }
+}
+
+void Form1::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    const bool plain = (event->modifiers() & ~Qt::ShiftModifier) == Qt::NoModifier;
+    if (!plain || key < Qt::Key_A || key > Qt::Key_Z) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const int index = key - Qt::Key_A;
+    // A tile already hidden in the running game is no guess any more; with no
+    // game running the key beeps as a click would.
+    if (!Letter[index]->isHidden() || !gameRunning())
+        Letter_Click(index);
 }
 
 void Form1::cmdAddWord_Click()

@@ -25,6 +25,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // A letter key plays the guess of that letter's tile.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private slots:
     void cmdNewGame_Click();
@@ -40,6 +42,8 @@ private:
     void placeAtScreenCentre();
     // A game is running while the masked word shows a "?" and chances are left.
     bool gameRunning() const;
+    // Writes a caption of the game's state and tells screen readers what it shows.
+    void setCaption(QLabel *label, const QString &caption);
 
     QLabel *Image1;
     QPushButton *cmdNewGame;

@@ -75,3 +75,21 @@ QString maskWord(const QString &word)
     }
     return mask;
 }
+
+QString spokenWord(const QString &mask)
+{
+    if (mask.isEmpty())
+        return QStringLiteral("No word yet");
+    QStringList positions;
+    qsizetype letters = 0;
+    for (const QChar c : mask) {
+        if (c == u' ') {
+            positions << QStringLiteral("space");
+            continue;
+        }
+        ++letters;
+        positions << (c == u'?' ? QStringLiteral("hidden") : QString(c));
+    }
+    return QStringLiteral("%1 %2: ").arg(letters).arg(letters == 1 ? "letter" : "letters") +
+           positions.join(QStringLiteral(", "));
+}

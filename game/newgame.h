@@ -28,3 +28,7 @@ qsizetype drawIndex(double r, qsizetype n);
 
 // One "?" for every character of the word but its spaces, which stay spaces.
 QString maskWord(const QString &word);
+
+// The masked word as a screen reader tells it: how many letters it has and,
+// position by position, the letter uncovered, "hidden" or "space".
+QString spokenWord(const QString &mask);
