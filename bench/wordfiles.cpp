@@ -39,8 +39,6 @@ QByteArray randomWord(std::mt19937 &random)
 
 QByteArray generatedWordFile(qsizetype wordCount)
 {
-    if (Module1::Categories.front().isEmpty())
-        Module1::initialise();
     std::mt19937 random(20071005);
     QByteArray file;
     file.reserve(wordCount * averageItemBytes + 1024);

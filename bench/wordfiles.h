@@ -1,6 +1,7 @@
 // Word files made up for measuring: the eleven category headers, each followed
 // by an equal share of the words, in the written form. The same count always
-// gives the same bytes.
+// gives the same bytes. The headers are the names of Module1::Categories, so
+// Module1::initialise() must have run.
 #pragma once
 
 #include <QByteArray>

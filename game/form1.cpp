@@ -53,6 +53,14 @@ QFont namedFont(const char *family, qreal pointSize, bool bold)
     return f;
 }
 
+// The picture drawn for this pixel density: beside "name.gif", Qt takes
+// "name@2x.gif" for screens of twice the density.
+QPixmap picture(const QString &path, qreal devicePixelRatio)
+{
+    const QIcon icon(path);
+    return icon.pixmap(icon.availableSizes().value(0), devicePixelRatio);
+}
+
 // The game names Windows fonts; these are the nearest that Debian ships.
 void useFontStandIns()
 {
@@ -129,7 +137,7 @@ void Form1::buildControls()
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(twipsRect(120, 360, 10320, 945));
-    Image1->setPixmap(QPixmap(QStringLiteral(":/pictures/banner.gif")));
+    Image1->setPixmap(picture(QStringLiteral(":/pictures/banner.gif"), devicePixelRatio()));
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Image1->setToolTip(QStringLiteral("Visit our website at ") + QLatin1String(Maker::Website));
 
@@ -190,10 +198,11 @@ void Form1::buildControls()
         const QChar capital(u'A' + i);
         auto *tile = new PictureTile(GuessFrame);
         tile->setObjectName(QStringLiteral("Letter(%1)").arg(i));
-        const QPixmap picture(QStringLiteral(":/pictures/letters/%1.gif").arg(capital));
-        tile->setPixmap(picture);
+        const QPixmap letter =
+            picture(QStringLiteral(":/pictures/letters/%1.gif").arg(capital), devicePixelRatio());
+        tile->setPixmap(letter);
         tile->setGeometry(QRect(QPoint(px(tilePositions[i].x()), px(tilePositions[i].y())),
-                                picture.deviceIndependentSize().toSize()));
+                                letter.deviceIndependentSize().toSize()));
         tile->setCursor(Qt::CrossCursor);
         tile->setAccessibleName(QStringLiteral("Letter ") + capital);
         tile->setAccessibleDescription(QStringLiteral("Guess the letter ") + capital);

@@ -6,12 +6,15 @@ Run from the repository root:
     python3 tools/make_pictures.py
 
 Needs only Python 3 and Pillow. Every letter is a few strokes on a unit grid
-(the table LETTERS below). A stroke is swept with a round brush whose path and
-width wobble a little, which gives the body of a chunky cartoon letter; the
-body gets a brown outline (heavier on the lower right) and a few broken, wavy
-grain lines that follow the strokes, so the letters look cut from wood. The
-wobble comes from random generators with fixed seeds, so every run writes the
-same bytes, and the @2x pictures are the same drawings at twice the size.
+(the table LETTERS below). A stroke is swept with a square brush with soft
+corners, turned along the stroke, whose path and width wobble a little; that
+gives the body of a chunky cartoon letter with ends cut square like planks.
+The body gets a brown outline (heavier on the lower right) and a few broken,
+wavy grain lines that follow the strokes, so the letters look cut from wood.
+The wobble comes from random generators with fixed seeds, so every run writes
+the same bytes, and the @2x pictures are the same drawings made at twice the
+size. The GIFs are written by a small encoder of our own so that their colour
+tables hold exactly the colours used.
 """
 
 import math
@@ -61,6 +64,7 @@ def p(*items, w=1.0):
 
 
 def dot(x, y, w):
+    """A round dot, `w` times the brush width across."""
     return (w, [(x, y)])
 
 
@@ -100,8 +104,10 @@ LETTERS = {
     'X': [p((0, 0), (1, 1)), p((1, 0), (0, 1))],
     'Y': [p((0, 0), (.5, .5)), p((1, 0), (.5, .5), (.5, 1))],
     'Z': [p((0, 0), (1, 0), (0, 1), (1, 1))],
-    ' ': [],
 }
+# In the banner's words the I is a plain capital.
+BANNER_LETTERS = dict(LETTERS, I=[p((.5, 0), (.5, 1)), p((0, 0), (1, 0), w=.8),
+                                   p((0, 1), (1, 1), w=.8)])
 
 
 def wave(rng, amp, lo=.08, hi=.3, n=3):
@@ -150,6 +156,7 @@ def block(x, y, tx, ty, r, round_off=.35):
 
 
 def shift(m, dx, dy):
+    """Mask `m` moved by (dx, dy), with empty pixels shifted in."""
     out = Image.new('L', m.size, 0)
     out.paste(m, (dx, dy))
     return out
@@ -166,7 +173,7 @@ def erode(m, left, right):
     return out
 
 
-def draw_letter(ch, size, box, stroke, unit, rng, tilt=0.0):
+def draw_letter(ch, size, box, stroke, unit, rng, tilt=0.0, shapes=LETTERS):
     """Sweep letter `ch` into the box (x0, y0, x1, y1) of a canvas of `size`.
 
     `stroke` is the brush width and `unit` the outline pixel size, both in
@@ -186,7 +193,7 @@ def draw_letter(ch, size, box, stroke, unit, rng, tilt=0.0):
     big = Image.new('L', (size[0] * SS, size[1] * SS), 0)
     body = ImageDraw.Draw(big)
     grain_lines = []
-    for w, pts in LETTERS[ch]:
+    for w, pts in shapes[ch]:
         wx, wy = wave(rng, amp), wave(rng, amp)
         wr = wave(rng, .09 * r * w)
         if len(pts) == 1:                    # a dot
@@ -267,13 +274,71 @@ def paint(idx, mask, lines, unit, shaded, shine=False):
     idx.paste(I_DARK if shaded else I_MID, mask=outline)
 
 
+def lzw(data, min_size):
+    """GIF flavoured LZW compression of a sequence of colour indexes."""
+    clear, end = 1 << min_size, (1 << min_size) + 1
+    out, acc, nacc = bytearray(), 0, 0
+    table, nxt = {}, end + 1      # the encoder's table
+    seen, fresh = end + 1, True   # what a decoder's table holds by now
+
+    def put(code):
+        nonlocal acc, nacc, seen, fresh
+        acc |= code << nacc
+        nacc += min(12, seen.bit_length())
+        while nacc >= 8:
+            out.append(acc & 255)
+            acc, nacc = acc >> 8, nacc - 8
+        if code == clear:
+            seen, fresh = end + 1, True
+        elif not fresh:
+            seen = min(seen + 1, 4096)
+        else:
+            fresh = False
+
+    put(clear)
+    prefix = data[0]
+    for c in data[1:]:
+        key = (prefix, c)
+        if key in table:
+            prefix = table[key]
+            continue
+        put(prefix)
+        if nxt < 4096:
+            table[key], nxt = nxt, nxt + 1
+        else:
+            put(clear)
+            table, nxt = {}, end + 1
+        prefix = c
+    put(prefix)
+    put(end)
+    if nacc:
+        out.append(acc & 255)
+    return bytes(out)
+
+
 def save_gif(idx, colours, path):
-    pic = Image.frombytes('P', idx.size, idx.tobytes())
-    pic.putpalette([c for rgb in colours for c in rgb])
-    pic.save(path, optimize=False)
+    """Write an 8-bit index picture as a GIF whose colour table holds just
+    `colours` (2 or 4 of them), with no transparency."""
+    bits = max(1, (len(colours) - 1).bit_length())
+    assert len(colours) == 1 << bits
+    w, h = idx.size
+    data = lzw(idx.tobytes(), max(2, bits))
+    gif = bytearray(b'GIF87a')
+    gif += w.to_bytes(2, 'little') + h.to_bytes(2, 'little')
+    gif += bytes((0x80 | (bits - 1) << 4 | (bits - 1), 0, 0))
+    gif += bytes(c for rgb in colours for c in rgb)
+    gif += b',' + bytes(4) + w.to_bytes(2, 'little') + h.to_bytes(2, 'little')
+    gif += bytes((0, max(2, bits)))
+    for i in range(0, len(data), 255):
+        chunk = data[i:i + 255]
+        gif += bytes((len(chunk),)) + chunk
+    gif += b'\0;'
+    with open(path, 'wb') as f:
+        f.write(gif)
 
 
 def make_tile(ch, scale):
+    """The tile for letter `ch`: an index picture and its colours."""
     w, h = TILE_SIZES[ch]
     size = (w * scale, h * scale)
     rng = random.Random(1000 + ord(ch))
@@ -286,14 +351,15 @@ def make_tile(ch, scale):
     return idx, PALETTE if shaded else PALETTE[:2]
 
 
-# Banner letters: (letter, left, top, width, height) in 1x pixels.
 BANNER_TITLE = 'TAMVORY'
 BANNER_TITLE_WIDTHS = (58, 62, 68, 60, 56, 56, 60)
 BANNER_BYLINE = 'BY QUINBEL'
-BANNER_BYLINE_WIDTHS = (21, 21, 9, 23, 21, 12, 22, 21, 20, 18)
+BANNER_BYLINE_WIDTHS = (21, 21, 9, 23, 21, 16, 22, 21, 20, 18)
 
 
 def banner_layout():
+    """(letter, left, top, width, height, tilt, big) for each banner letter,
+    in 1x pixels; the name on the left, the byline at the right end."""
     rng = random.Random(7)
     out, x = [], 12
     for ch, w in zip(BANNER_TITLE, BANNER_TITLE_WIDTHS):
@@ -317,7 +383,8 @@ def make_banner(scale):
         rng = random.Random(2000 + n * 31 + ord(ch))
         box = (x * scale, y * scale, (x + w) * scale, (y + h) * scale)
         stroke = (11.5 if big else 6.2) * scale
-        mask, lines = draw_letter(ch, size, box, stroke, scale, rng, tilt)
+        mask, lines = draw_letter(ch, size, box, stroke, scale, rng, tilt,
+                                  BANNER_LETTERS)
         paint(idx, mask, lines, scale, True, big)
     return idx
 

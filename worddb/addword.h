@@ -1,0 +1,43 @@
+// The rule of the Add Word dialog's save: which words it takes, and the word
+// file it writes back with the new word right after its category's header.
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <optional>
+
+namespace worddb {
+
+enum class AddWordOutcome {
+    Added,
+    FieldsMissing,    // no word, or no category chosen
+    WrongLength,      // fewer than 3 or more than 25 characters
+    NoWrittenForm,    // the file could not give the word back as it is
+    AlreadyPresent,   // an item of the file equals the word
+    CategoryNotFound, // no header names the category exactly
+};
+
+// The word as the save stores it: without the spaces before and after it, and
+// in capitals. Only spaces are taken off; a tab stays part of the word.
+QString preparedWord(const QString &typed);
+
+// Why the prepared word cannot go under the category, as far as the word file
+// need not be read to tell: empty fields, then the length, then a character
+// that the written form cannot hold (a double quote, a line end, or one that
+// Windows-1252 lacks). Empty when the file is to be read.
+std::optional<AddWordOutcome> refusalBeforeReading(const QString &word, const QString &category);
+
+struct AddWordResult
+{
+    AddWordOutcome outcome;
+    // The whole new word file, in the written form; empty unless Added.
+    QByteArray wordFile;
+};
+
+// The word file with the prepared word added right after the first header
+// whose name equals the category exactly. Every item is compared exactly with
+// the word first, and an equal one, anywhere in the file, refuses it.
+AddWordResult addWord(QByteArrayView wordFile, const QString &word, const QString &category);
+
+} // namespace worddb
