@@ -51,13 +51,25 @@ void makeBorderless(QDialog *dialog, const char *name, const QString &title, QSi
     dialog->setFixedSize(px(twips.width()), px(twips.height()));
     setPaletteColour(dialog, QPalette::Window, dialogGrey);
     dialog->setAutoFillBackground(true);
+    // The controls without a font of their own were laid out for the small
+    // default dialog font of the game's first home; a larger desktop default
+    // would cut their captions off.
+    dialog->setFont(msSansSerif(8.25, false));
+    // Centred on the owner now, as Qt's own placing would allow for a window
+    // frame that this window does not have. The dialog is shown right after it
+    // is made and closing deletes it, so every showing finds it here.
+    if (const QWidget *owner = dialog->parentWidget()) {
+        const QRect frame = owner->frameGeometry();
+        dialog->move(frame.x() + (frame.width() - dialog->width()) / 2,
+                     frame.y() + (frame.height() - dialog->height()) / 2);
+    }
     // A dialog rejects itself on Esc; a shortcut that does nothing takes the key first.
     new QShortcut(QKeySequence(Qt::Key_Escape), dialog);
 
     auto *border = new QFrame(dialog);
     border->setObjectName(QStringLiteral("Shape1"));
-    border->setGeometry(twipsRect(borderTwips.x(), borderTwips.y(), borderTwips.width(),
-                                  borderTwips.height()));
+    border->setGeometry(
+        twipsRect(borderTwips.x(), borderTwips.y(), borderTwips.width(), borderTwips.height()));
     border->setFrameStyle(QFrame::Box | QFrame::Plain);
     border->setLineWidth(3);
     setPaletteColour(border, QPalette::WindowText, borderRed);
@@ -106,9 +118,10 @@ void fillWithCategories(QComboBox *list)
 
 void showUnexpectedError(QWidget *parent)
 {
-    Notify::message(parent, QMessageBox::Critical, QStringLiteral("Error !"),
-                    Notify::lines({QStringLiteral("An unexpected error occurred during processing."),
-                                   QStringLiteral("Please try contacting the software developer !")}));
+    Notify::message(
+        parent, QMessageBox::Critical, QStringLiteral("Error !"),
+        Notify::lines({QStringLiteral("An unexpected error occurred during processing."),
+                       QStringLiteral("Please try contacting the software developer !")}));
 }
 
 } // namespace DialogParts

@@ -31,10 +31,10 @@ inline const QColor dialogGrey(0xE0, 0xE0, 0xE0);
 QFont msSansSerif(qreal pointSize, bool bold);
 
 // Makes the dialog a borderless tool window of its owner, out of the task bar
-// and centred on the owner when shown, of a fixed size in twips and grey, that
-// is deleted when it closes and that no key Esc closes. Its border, the
-// rectangle Shape1 given in twips, is created first so it stays behind the
-// controls made afterwards.
+// and centred on the owner, of a fixed size in twips and grey, that is deleted
+// when it closes and that no key Esc closes. Its border, the rectangle Shape1
+// given in twips, is created first so it stays behind the controls made
+// afterwards.
 void makeBorderless(QDialog *dialog, const char *name, const QString &title, QSize twips,
                     const QRect &borderTwips);
 

@@ -8,7 +8,6 @@
 #include "picturetile.h"
 #include "settings/frmsettings.h"
 #include "worddb/frmaddword.h"
-#include "worddb/wordfile.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -259,12 +258,9 @@ void Form1::cmdNewGame_Click()
             tile->setVisible(true);
 
         QRandomGenerator random(static_cast<quint32>(QDateTime::currentMSecsSinceEpoch()));
-        const QByteArray wordFile = worddb::readWordFile(Module1::WordFilePath);
-        std::vector<QByteArrayView> candidates =
-            collectCandidates(wordFile, Module1::SelectedCategory, Module1::WordLengthSetting);
-        // An empty word shows no game, so it is never drawn.
-        std::erase_if(candidates, [](QByteArrayView word) { return word.isEmpty(); });
-        if (candidates.empty()) {
+        const std::optional<QString> word = drawWord(
+            Module1::WordFilePath, Module1::SelectedCategory, Module1::WordLengthSetting, random);
+        if (!word) {
             Notify::message(
                 this, QMessageBox::Information, QStringLiteral("No word found !"),
                 Notify::lines({QStringLiteral("Sorry ! No word was found in \"") +
@@ -274,8 +270,7 @@ void Form1::cmdNewGame_Click()
                                               "then try again.")}));
             return;
         }
-        const auto n = static_cast<qsizetype>(candidates.size());
-        CurrentWord = worddb::decode(candidates[drawIndex(random.generateDouble(), n)]);
+        CurrentWord = *word;
         setCaption(lblChances, counterText(CurrentWord.size() + 5));
         setCaption(lblHiddenWord, maskWord(CurrentWord));
     } catch (const std::exception &) {

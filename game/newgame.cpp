@@ -2,6 +2,8 @@
 
 #include "worddb/wordfile.h"
 
+#include <QRandomGenerator>
+
 #include <algorithm>
 #include <cmath>
 
@@ -50,7 +52,13 @@ std::vector<QByteArrayView> collectCandidates(QByteArrayView wordFile,
     // Before the first header the current category is the empty text.
     bool inWantedCategory = wantedCategory.isEmpty();
     worddb::ItemReader reader(wordFile);
-    while (!reader.atEnd()) {
+    for (;;) {
+        // Only a header can start the wanted category, and a line without a
+        // "#" holds none: such lines need not be read item by item.
+        if (!inWantedCategory)
+            reader.skipLinesWithout('#');
+        if (reader.atEnd())
+            break;
         const QByteArrayView item = reader.next();
         if (worddb::isHeader(item))
             inWantedCategory = worddb::decode(worddb::headerName(item)).toLower() == wantedCategory;
@@ -58,6 +66,20 @@ std::vector<QByteArrayView> collectCandidates(QByteArrayView wordFile,
             candidates.push_back(item);
     }
     return candidates;
+}
+
+std::optional<QString> drawWord(const QString &wordFilePath, const QString &selectedCategory,
+                                const QString &wordLengthSetting, QRandomGenerator &random)
+{
+    const worddb::WordFileBytes wordFile(wordFilePath);
+    std::vector<QByteArrayView> candidates =
+        collectCandidates(wordFile.bytes(), selectedCategory, wordLengthSetting);
+    // An empty word shows no game, so it is never drawn.
+    std::erase_if(candidates, [](QByteArrayView word) { return word.isEmpty(); });
+    if (candidates.empty())
+        return std::nullopt;
+    const auto n = static_cast<qsizetype>(candidates.size());
+    return worddb::decode(candidates[drawIndex(random.generateDouble(), n)]);
 }
 
 qsizetype drawIndex(double r, qsizetype n)

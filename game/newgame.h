@@ -4,7 +4,10 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <optional>
 #include <vector>
+
+class QRandomGenerator;
 
 // True when the text holds at least one "?": the masked word of a running game.
 bool HasHiddenLetters(const QString &text);
@@ -22,6 +25,14 @@ bool admitsLength(LengthClass lengthClass, qsizetype length);
 std::vector<QByteArrayView> collectCandidates(QByteArrayView wordFile,
                                               const QString &selectedCategory,
                                               const QString &wordLengthSetting);
+
+// New Game's reading of the word file: the candidates of the category and
+// length class, less the empty ones, which would show no game, and the one that
+// the generator's next value picks among them, decoded. Empty when there is
+// none. The file is open only during the call; throws worddb::FileError when it
+// cannot be read.
+std::optional<QString> drawWord(const QString &wordFilePath, const QString &selectedCategory,
+                                const QString &wordLengthSetting, QRandomGenerator &random);
 
 // The candidate a random value 0 <= r < 1 picks among n: the integer part of r * n.
 qsizetype drawIndex(double r, qsizetype n);

@@ -30,8 +30,9 @@ void frmSettings::buildControls()
         auto *option = new QRadioButton(text, this);
         option->setObjectName(QString::fromLatin1(name));
         option->setGeometry(twipsRect(2040, top, 2415, 255));
+        // A button fills its background with the button colour.
         QPalette palette = option->palette();
-        palette.setColor(QPalette::Window, DialogParts::dialogGrey);
+        palette.setColor(QPalette::Button, DialogParts::dialogGrey);
         option->setPalette(palette);
         option->setAutoFillBackground(true);
         return option;

@@ -68,4 +68,15 @@ AddWordResult addWord(QByteArrayView wordFile, const QString &word, const QStrin
     return {AddWordOutcome::Added, written};
 }
 
+AddWordOutcome saveWord(const QString &wordFilePath, const QString &word, const QString &category)
+{
+    if (const std::optional<AddWordOutcome> refusal = refusalBeforeReading(word, category))
+        return *refusal;
+    // The file is mapped rather than copied, and let go before it is replaced.
+    const AddWordResult result = addWord(WordFileBytes(wordFilePath).bytes(), word, category);
+    if (result.outcome == AddWordOutcome::Added)
+        replaceWordFile(wordFilePath, result.wordFile);
+    return result.outcome;
+}
+
 } // namespace worddb

@@ -40,4 +40,9 @@ struct AddWordResult
 // the word first, and an equal one, anywhere in the file, refuses it.
 AddWordResult addWord(QByteArrayView wordFile, const QString &word, const QString &category);
 
+// The whole save as the dialog runs it: the word file is read only for a word
+// that the checks before reading let through, and rewritten only when the word
+// was added. Throws FileError when the file cannot be read or rewritten.
+AddWordOutcome saveWord(const QString &wordFilePath, const QString &word, const QString &category);
+
 } // namespace worddb

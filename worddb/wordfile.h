@@ -8,8 +8,12 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QFile>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
+#include <bit>
+#include <cstring>
 #include <optional>
 #include <stdexcept>
 
@@ -34,7 +38,10 @@ namespace worddb {
 class ItemReader
 {
 public:
-    explicit ItemReader(QByteArrayView bytes) : pos(bytes.begin()), end(bytes.end()) {}
+    explicit ItemReader(QByteArrayView bytes)
+        : begin(bytes.begin()), pos(bytes.begin()), end(bytes.end())
+    {
+    }
 
     // True when no item is left to read.
     bool atEnd()
@@ -44,20 +51,23 @@ public:
         return pos == end;
     }
 
-    // The next item; call only when atEnd() is false.
-    QByteArrayView next()
+    // The next item; call only when atEnd() is false. Kept inline, as the
+    // loops that read a whole file are fastest with it in them.
+    Q_ALWAYS_INLINE QByteArrayView next()
     {
         const char *start;
         const char *stop;
         if (*pos == '"') {
-            start = ++pos;
-            while (pos != end && *pos != '"' && !isLineEnd(*pos))
-                ++pos;
-            stop = pos;
-            skipToSeparator();
+            start = pos + 1;
+            stop = firstOf<&Block::quoteOrLineEnd>(start);
+            // A closing quote is nearly always followed by the line end.
+            if (stop != end && *stop == '"' && end - stop > 1 && isSeparator(stop[1]))
+                pos = stop + 1;
+            else
+                pos = firstOf<&Block::separator>(stop);
         } else {
             start = pos;
-            skipToSeparator();
+            pos = firstOf<&Block::separator>(pos);
             stop = pos;
             while (stop != start && (stop[-1] == ' ' || stop[-1] == '\t'))
                 --stop;
@@ -67,25 +77,70 @@ public:
         return QByteArrayView(start, stop - start);
     }
 
-private:
-    static bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
-    static bool isBlank(char c) { return c == ' ' || c == '\t' || isLineEnd(c); }
-
-    void skipToSeparator()
+    // Passes over the items of every line, from here on, that does not hold the
+    // byte, up to the first line that does. No item spans a line end and every
+    // line is read alike, so the items read after this are the same as if the
+    // ones passed over had been read.
+    void skipLinesWithout(char byte)
     {
-        while (pos != end && *pos != ',' && !isLineEnd(*pos))
-            ++pos;
+        // The next such byte and the start of its line are found once and kept
+        // until the reading has passed it, so each byte is searched only once.
+        if (!nextMark || pos > nextMark) {
+            const void *found = pos == end ? nullptr : std::memchr(pos, byte, end - pos);
+            nextMark = found ? static_cast<const char *>(found) : end;
+            markLine = nextMark;
+            while (found && markLine != pos && !isLineEnd(markLine[-1]))
+                --markLine;
+        }
+        if (pos < markLine)
+            pos = markLine;
     }
 
+private:
+    static bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
+    static bool isSeparator(char c) { return c == ',' || isLineEnd(c); }
+    static bool isBlank(char c) { return c == ' ' || c == '\t' || isLineEnd(c); }
+
+    // The whole file passes through the reader, while its items are short: it
+    // classes 64 bytes at once, one bit for each, and finds where an item ends
+    // from those bits rather than byte by byte.
+    struct Block
+    {
+        quint64 quoteOrLineEnd;
+        quint64 separator;
+    };
+    static constexpr qsizetype blockSize = 64;
+
+    // The first byte from `from` on of the kind, or the end.
+    template <quint64 Block::*kind> const char *firstOf(const char *from)
+    {
+        const qsizetype size = end - begin;
+        for (qsizetype at = from - begin; at < size;) {
+            if (at - blockAt >= blockSize)
+                loadBlock(at & ~(blockSize - 1));
+            if (const quint64 found = block.*kind >> (at - blockAt))
+                return begin + at + std::countr_zero(found);
+            at = blockAt + blockSize;
+        }
+        return end;
+    }
+    void loadBlock(qsizetype at);
+
+    const char *begin;
     const char *pos;
     const char *end;
+    qsizetype blockAt = -blockSize;
+    Block block{};
+    const char *nextMark = nullptr;
+    const char *markLine = nullptr;
 };
 
 // A category header is an item whose first four characters are "####"; its
 // name is the rest, untrimmed.
 inline bool isHeader(QByteArrayView item)
 {
-    return item.startsWith("####");
+    // Every item is tested, so the four bytes are compared in place.
+    return item.size() >= 4 && std::memcmp(item.data(), "####", 4) == 0;
 }
 inline QByteArrayView headerName(QByteArrayView header)
 {
@@ -111,8 +166,28 @@ struct FileError : std::runtime_error
     using std::runtime_error::runtime_error;
 };
 
-// The whole file; it is open only during the call. Throws FileError when the
-// file is missing or cannot be read.
+// The whole file's bytes, mapped into memory for as long as this object lives
+// rather than copied, which takes far longer for a large file. The file itself
+// is closed before the constructor returns. Throws FileError when the file is
+// missing or cannot be read.
+class WordFileBytes
+{
+public:
+    explicit WordFileBytes(const QString &path);
+    WordFileBytes(const WordFileBytes &) = delete;
+    WordFileBytes &operator=(const WordFileBytes &) = delete;
+
+    QByteArrayView bytes() const { return view; }
+
+private:
+    QFile file;
+    // What cannot be mapped, such as an empty file, is read into here.
+    QByteArray copy;
+    QByteArrayView view;
+};
+
+// The whole file, copied; it is open only during the call. Throws FileError
+// when the file is missing or cannot be read.
 QByteArray readWordFile(const QString &path);
 // Replaces the file with the given bytes through a file written beside it, so
 // the old file stays whole until the new one is complete. Throws FileError.

@@ -1,0 +1,13 @@
+// The game's start as main.cpp runs it, up to the main window's first frame.
+#include "firstframe.h"
+
+#include "game/form1.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    Form1 window;
+    return bench::printFirstFrame(bench::waitForFirstFrame(window));
+}
