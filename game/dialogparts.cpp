@@ -27,11 +27,6 @@ void setPaletteColour(QWidget *widget, QPalette::ColorRole role, const QColor &c
 
 } // namespace
 
-QRect twipsRect(int left, int top, int width, int height)
-{
-    return QRect(px(left), px(top), px(width), px(height));
-}
-
 QFont msSansSerif(qreal pointSize, bool bold)
 {
     QFont font(QStringLiteral("MS Sans Serif"));
@@ -105,6 +100,7 @@ QComboBox *addCategoryList(QWidget *parent, const QRect &geometry)
     list->setObjectName(QStringLiteral("CategoryCombo"));
     list->setGeometry(geometry);
     list->setEditable(false);
+    list->setAccessibleName(QStringLiteral("Category"));
     return list;
 }
 

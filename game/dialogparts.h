@@ -3,6 +3,8 @@
 // buttons and category list, and the message of a failed confirm.
 #pragma once
 
+#include "twips.h"
+
 #include <QColor>
 #include <QFont>
 #include <QRect>
@@ -16,13 +18,6 @@ class QString;
 class QWidget;
 
 namespace DialogParts {
-
-// The dialogs are laid out in twips, 15 to the pixel, rounded to the nearest.
-constexpr int px(int twips)
-{
-    return (twips + 7) / 15;
-}
-QRect twipsRect(int left, int top, int width, int height);
 
 // The dialogs' background.
 inline const QColor dialogGrey(0xE0, 0xE0, 0xE0);

@@ -6,6 +6,7 @@
 #include "newgame.h"
 #include "notify.h"
 #include "picturetile.h"
+#include "twips.h"
 #include "settings/frmsettings.h"
 #include "worddb/frmaddword.h"
 
@@ -20,16 +21,6 @@
 #include <QScreen>
 
 namespace {
-
-// The layout is drawn in twips, 15 to the pixel.
-constexpr int px(int twips)
-{
-    return (twips + 7) / 15;
-}
-QRect twipsRect(int left, int top, int width, int height)
-{
-    return QRect(px(left), px(top), px(width), px(height));
-}
 
 // Where each tile of the letter board sits in the board's frame, in twips;
 // every tile is as large as its picture.

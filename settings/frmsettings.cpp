@@ -5,11 +5,11 @@
 #include "game/notify.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 
 using DialogParts::LabelKind;
-using DialogParts::twipsRect;
 
 frmSettings::frmSettings(QWidget *owner) : QDialog(owner)
 {
@@ -44,7 +44,7 @@ void frmSettings::buildControls()
     optRandom = addOption("optRandom", QStringLiteral("Random"), 2160);
     optRandom->setChecked(true);
 
-    DialogParts::addLabel(this, "Label3", QStringLiteral("Category :"), LabelKind::Field,
+    QLabel *categoryLabel = DialogParts::addLabel(this, "Label3", QStringLiteral("Category :"), LabelKind::Field,
                           twipsRect(360, 2775, 1095, 255));
     CategoryCombo = DialogParts::addCategoryList(this, twipsRect(2040, 2760, 2775, 315));
     Command1 = DialogParts::addGreyButton(this, "Command1", QStringLiteral("Change Settings"),
@@ -54,6 +54,13 @@ void frmSettings::buildControls()
                                            twipsRect(2880, 3480, 1575, 375));
     connect(Command1, &QPushButton::clicked, this, &frmSettings::Command1_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmSettings::cmdCancel_Click);
+
+    // Screen readers name the list by the label it is the buddy of.
+    categoryLabel->setBuddy(CategoryCombo);
+    CategoryCombo->setAccessibleDescription(
+        QStringLiteral("The category that the next games draw their words from"));
+    Command1->setAccessibleDescription(QStringLiteral("Keep these settings for the next games"));
+    cmdCancel->setAccessibleDescription(QStringLiteral("Close without changing the settings"));
 
     setTabOrder(cmdCancel, CategoryCombo);
     setTabOrder(CategoryCombo, Command1);

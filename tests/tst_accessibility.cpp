@@ -16,6 +16,8 @@ private slots:
     void tilesAreNamedByTheirLetter();
     void stateLabelsSayWhatTheyShow();
     void buttonsAreNamedAndDescribed();
+    void dialogControlsAreNamed_data();
+    void dialogControlsAreNamed();
 };
 
 namespace {
@@ -111,6 +113,52 @@ void tst_Accessibility::buttonsAreNamedAndDescribed()
         QCOMPARE(accessibleText(button, QAccessible::Description), button->toolTip());
         QVERIFY(!button->toolTip().isEmpty());
     }
+}
+
+void tst_Accessibility::dialogControlsAreNamed_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QStringList>("controls");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("Add Word") << "cmdAddWord" << "frmAddWord"
+                              << QStringList{"txtWord", "CategoryCombo", "Command1", "cmdCancel"}
+                              << QStringList{"Word", "Category :", "Add Word", "Cancel"};
+    QTest::newRow("Settings") << "cmdSettings" << "frmSettings"
+                              << QStringList{"optSmall", "optRandom", "CategoryCombo", "Command1",
+                                             "cmdCancel"}
+                              << QStringList{"Small  ( 3-4 Characters)", "Random", "Category :",
+                                             "Change Settings", "Cancel"};
+}
+
+void tst_Accessibility::dialogControlsAreNamed()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, dialog);
+    QFETCH(QStringList, controls);
+    QFETCH(QStringList, names);
+    MessageSpy spy;
+    GameWindow game;
+    game.click(button.toLatin1());
+    QWidget *window = game.control(dialog);
+    QAccessibleInterface *root = QAccessible::queryAccessibleInterface(window);
+    QVERIFY(root);
+    for (qsizetype i = 0; i < controls.size(); ++i) {
+        QAccessibleInterface *control =
+            findInTree(root, window->findChild<QWidget *>(controls[i]));
+        QVERIFY2(control, qPrintable(controls[i]));
+        // A list is named by its label, since its own name is the entry chosen.
+        if (controls[i] == "CategoryCombo") {
+            const auto labels = control->relations(QAccessible::Label);
+            QCOMPARE(labels.size(), 1);
+            QCOMPARE(labels.first().first->text(QAccessible::Name), names[i]);
+        } else {
+            QCOMPARE(control->text(QAccessible::Name), names[i]);
+        }
+        if (controls[i] != "optSmall" && controls[i] != "optRandom")
+            QVERIFY2(!control->text(QAccessible::Description).isEmpty(), qPrintable(controls[i]));
+    }
+    window->close();
 }
 
 QTEST_MAIN(tst_Accessibility)

@@ -48,24 +48,23 @@ AddWordResult addWord(QByteArrayView wordFile, const QString &word, const QStrin
     // A category that Windows-1252 cannot hold names no header of the file.
     const std::optional<QByteArray> categoryBytes = encode(category);
 
-    QByteArray written;
     // Every item but the new one usually comes back as it stood, quoted.
-    written.reserve(wordFile.size() + wordBytes.size() + 4);
+    WrittenItems written(wordFile);
     bool inserted = false;
     ItemReader reader(wordFile);
     while (!reader.atEnd()) {
         const QByteArrayView item = reader.next();
         if (item == wordBytes)
             return {AddWordOutcome::AlreadyPresent, {}};
-        appendWrittenItem(written, item);
+        written.append(item);
         if (!inserted && categoryBytes && isHeader(item) && headerName(item) == *categoryBytes) {
-            appendWrittenItem(written, wordBytes);
+            written.append(wordBytes);
             inserted = true;
         }
     }
     if (!inserted)
         return {AddWordOutcome::CategoryNotFound, {}};
-    return {AddWordOutcome::Added, written};
+    return {AddWordOutcome::Added, written.take()};
 }
 
 AddWordOutcome saveWord(const QString &wordFilePath, const QString &word, const QString &category)

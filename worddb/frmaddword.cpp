@@ -7,11 +7,11 @@
 #include "wordfile.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 using DialogParts::LabelKind;
-using DialogParts::twipsRect;
 using worddb::AddWordOutcome;
 
 namespace {
@@ -62,13 +62,13 @@ void frmAddWord::buildControls()
                                 QSize(4755, 2790), QRect(20, 20, 4720, 2760));
     DialogParts::addLabel(this, "Label1", QStringLiteral("Add a word to the database :"),
                           LabelKind::Heading, twipsRect(240, 240, 3735, 375));
-    DialogParts::addLabel(this, "Label2", QStringLiteral("Word :"), LabelKind::Field,
+    QLabel *wordLabel = DialogParts::addLabel(this, "Label2", QStringLiteral("Word :"), LabelKind::Field,
                           twipsRect(360, 1020, 735, 255));
     txtWord = new QLineEdit(this);
     txtWord->setObjectName(QStringLiteral("txtWord"));
     txtWord->setGeometry(twipsRect(1560, 960, 2895, 375));
     txtWord->setFont(DialogParts::msSansSerif(9.75, false));
-    DialogParts::addLabel(this, "Label3", QStringLiteral("Category :"), LabelKind::Field,
+    QLabel *categoryLabel = DialogParts::addLabel(this, "Label3", QStringLiteral("Category :"), LabelKind::Field,
                           twipsRect(360, 1560, 1095, 255));
     CategoryCombo = DialogParts::addCategoryList(this, twipsRect(1560, 1530, 2895, 315));
     Command1 = DialogParts::addGreyButton(this, "Command1", QStringLiteral("Add Word"),
@@ -78,6 +78,15 @@ void frmAddWord::buildControls()
                                            twipsRect(2520, 2130, 1335, 375));
     connect(Command1, &QPushButton::clicked, this, &frmAddWord::Command1_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmAddWord::cmdCancel_Click);
+
+    // Screen readers name a field by the label it is the buddy of.
+    wordLabel->setBuddy(txtWord);
+    categoryLabel->setBuddy(CategoryCombo);
+    txtWord->setAccessibleName(QStringLiteral("Word"));
+    txtWord->setAccessibleDescription(QStringLiteral("The word to add, 3 to 25 characters"));
+    CategoryCombo->setAccessibleDescription(QStringLiteral("The category to add the word to"));
+    Command1->setAccessibleDescription(QStringLiteral("Add the word to the database"));
+    cmdCancel->setAccessibleDescription(QStringLiteral("Close without adding a word"));
 
     setTabOrder(txtWord, Command1);
     setTabOrder(Command1, CategoryCombo);

@@ -88,6 +88,43 @@ void appendWrittenItem(QByteArray &out, QByteArrayView item)
     std::memcpy(line + 1 + item.size(), "\"\r\n", 3);
 }
 
+WrittenItems::WrittenItems(QByteArrayView file) : file(file)
+{
+    // A file in the written form comes back as long as it was, plus a word.
+    written.reserve(file.size() + 64);
+}
+
+void WrittenItems::append(QByteArrayView item)
+{
+    const auto address = [](const char *p) { return reinterpret_cast<quintptr>(p); };
+    const bool inFile =
+        address(item.begin()) > address(file.begin()) && address(item.end()) <= address(file.end());
+    if (inFile && item.begin()[-1] == '"' && file.end() - item.end() >= 3 &&
+        std::memcmp(item.end(), "\"\r\n", 3) == 0) {
+        if (item.begin() - 1 != runEnd) {
+            copyRun();
+            runStart = item.begin() - 1;
+        }
+        runEnd = item.end() + 3;
+    } else {
+        copyRun();
+        appendWrittenItem(written, item);
+    }
+}
+
+QByteArray WrittenItems::take()
+{
+    copyRun();
+    return std::move(written);
+}
+
+void WrittenItems::copyRun()
+{
+    if (runStart != runEnd)
+        written.append(QByteArrayView(runStart, runEnd - runStart));
+    runStart = runEnd = nullptr;
+}
+
 WordFileBytes::WordFileBytes(const QString &path) : file(path)
 {
     if (!file.open(QIODevice::ReadOnly))

@@ -161,6 +161,29 @@ QStringList readItems(QByteArrayView bytes);
 // own, ended by CR LF.
 void appendWrittenItem(QByteArray &out, QByteArrayView item);
 
+// The written form of a file's items, built up item by item: what a rewrite
+// writes. Items of the file that already stand in the written form are copied
+// in runs, one slice of the file for many of them, rather than one by one.
+class WrittenItems
+{
+public:
+    explicit WrittenItems(QByteArrayView file);
+
+    // An item read from the file, or any other item, such as a new word.
+    void append(QByteArrayView item);
+    // The written form of every item appended.
+    QByteArray take();
+
+private:
+    void copyRun();
+
+    QByteArrayView file;
+    QByteArray written;
+    // The slice of the file that holds the latest items as written, not yet copied.
+    const char *runStart = nullptr;
+    const char *runEnd = nullptr;
+};
+
 struct FileError : std::runtime_error
 {
     using std::runtime_error::runtime_error;
