@@ -316,22 +316,24 @@ void Form1::keyPressEvent(QKeyEvent *event)
         Letter_Click(index);
 }
 
+// Each dialog exists once: showing it again only brings it to the front.
+template <typename Dialog> void Form1::showDialog(QPointer<Dialog> &dialog)
+{
+    if (!dialog)
+        dialog = new Dialog(this);
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+}
+
 void Form1::cmdAddWord_Click()
 {
-    if (!addWordDialog)
-        addWordDialog = new frmAddWord(this);
-    addWordDialog->show();
-    addWordDialog->raise();
-    addWordDialog->activateWindow();
+    showDialog(addWordDialog);
 }
 
 void Form1::cmdSettings_Click()
 {
-    if (!settingsDialog)
-        settingsDialog = new frmSettings(this);
-    settingsDialog->show();
-    settingsDialog->raise();
-    settingsDialog->activateWindow();
+    showDialog(settingsDialog);
 }
 
 void Form1::cmdAbout_Click()

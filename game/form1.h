@@ -40,6 +40,7 @@ private:
     void Form_Load();
     void buildControls();
     void placeAtScreenCentre();
+    template <typename Dialog> void showDialog(QPointer<Dialog> &dialog);
     // A game is running while the masked word shows a "?" and chances are left.
     bool gameRunning() const;
     // Writes a caption of the game's state and tells screen readers what it shows.
