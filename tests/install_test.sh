@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the built game into a temporary prefix, checks the desktop files,
+# Checks that the build keeps a player's word file, then installs the built
+# game into a temporary prefix, checks the desktop files,
 # starts the installed program offscreen, and installs again over a word file
 # the player has changed.
 #   install_test.sh BUILD_DIR SOURCE_DIR
@@ -10,6 +11,13 @@ prefix=$(mktemp -d)
 trap 'kill "${pid:-}" 2>/dev/null || true; rm -rf "$prefix"' EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# The build puts the shipped words beside the program only when no word file is there.
+printf '"MINE"\r\n' >"$prefix/word.SYS"
+cmake -DSOURCE="$source/resources/word.SYS" -DDESTINATION="$prefix/word.SYS" \
+    -P "$source/cmake/copy_if_missing.cmake"
+[ "$(cat "$prefix/word.SYS")" = $'"MINE"\r' ] || fail "the build's copy overwrote a word file"
+[ -s "$build/word.SYS" ] || fail "the build put no word file beside the program"
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
