@@ -87,11 +87,11 @@ int printFirstFrame(const FirstFrame &frame)
 
 long peakMemoryKiB()
 {
+    // /proc files have no size, so they are read whole rather than up to an end.
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
-    while (!status.atEnd()) {
-        const QByteArray line = status.readLine();
+    for (const QByteArray &line : status.readAll().split('\n')) {
         if (line.startsWith("VmHWM:"))
             return line.sliced(6).trimmed().split(' ').front().toLong();
     }

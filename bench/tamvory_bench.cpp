@@ -1,5 +1,6 @@
 // How fast New Game's scan and Add Word's save run, on generated word files
-// of 10^3 to 10^6 words, and on any word file given with --word-file=PATH.
+// of 10^3 to 10^6 words, or on the word files given with --word-file=PATH
+// (one argument each, named by the file).
 // Both run the code that the program's handlers run.
 #include "wordfiles.h"
 
@@ -14,8 +15,10 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -49,6 +52,20 @@ qsizetype itemCount(const QString &path)
     return items;
 }
 
+// Each run of an action starts with none of the file in the processor's
+// caches, as when a player clicks a while after the last action: otherwise a
+// small file would stay in the cache from one run to the next, and a large one
+// would not.
+void evictCaches(benchmark::State &state)
+{
+    static std::vector<char> sweep(64 << 20);
+    state.PauseTiming();
+    std::fill(sweep.begin(), sweep.end(), static_cast<char>(state.iterations()));
+    benchmark::DoNotOptimize(sweep.data());
+    benchmark::ClobberMemory();
+    state.ResumeTiming();
+}
+
 void reportThroughput(benchmark::State &state, const QString &path)
 {
     const auto iterations = static_cast<int64_t>(state.iterations());
@@ -61,6 +78,7 @@ void newGameScan(benchmark::State &state, const QString &path)
 {
     QRandomGenerator random(1);
     for (auto _ : state) {
+        evictCaches(state);
         std::optional<QString> word =
             drawWord(path, Module1::SelectedCategory, Module1::WordLengthSetting, random);
         if (!word)
@@ -81,6 +99,7 @@ void addWordSave(benchmark::State &state, const QString &original)
     const QString category = Module1::Categories[6];
     int added = 0;
     for (auto _ : state) {
+        evictCaches(state);
         // Generated words hold no digit, so each of these is new.
         const QString word = QStringLiteral("BENCH%1").arg(added++);
         if (worddb::saveWord(path, word, category) != worddb::AddWordOutcome::Added) {
@@ -111,8 +130,9 @@ int main(int argc, char **argv)
             return 2;
         }
         const QString path = QDir::current().absoluteFilePath(argument.sliced(12));
-        registerOn("NewGameScan/file", newGameScan, path);
-        registerOn("AddWordSave/file", addWordSave, path);
+        const std::string name = QFileInfo(path).fileName().toStdString();
+        registerOn(("NewGameScan/" + name).c_str(), newGameScan, path);
+        registerOn(("AddWordSave/" + name).c_str(), addWordSave, path);
     }
     if (arguments.size() == 1) {
         for (qsizetype words = 1000; words <= 1000000; words *= 10) {

@@ -6,6 +6,7 @@
 #include "game/module1.h"
 #include "game/picturetile.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -62,6 +63,17 @@ public:
     QTemporaryDir dir;
     Form1 form;
 };
+
+// The windows still shown, which no test may leave behind.
+inline QStringList openWindows()
+{
+    QStringList open;
+    for (const QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->isVisible())
+            open << window->objectName();
+    }
+    return open;
+}
 
 // A word file in the written form holding the given items.
 inline QByteArray writtenFile(const QStringList &items)

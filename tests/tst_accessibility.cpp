@@ -42,8 +42,7 @@ QAccessibleInterface *findInTree(QAccessibleInterface *root, QWidget *widget)
 
 void tst_Accessibility::cleanup()
 {
-    for (QWidget *window : QApplication::topLevelWidgets())
-        QVERIFY2(!window->isVisible(), qPrintable(window->objectName() + " left open"));
+    QVERIFY2(openWindows().isEmpty(), qPrintable(openWindows().join(", ") + " left open"));
 }
 
 void tst_Accessibility::spokenWord_data()

@@ -45,9 +45,7 @@ void compareMessage(const ShownMessage &shown, const ShownMessage &expected)
 
 void tst_Form1::cleanup()
 {
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget *window : windows)
-        QVERIFY2(!window->isVisible(), qPrintable(window->objectName() + " left open"));
+    QVERIFY2(openWindows().isEmpty(), qPrintable(openWindows().join(", ") + " left open"));
 }
 
 void tst_Form1::startsWithNoGame()

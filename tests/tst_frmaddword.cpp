@@ -104,8 +104,7 @@ struct AddWordDialog
 
 void tst_FrmAddWord::cleanup()
 {
-    for (QWidget *window : QApplication::topLevelWidgets())
-        QVERIFY2(!window->isVisible(), qPrintable(window->objectName() + " left open"));
+    QVERIFY2(openWindows().isEmpty(), qPrintable(openWindows().join(", ") + " left open"));
 }
 
 void tst_FrmAddWord::opensEmptyAndCentredOnTheMainWindow()

@@ -86,8 +86,7 @@ struct SettingsDialog
 
 void tst_FrmSettings::cleanup()
 {
-    for (QWidget *window : QApplication::topLevelWidgets())
-        QVERIFY2(!window->isVisible(), qPrintable(window->objectName() + " left open"));
+    QVERIFY2(openWindows().isEmpty(), qPrintable(openWindows().join(", ") + " left open"));
 }
 
 void tst_FrmSettings::opensWithTheDefaults()

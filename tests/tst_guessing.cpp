@@ -53,8 +53,7 @@ void compareWin(const ShownMessage &shown, const QString &text)
 
 void tst_Guessing::cleanup()
 {
-    for (QWidget *window : QApplication::topLevelWidgets())
-        QVERIFY2(!window->isVisible(), qPrintable(window->objectName() + " left open"));
+    QVERIFY2(openWindows().isEmpty(), qPrintable(openWindows().join(", ") + " left open"));
 }
 
 void tst_Guessing::applyGuess_data()

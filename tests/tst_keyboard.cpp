@@ -30,8 +30,7 @@ void startGame(GameWindow &game, const QString &word)
 
 void tst_Keyboard::cleanup()
 {
-    for (QWidget *window : QApplication::topLevelWidgets())
-        QVERIFY2(!window->isVisible(), qPrintable(window->objectName() + " left open"));
+    QVERIFY2(openWindows().isEmpty(), qPrintable(openWindows().join(", ") + " left open"));
 }
 
 void tst_Keyboard::letterKeysGuess_data()

@@ -1,3 +1,5 @@
+#include "dialogwindows.h"
+
 #include "game/module1.h"
 
 #include <QCoreApplication>
@@ -27,11 +29,7 @@ void tst_Module1::initialiseSetsTheDefaults()
 void tst_Module1::categoriesInTableOrder()
 {
     Module1::initialise();
-    const QStringList expected = {
-        "Simple Nouns and Verbs", "Animals and Insects", "Sports and Games",
-        "Countries, Cities and Places", "Food and Drinks", "Computers and IT", "Science",
-        "Famous People", "Religion", "Music, Drama and Shows", "Literature"};
-    QCOMPARE(QStringList(Module1::Categories.begin(), Module1::Categories.end()), expected);
+    QCOMPARE(QStringList(Module1::Categories.begin(), Module1::Categories.end()), categoryNames);
 }
 
 void tst_Module1::wordFilePathIn_data()

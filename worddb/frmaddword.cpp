@@ -62,14 +62,15 @@ void frmAddWord::buildControls()
                                 QSize(4755, 2790), QRect(20, 20, 4720, 2760));
     DialogParts::addLabel(this, "Label1", QStringLiteral("Add a word to the database :"),
                           LabelKind::Heading, twipsRect(240, 240, 3735, 375));
-    QLabel *wordLabel = DialogParts::addLabel(this, "Label2", QStringLiteral("Word :"), LabelKind::Field,
-                          twipsRect(360, 1020, 735, 255));
+    QLabel *wordLabel = DialogParts::addLabel(this, "Label2", QStringLiteral("Word :"),
+                                              LabelKind::Field, twipsRect(360, 1020, 735, 255));
     txtWord = new QLineEdit(this);
     txtWord->setObjectName(QStringLiteral("txtWord"));
     txtWord->setGeometry(twipsRect(1560, 960, 2895, 375));
     txtWord->setFont(DialogParts::msSansSerif(9.75, false));
-    QLabel *categoryLabel = DialogParts::addLabel(this, "Label3", QStringLiteral("Category :"), LabelKind::Field,
-                          twipsRect(360, 1560, 1095, 255));
+    QLabel *categoryLabel =
+        DialogParts::addLabel(this, "Label3", QStringLiteral("Category :"), LabelKind::Field,
+                              twipsRect(360, 1560, 1095, 255));
     CategoryCombo = DialogParts::addCategoryList(this, twipsRect(1560, 1530, 2895, 315));
     Command1 = DialogParts::addGreyButton(this, "Command1", QStringLiteral("Add Word"),
                                           twipsRect(1080, 2130, 1335, 375));
@@ -102,18 +103,9 @@ void frmAddWord::Form_Load()
 void frmAddWord::Command1_Click()
 {
     try {
-        const QString word = worddb::preparedWord(txtWord->text());
-        const QString category = CategoryCombo->currentText();
-        if (const std::optional<AddWordOutcome> refusal =
-                worddb::refusalBeforeReading(word, category)) {
-            showOutcome(this, *refusal);
-            return;
-        }
-        const worddb::AddWordResult result =
-            worddb::addWord(worddb::readWordFile(Module1::WordFilePath), word, category);
-        if (result.outcome == AddWordOutcome::Added)
-            worddb::replaceWordFile(Module1::WordFilePath, result.wordFile);
-        showOutcome(this, result.outcome);
+        showOutcome(this,
+                    worddb::saveWord(Module1::WordFilePath, worddb::preparedWord(txtWord->text()),
+                                     CategoryCombo->currentText()));
     } catch (const std::exception &) {
         DialogParts::showUnexpectedError(this);
     }

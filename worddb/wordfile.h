@@ -15,7 +15,9 @@
 #include <bit>
 #include <cstring>
 #include <optional>
+#include <span>
 #include <stdexcept>
+#include <vector>
 
 namespace worddb {
 
@@ -161,27 +163,71 @@ QStringList readItems(QByteArrayView bytes);
 // own, ended by CR LF.
 void appendWrittenItem(QByteArray &out, QByteArrayView item);
 
+// True when the bytes are all in the written form: each line a double quote,
+// bytes that are no double quote, CR or LF, a double quote, CR and LF. Each
+// line of such a file is one item, and an item's written line, found anywhere
+// in it, is that item.
+bool isWrittenForm(QByteArrayView bytes);
+
+// Where the needle first stands in the haystack, or -1: a search that checks
+// 16 places at once for the needle's second and last bytes, so it goes fast
+// through a word file even for a needle whose bytes are all common there.
+qsizetype findBytes(QByteArrayView haystack, QByteArrayView needle);
+
 // The written form of a file's items, built up item by item: what a rewrite
-// writes. Items of the file that already stand in the written form are copied
-// in runs, one slice of the file for many of them, rather than one by one.
+// writes. Items that stand in the file in the written form already are kept as
+// slices of it, many of them in one, rather than copied one by one.
 class WrittenItems
 {
 public:
-    explicit WrittenItems(QByteArrayView file);
+    explicit WrittenItems(QByteArrayView file) : file(file) {}
 
+    // Lines of the file that are in the written form, as they stand.
+    void appendAsWritten(QByteArrayView lines)
+    {
+        extend({true, lines.begin() - file.begin(), lines.size()});
+    }
     // An item read from the file, or any other item, such as a new word.
-    void append(QByteArrayView item);
-    // The written form of every item appended.
-    QByteArray take();
+    Q_ALWAYS_INLINE void append(QByteArrayView item)
+    {
+        // Where the item would be within the file; far out for one that is not.
+        const quintptr at = quintptr(item.begin()) - quintptr(file.begin());
+        const qsizetype size = item.size();
+        if (at > 0 && at <= quintptr(file.size()) && file.size() - qsizetype(at) - size >= 3 &&
+            file[at - 1] == '"' && std::memcmp(item.end(), "\"\r\n", 3) == 0)
+            extend({true, qsizetype(at) - 1, size + 4});
+        else
+            appendFresh(item);
+    }
+    // The written form as pieces to be written one after the other: slices of
+    // the file and of the lines written afresh. They stay valid as long as
+    // this object and the file's bytes.
+    std::vector<QByteArrayView> pieces() const;
+    // The written form in one.
+    QByteArray joined() const;
 
 private:
-    void copyRun();
+    struct Piece
+    {
+        bool inFile;
+        qsizetype at;
+        qsizetype size;
+    };
+    void appendFresh(QByteArrayView item);
+    Q_ALWAYS_INLINE void extend(Piece piece)
+    {
+        // A piece that goes on where the last one ends makes that one longer.
+        if (!order.empty() && order.back().inFile == piece.inFile &&
+            order.back().at + order.back().size == piece.at)
+            order.back().size += piece.size;
+        else
+            order.push_back(piece);
+    }
 
     QByteArrayView file;
-    QByteArray written;
-    // The slice of the file that holds the latest items as written, not yet copied.
-    const char *runStart = nullptr;
-    const char *runEnd = nullptr;
+    // The written form of the items that do not stand in the file as written.
+    QByteArray fresh;
+    std::vector<Piece> order;
 };
 
 struct FileError : std::runtime_error
@@ -212,8 +258,10 @@ private:
 // The whole file, copied; it is open only during the call. Throws FileError
 // when the file is missing or cannot be read.
 QByteArray readWordFile(const QString &path);
-// Replaces the file with the given bytes through a file written beside it, so
-// the old file stays whole until the new one is complete. Throws FileError.
+// Replaces the file with the given bytes, or with the pieces one after the
+// other, through a file written beside it, so the old file stays whole until
+// the new one is complete. Throws FileError.
 void replaceWordFile(const QString &path, QByteArrayView bytes);
+void replaceWordFile(const QString &path, std::span<const QByteArrayView> pieces);
 
 } // namespace worddb
