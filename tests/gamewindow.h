@@ -13,6 +13,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+// A word file in the written form holding the given items.
+inline QByteArray writtenFile(const QStringList &items)
+{
+    QByteArray bytes;
+    for (const QString &item : items)
+        bytes += '"' + item.toLatin1() + "\"\r\n";
+    return bytes;
+}
+
 class GameWindow
 {
 public:
@@ -27,6 +36,14 @@ public:
         QFile file(Module1::WordFilePath);
         QVERIFY(file.open(QIODevice::WriteOnly));
         QCOMPARE(file.write(bytes), bytes.size());
+    }
+
+    // A game of the word, the only one of the category the game starts with.
+    void startGame(const QString &word)
+    {
+        writeWordFile(writtenFile({"####Simple Nouns and Verbs", word}));
+        click("cmdNewGame");
+        QCOMPARE(form.CurrentWord, word);
     }
 
     template <typename Widget = QWidget> Widget *control(const QString &name)
@@ -75,11 +92,3 @@ inline QStringList openWindows()
     return open;
 }
 
-// A word file in the written form holding the given items.
-inline QByteArray writtenFile(const QStringList &items)
-{
-    QByteArray bytes;
-    for (const QString &item : items)
-        bytes += '"' + item.toLatin1() + "\"\r\n";
-    return bytes;
-}

@@ -91,8 +91,7 @@ void tst_Accessibility::stateLabelsSayWhatTheyShow()
     QCOMPARE(accessibleText(correct, QAccessible::Name), QStringLiteral("Correct guesses"));
     QCOMPARE(accessibleText(wrong, QAccessible::Name), QStringLiteral("Wrong guesses"));
 
-    game.writeWordFile(writtenFile({"####Simple Nouns and Verbs", "OWL"}));
-    game.click("cmdNewGame");
+    game.startGame(QStringLiteral("OWL"));
     game.guessAll("WX");
     QCOMPARE(accessibleText(word, QAccessible::Description),
              QStringLiteral("3 letters: hidden, W, hidden"));

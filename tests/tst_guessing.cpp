@@ -35,13 +35,6 @@ QString winText(const QString &correct, const QString &wrong, int points)
            "\r\nWrong Guesses: " + wrong + "\r\nPoints: " + QString::number(points);
 }
 
-void startGame(GameWindow &game, const QString &word)
-{
-    game.writeWordFile(writtenFile({"####Simple Nouns and Verbs", word}));
-    game.click("cmdNewGame");
-    QCOMPARE(game.form.CurrentWord, word);
-}
-
 void compareWin(const ShownMessage &shown, const QString &text)
 {
     QCOMPARE(shown.text, text);
@@ -145,7 +138,7 @@ void tst_Guessing::correctAndWrongGuesses()
 {
     MessageSpy spy;
     GameWindow game;
-    startGame(game, QStringLiteral("Banana"));
+    game.startGame(QStringLiteral("Banana"));
     game.guess('A');
     QCOMPARE(game.caption("lblHiddenWord"), QStringLiteral("?A?A?A"));
     QCOMPARE(game.caption("lblCorrectGuess"), QStringLiteral("1"));
@@ -166,7 +159,7 @@ void tst_Guessing::winWithoutWrongGuess()
 {
     MessageSpy spy;
     GameWindow game;
-    startGame(game, QStringLiteral("Apple"));
+    game.startGame(QStringLiteral("Apple"));
     // The last tile is gone and the word complete before the message shows.
     spy.onShow = [&](QMessageBox &) {
         QCOMPARE(game.caption("lblHiddenWord"), QStringLiteral("APPLE"));
@@ -183,7 +176,7 @@ void tst_Guessing::winWithWrongGuesses()
 {
     MessageSpy spy;
     GameWindow game;
-    startGame(game, QStringLiteral("APPLE"));
+    game.startGame(QStringLiteral("APPLE"));
     game.guessAll("APXLE");
     QCOMPARE(spy.shown.size(), 1);
     compareWin(spy.shown[0], winText("4", "1", 61));
@@ -193,7 +186,7 @@ void tst_Guessing::winOnTheLastChance()
 {
     MessageSpy spy;
     GameWindow game;
-    startGame(game, QStringLiteral("NOON"));
+    game.startGame(QStringLiteral("NOON"));
     game.guessAll("ABCDEFGN");
     QVERIFY(spy.shown.isEmpty());
     QCOMPARE(game.caption("lblChances"), QStringLiteral("1"));
@@ -208,7 +201,7 @@ void tst_Guessing::lossShowsTheWordAsStored()
 {
     MessageSpy spy;
     GameWindow game;
-    startGame(game, QStringLiteral("Owl"));
+    game.startGame(QStringLiteral("Owl"));
     // The word is shown only once the loss message is closed.
     spy.onShow = [&](QMessageBox &) {
         QCOMPARE(game.caption("lblHiddenWord"), QStringLiteral("OW?"));
@@ -228,7 +221,7 @@ void tst_Guessing::clicksAfterTheEndOnlyBeep()
 {
     MessageSpy spy;
     GameWindow game;
-    startGame(game, QStringLiteral("OWL"));
+    game.startGame(QStringLiteral("OWL"));
     game.guessAll("OWL");
     QCOMPARE(spy.shown.size(), 1);
     game.guess('A');
@@ -245,7 +238,7 @@ void tst_Guessing::wordWithItsOwnQuestionMarkEndsOnLoss()
 {
     MessageSpy spy;
     GameWindow game;
-    startGame(game, QStringLiteral("WHY?"));
+    game.startGame(QStringLiteral("WHY?"));
     game.guessAll("ABCDEFGHI");
     QCOMPARE(spy.shown.size(), 1);
     QCOMPARE(game.caption("lblHiddenWord"), QStringLiteral("WHY?"));
@@ -263,7 +256,7 @@ void tst_Guessing::longWordCanRunOutOfTiles()
     MessageSpy spy;
     GameWindow game;
     // 22 characters, one of them never on the board: 27 chances for 26 tiles.
-    startGame(game, QStringLiteral("ABCDEFGHIJKLMNOPQRSTU1"));
+    game.startGame(QStringLiteral("ABCDEFGHIJKLMNOPQRSTU1"));
     game.guessAll("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
     QVERIFY(spy.shown.isEmpty());
     QCOMPARE(game.visibleTiles(), 0);

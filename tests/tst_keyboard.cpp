@@ -19,10 +19,10 @@ private slots:
 };
 
 namespace {
+// Keys reach the board only while the main window is the active one.
 void startGame(GameWindow &game, const QString &word)
 {
-    game.writeWordFile(writtenFile({"####Simple Nouns and Verbs", word}));
-    game.click("cmdNewGame");
+    game.startGame(word);
     QApplication::setActiveWindow(&game.form);
     QCOMPARE(QApplication::activeWindow(), &game.form);
 }

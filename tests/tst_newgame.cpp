@@ -223,8 +223,7 @@ void tst_NewGame::answeringNoLeavesTheGameAsItWas()
 {
     MessageSpy spy;
     GameWindow game;
-    game.writeWordFile(writtenFile({"####Simple Nouns and Verbs", "PLANT"}));
-    game.click("cmdNewGame");
+    game.startGame(QStringLiteral("PLANT"));
     game.guessAll("PQ");
     const QStringList labels = {"lblHiddenWord", "lblChances", "lblCorrectGuess", "lblWrongGuess"};
     QStringList before;
@@ -257,8 +256,7 @@ void tst_NewGame::answeringYesStartsAFreshGame()
 {
     MessageSpy spy;
     GameWindow game;
-    game.writeWordFile(writtenFile({"####Simple Nouns and Verbs", "PLANT"}));
-    game.click("cmdNewGame");
+    game.startGame(QStringLiteral("PLANT"));
     game.guessAll("PQ");
     game.writeWordFile(writtenFile({"####Simple Nouns and Verbs", "TIGER"}));
     spy.answers = {QMessageBox::Yes};
