@@ -6,8 +6,8 @@
 #include "newgame.h"
 #include "notify.h"
 #include "picturetile.h"
-#include "twips.h"
 #include "settings/frmsettings.h"
+#include "twips.h"
 #include "worddb/frmaddword.h"
 
 #include <QCloseEvent>
@@ -25,12 +25,11 @@ namespace {
 // Where each tile of the letter board sits in the board's frame, in twips;
 // every tile is as large as its picture.
 constexpr std::array<QPoint, 26> tilePositions = {{
-    {360, 720},  {1080, 720},  {1800, 750},  {2520, 720},  {3240, 720},
-    {3960, 720}, {4560, 750},  {5280, 740},  {6120, 675},  {6600, 720},
-    {7320, 720}, {8070, 700},  {8760, 720},  {360, 1560},  {1080, 1600},
-    {1800, 1560}, {2520, 1600}, {3240, 1560}, {3960, 1560}, {4680, 1590},
-    {5400, 1560}, {6120, 1560}, {6840, 1560}, {7680, 1560}, {8400, 1540},
-    {9000, 1560},
+    {360, 720},   {1080, 720},  {1800, 750},  {2520, 720},  {3240, 720},  {3960, 720},
+    {4560, 750},  {5280, 740},  {6120, 675},  {6600, 720},  {7320, 720},  {8070, 700},
+    {8760, 720},  {360, 1560},  {1080, 1600}, {1800, 1560}, {2520, 1600}, {3240, 1560},
+    {3960, 1560}, {4680, 1590}, {5400, 1560}, {6120, 1560}, {6840, 1560}, {7680, 1560},
+    {8400, 1540}, {9000, 1560},
 }};
 
 const QColor darkRed(0x80, 0x00, 0x00);
@@ -144,7 +143,8 @@ void Form1::buildControls()
         return button;
     };
     cmdNewGame = makeButton("cmdNewGame", "New Game", 360, "Start a new game !");
-    cmdAddWord = makeButton("cmdAddWord", "Add Word", 2400, "Add your own word to our word database.");
+    cmdAddWord =
+        makeButton("cmdAddWord", "Add Word", 2400, "Add your own word to our word database.");
     cmdSettings = makeButton("cmdSettings", "Settings", 4440, "Change settings of the game.");
     cmdAbout = makeButton("cmdAbout", "About", 6480, "About this game");
     cmdQuit = makeButton("cmdQuit", "Quit the game !", 8520, "Quit this game");
@@ -161,9 +161,9 @@ void Form1::buildControls()
     WordFrame = makeFrame(this, "WordFrame", twipsRect(360, 2400, 10215, 1335), true);
     makeLabel(WordFrame, "Label2", QStringLiteral("Word :"), twipsRect(240, 360, 1815, 735),
               namedFont("Arial", 27.75, false), QColor(), Qt::white);
-    lblHiddenWord = makeLabel(WordFrame, "lblHiddenWord", QString(),
-                              twipsRect(2040, 285, 7935, 855), namedFont("Verdana", 27.75, false),
-                              darkRed, Qt::white);
+    lblHiddenWord =
+        makeLabel(WordFrame, "lblHiddenWord", QString(), twipsRect(2040, 285, 7935, 855),
+                  namedFont("Verdana", 27.75, false), darkRed, Qt::white);
 
     Frame1 = makeFrame(this, "Frame1", twipsRect(360, 4050, 10095, 495), false);
     const QFont counterFont = namedFont("MS Sans Serif", 12, true);
@@ -171,12 +171,12 @@ void Form1::buildControls()
               counterFont);
     lblChances = makeLabel(Frame1, "lblChances", QStringLiteral("00"),
                            twipsRect(2040, 120, 375, 255), counterFont, darkRed);
-    makeLabel(Frame1, "Label4", QStringLiteral("Correct Guesses:"),
-              twipsRect(3480, 120, 2175, 255), counterFont);
+    makeLabel(Frame1, "Label4", QStringLiteral("Correct Guesses:"), twipsRect(3480, 120, 2175, 255),
+              counterFont);
     lblCorrectGuess = makeLabel(Frame1, "lblCorrectGuess", QStringLiteral("00"),
                                 twipsRect(5880, 120, 375, 255), counterFont, darkRed);
-    makeLabel(Frame1, "Label6", QStringLiteral("Wrong Guesses :"),
-              twipsRect(7200, 120, 2175, 375), counterFont);
+    makeLabel(Frame1, "Label6", QStringLiteral("Wrong Guesses :"), twipsRect(7200, 120, 2175, 375),
+              counterFont);
     lblWrongGuess = makeLabel(Frame1, "lblWrongGuess", QStringLiteral("00"),
                               twipsRect(9480, 120, 375, 255), counterFont, darkRed);
 
@@ -227,10 +227,10 @@ bool Form1::gameRunning() const
 void Form1::setCaption(QLabel *label, const QString &caption)
 {
     label->setText(caption);
-    label->setAccessibleDescription(
-        label == lblHiddenWord
-            ? spokenWord(caption)
-            : label->accessibleName() + QStringLiteral(": ") + counterText(readCounter(caption)));
+    label->setAccessibleDescription(label == lblHiddenWord
+                                        ? spokenWord(caption)
+                                        : label->accessibleName() + QStringLiteral(": ") +
+                                              counterText(readCounter(caption)));
 }
 
 void Form1::cmdNewGame_Click()
@@ -286,14 +286,15 @@ void Form1::Letter_Click(int Index)
     Letter[Index]->setVisible(false);
 
     if (!HasHiddenLetters(lblHiddenWord->text())) {
-        const int score = points(readCounter(lblChances->text()),
-                                 readCounter(lblCorrectGuess->text()),
-                                 readCounter(lblWrongGuess->text()));
-        Notify::message(this, QMessageBox::Information, QStringLiteral("Tamvory !"),
-                        Notify::lines({QStringLiteral("Congratulations ! You won the game. "),
-                                       QStringLiteral("Correct Guesses: ") + lblCorrectGuess->text(),
-                                       QStringLiteral("Wrong Guesses: ") + lblWrongGuess->text(),
-                                       QStringLiteral("Points: ") + counterText(score)}));
+        const int score =
+            points(readCounter(lblChances->text()), readCounter(lblCorrectGuess->text()),
+                   readCounter(lblWrongGuess->text()));
+        Notify::message(
+            this, QMessageBox::Information, QStringLiteral("Tamvory !"),
+            Notify::lines({QStringLiteral("Congratulations ! You won the game. "),
+                           QStringLiteral("Correct Guesses: ") + lblCorrectGuess->text(),
+                           QStringLiteral("Wrong Guesses: ") + lblWrongGuess->text(),
+                           QStringLiteral("Points: ") + counterText(score)}));
     } else if (readCounter(lblChances->text()) == 0) {
         Notify::message(this, QMessageBox::Information, QStringLiteral("Tamvory !"),
                         QStringLiteral("Sorry ! You lose the game ... "));

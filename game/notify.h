@@ -8,11 +8,10 @@
 namespace Notify {
 
 // Shows a modal message box and returns the button that answered it.
-QMessageBox::StandardButton message(QWidget *parent, QMessageBox::Icon icon, const QString &title,
-                                    const QString &text,
-                                    QMessageBox::StandardButtons buttons = QMessageBox::Ok,
-                                    QMessageBox::StandardButton defaultButton =
-                                        QMessageBox::NoButton);
+QMessageBox::StandardButton
+message(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text,
+        QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
 
 // The messages' lines are joined by CR LF.
 QString lines(std::initializer_list<QString> lines);

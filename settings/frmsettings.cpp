@@ -44,8 +44,9 @@ void frmSettings::buildControls()
     optRandom = addOption("optRandom", QStringLiteral("Random"), 2160);
     optRandom->setChecked(true);
 
-    QLabel *categoryLabel = DialogParts::addLabel(this, "Label3", QStringLiteral("Category :"), LabelKind::Field,
-                          twipsRect(360, 2775, 1095, 255));
+    QLabel *categoryLabel =
+        DialogParts::addLabel(this, "Label3", QStringLiteral("Category :"), LabelKind::Field,
+                              twipsRect(360, 2775, 1095, 255));
     CategoryCombo = DialogParts::addCategoryList(this, twipsRect(2040, 2760, 2775, 315));
     Command1 = DialogParts::addGreyButton(this, "Command1", QStringLiteral("Change Settings"),
                                           twipsRect(960, 3480, 1575, 375));

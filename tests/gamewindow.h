@@ -91,4 +91,3 @@ inline QStringList openWindows()
     }
     return open;
 }
-

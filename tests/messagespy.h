@@ -24,9 +24,9 @@ public:
     {
         Notify::setMessageHook([this](QMessageBox &box) {
             QPushButton *defaultButton = box.defaultButton();
-            shown.append({box.icon(), box.windowTitle(), box.text(), box.standardButtons(),
-                          defaultButton ? box.standardButton(defaultButton)
-                                        : QMessageBox::NoButton});
+            shown.append(
+                {box.icon(), box.windowTitle(), box.text(), box.standardButtons(),
+                 defaultButton ? box.standardButton(defaultButton) : QMessageBox::NoButton});
             if (onShow)
                 onShow(box);
             if (!answers.isEmpty())

@@ -49,11 +49,16 @@ void tst_Accessibility::spokenWord_data()
 {
     QTest::addColumn<QString>("mask");
     QTest::addColumn<QString>("spoken");
-    QTest::newRow("no game") << "" << "No word yet";
-    QTest::newRow("hidden") << "???" << "3 letters: hidden, hidden, hidden";
-    QTest::newRow("uncovered") << "P??N?" << "5 letters: P, hidden, hidden, N, hidden";
-    QTest::newRow("two words") << "?E? A" << "4 letters: hidden, E, hidden, space, A";
-    QTest::newRow("one letter") << "?" << "1 letter: hidden";
+    QTest::newRow("no game") << ""
+                             << "No word yet";
+    QTest::newRow("hidden") << "???"
+                            << "3 letters: hidden, hidden, hidden";
+    QTest::newRow("uncovered") << "P??N?"
+                               << "5 letters: P, hidden, hidden, N, hidden";
+    QTest::newRow("two words") << "?E? A"
+                               << "4 letters: hidden, E, hidden, space, A";
+    QTest::newRow("one letter") << "?"
+                                << "1 letter: hidden";
 }
 
 void tst_Accessibility::spokenWord()
@@ -119,14 +124,16 @@ void tst_Accessibility::dialogControlsAreNamed_data()
     QTest::addColumn<QString>("dialog");
     QTest::addColumn<QStringList>("controls");
     QTest::addColumn<QStringList>("names");
-    QTest::newRow("Add Word") << "cmdAddWord" << "frmAddWord"
+    QTest::newRow("Add Word") << "cmdAddWord"
+                              << "frmAddWord"
                               << QStringList{"txtWord", "CategoryCombo", "Command1", "cmdCancel"}
                               << QStringList{"Word", "Category :", "Add Word", "Cancel"};
-    QTest::newRow("Settings") << "cmdSettings" << "frmSettings"
+    QTest::newRow("Settings") << "cmdSettings"
+                              << "frmSettings"
                               << QStringList{"optSmall", "optRandom", "CategoryCombo", "Command1",
                                              "cmdCancel"}
-                              << QStringList{"Small  ( 3-4 Characters)", "Random", "Category :",
-                                             "Change Settings", "Cancel"};
+                              << QStringList{"Small  ( 3-4 Characters)", "Random",
+                                             "Category :", "Change Settings", "Cancel"};
 }
 
 void tst_Accessibility::dialogControlsAreNamed()
@@ -142,8 +149,7 @@ void tst_Accessibility::dialogControlsAreNamed()
     QAccessibleInterface *root = QAccessible::queryAccessibleInterface(window);
     QVERIFY(root);
     for (qsizetype i = 0; i < controls.size(); ++i) {
-        QAccessibleInterface *control =
-            findInTree(root, window->findChild<QWidget *>(controls[i]));
+        QAccessibleInterface *control = findInTree(root, window->findChild<QWidget *>(controls[i]));
         QVERIFY2(control, qPrintable(controls[i]));
         // A list is named by its label, since its own name is the entry chosen.
         if (controls[i] == "CategoryCombo") {

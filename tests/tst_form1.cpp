@@ -30,9 +30,10 @@ private slots:
 };
 
 namespace {
-const ShownMessage farewell{QMessageBox::Information, QStringLiteral("Bye Bye !"),
-                            QStringLiteral("Thanks for playing the game !\r\nDeveloped by : Quinbel "),
-                            QMessageBox::Ok, QMessageBox::NoButton};
+const ShownMessage farewell{
+    QMessageBox::Information, QStringLiteral("Bye Bye !"),
+    QStringLiteral("Thanks for playing the game !\r\nDeveloped by : Quinbel "), QMessageBox::Ok,
+    QMessageBox::NoButton};
 
 void compareMessage(const ShownMessage &shown, const ShownMessage &expected)
 {
@@ -93,15 +94,22 @@ void tst_Form1::buttons_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("toolTip");
     QTest::addColumn<QRect>("geometry");
-    QTest::newRow("New Game") << "cmdNewGame" << "New Game" << "Start a new game !"
-                              << QRect(24, 112, 121, 25);
-    QTest::newRow("Add Word") << "cmdAddWord" << "Add Word"
-                              << "Add your own word to our word database." << QRect(160, 112, 121, 25);
-    QTest::newRow("Settings") << "cmdSettings" << "Settings" << "Change settings of the game."
-                              << QRect(296, 112, 121, 25);
-    QTest::newRow("About") << "cmdAbout" << "About" << "About this game" << QRect(432, 112, 121, 25);
-    QTest::newRow("Quit") << "cmdQuit" << "Quit the game !" << "Quit this game"
-                          << QRect(568, 112, 121, 25);
+    QTest::newRow("New Game") << "cmdNewGame"
+                              << "New Game"
+                              << "Start a new game !" << QRect(24, 112, 121, 25);
+    QTest::newRow("Add Word") << "cmdAddWord"
+                              << "Add Word"
+                              << "Add your own word to our word database."
+                              << QRect(160, 112, 121, 25);
+    QTest::newRow("Settings") << "cmdSettings"
+                              << "Settings"
+                              << "Change settings of the game." << QRect(296, 112, 121, 25);
+    QTest::newRow("About") << "cmdAbout"
+                           << "About"
+                           << "About this game" << QRect(432, 112, 121, 25);
+    QTest::newRow("Quit") << "cmdQuit"
+                          << "Quit the game !"
+                          << "Quit this game" << QRect(568, 112, 121, 25);
 }
 
 void tst_Form1::buttons()
@@ -132,8 +140,8 @@ void tst_Form1::focusMovesThroughTheButtons()
         while (widget->focusPolicy() == Qt::NoFocus)
             widget = widget->nextInFocusChain();
     }
-    QCOMPARE(order, QStringList({"cmdNewGame", "cmdAddWord", "cmdSettings", "cmdAbout",
-                                 "cmdQuit"}));
+    QCOMPARE(order,
+             QStringList({"cmdNewGame", "cmdAddWord", "cmdSettings", "cmdAbout", "cmdQuit"}));
     QApplication::setActiveWindow(&game.form);
     QCOMPARE(game.form.focusWidget(), game.control(QStringLiteral("cmdNewGame")));
 }

@@ -56,13 +56,18 @@ void tst_Guessing::applyGuess_data()
     QTest::addColumn<QChar>("capital");
     QTest::addColumn<QString>("newMask");
     QTest::addColumn<bool>("matched");
-    QTest::newRow("every position") << "BANANA" << "??????" << QChar('A') << "?A?A?A" << true;
-    QTest::newRow("miss") << "BANANA" << "?A?A?A" << QChar('X') << "?A?A?A" << false;
-    QTest::newRow("lower case word") << "Banana" << "??????" << QChar('B') << "B?????" << true;
-    QTest::newRow("again") << "BANANA" << "?A?A?A" << QChar('A') << "?A?A?A" << true;
-    QTest::newRow("space stays") << "RED LAMP" << "??? ????" << QChar('E') << "?E? ????"
-                                 << true;
-    QTest::newRow("digit never matches") << "R2D2" << "????" << QChar('D') << "??D?" << true;
+    QTest::newRow("every position") << "BANANA"
+                                    << "??????" << QChar('A') << "?A?A?A" << true;
+    QTest::newRow("miss") << "BANANA"
+                          << "?A?A?A" << QChar('X') << "?A?A?A" << false;
+    QTest::newRow("lower case word") << "Banana"
+                                     << "??????" << QChar('B') << "B?????" << true;
+    QTest::newRow("again") << "BANANA"
+                           << "?A?A?A" << QChar('A') << "?A?A?A" << true;
+    QTest::newRow("space stays") << "RED LAMP"
+                                 << "??? ????" << QChar('E') << "?E? ????" << true;
+    QTest::newRow("digit never matches") << "R2D2"
+                                         << "????" << QChar('D') << "??D?" << true;
 }
 
 void tst_Guessing::applyGuess()

@@ -56,8 +56,8 @@ void tst_Keyboard::letterKeysGuess()
     QWidget *focused = QApplication::focusWidget();
     QVERIFY(focused);
     QTest::keyClick(focused, key, modifiers);
-    QCOMPARE(game.caption("lblHiddenWord"), capital == 'A' ? QStringLiteral("????A")
-                                                           : QStringLiteral("Z????"));
+    QCOMPARE(game.caption("lblHiddenWord"),
+             capital == 'A' ? QStringLiteral("????A") : QStringLiteral("Z????"));
     QCOMPARE(game.caption("lblCorrectGuess"), QStringLiteral("1"));
     QCOMPARE(game.caption("lblChances"), QStringLiteral("9"));
     QVERIFY(game.tile(capital)->isHidden());

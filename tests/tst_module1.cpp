@@ -36,10 +36,13 @@ void tst_Module1::wordFilePathIn_data()
 {
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("path");
-    QTest::newRow("folder") << "/opt/tamvory" << "/opt/tamvory/word.SYS";
+    QTest::newRow("folder") << "/opt/tamvory"
+                            << "/opt/tamvory/word.SYS";
     // The separator is appended without looking at the folder's end.
-    QTest::newRow("root") << "/" << "//word.SYS";
-    QTest::newRow("trailing separator") << "/opt/tamvory/" << "/opt/tamvory//word.SYS";
+    QTest::newRow("root") << "/"
+                          << "//word.SYS";
+    QTest::newRow("trailing separator") << "/opt/tamvory/"
+                                        << "/opt/tamvory//word.SYS";
 }
 
 void tst_Module1::wordFilePathIn()

@@ -47,8 +47,8 @@ const QString noWordText(const QString &category, const QString &length)
            " word length !\r\nChange the Word length or Category from Settings then try again.";
 }
 
-const QString errorText =
-    QStringLiteral("Sorry ! An unexpected error occured.\r\nPlease contact the software developer !");
+const QString errorText = QStringLiteral(
+    "Sorry ! An unexpected error occured.\r\nPlease contact the software developer !");
 } // namespace
 
 void tst_NewGame::cleanup()
@@ -105,40 +105,45 @@ void tst_NewGame::candidates_data()
 
     const QByteArray lengths =
         writtenFile({"####Science", "", "AB", "ABC", "ABCD", "ABCDE", "ABCDEFGHI", "ABCDEFGHIJ"});
-    QTest::newRow("Small") << lengths << "Science" << "Small" << QStringList{"ABC", "ABCD"};
-    QTest::newRow("Medium") << lengths << "Science" << "Medium"
-                            << QStringList{"ABCDE", "ABCDEFGHI"};
-    QTest::newRow("Long") << lengths << "Science" << "Long" << QStringList{"ABCDEFGHIJ"};
-    QTest::newRow("Random") << lengths << "Science" << "Random"
-                            << QStringList{"", "AB", "ABC", "ABCD", "ABCDE", "ABCDEFGHI",
-                                           "ABCDEFGHIJ"};
+    QTest::newRow("Small") << lengths << "Science"
+                           << "Small" << QStringList{"ABC", "ABCD"};
+    QTest::newRow("Medium") << lengths << "Science"
+                            << "Medium" << QStringList{"ABCDE", "ABCDEFGHI"};
+    QTest::newRow("Long") << lengths << "Science"
+                          << "Long" << QStringList{"ABCDEFGHIJ"};
+    QTest::newRow("Random") << lengths << "Science"
+                            << "Random" << QStringList{"",      "AB",        "ABC",       "ABCD",
+                                                       "ABCDE", "ABCDEFGHI", "ABCDEFGHIJ"};
     QTest::newRow("header case ignored")
-        << writtenFile({"####SCIENCE", "ATOM", "####science", "CELL"}) << "Science" << "Random"
-        << QStringList{"ATOM", "CELL"};
-    QTest::newRow("trailing space in header")
-        << writtenFile({"####Science ", "ATOM"}) << "Science" << "Random" << QStringList{};
+        << writtenFile({"####SCIENCE", "ATOM", "####science", "CELL"}) << "Science"
+        << "Random" << QStringList{"ATOM", "CELL"};
+    QTest::newRow("trailing space in header") << writtenFile({"####Science ", "ATOM"}) << "Science"
+                                              << "Random" << QStringList{};
     QTest::newRow("words before the first header")
-        << writtenFile({"EARLY", "####Science", "ATOM"}) << "Science" << "Random"
-        << QStringList{"ATOM"};
+        << writtenFile({"EARLY", "####Science", "ATOM"}) << "Science"
+        << "Random" << QStringList{"ATOM"};
     QTest::newRow("two headers of one name, file order")
         << writtenFile({"####Science", "ATOM", "####Religion", "PRAYER", "####Science", "CELL"})
-        << "Science" << "Random" << QStringList{"ATOM", "CELL"};
+        << "Science"
+        << "Random" << QStringList{"ATOM", "CELL"};
     QTest::newRow("headers are never drawn")
-        << writtenFile({"####Science", "####Science", "####"}) << "Science" << "Random"
-        << QStringList{};
-    QTest::newRow("empty header name") << writtenFile({"####", "ATOM"}) << "Science" << "Random"
-                                       << QStringList{};
+        << writtenFile({"####Science", "####Science", "####"}) << "Science"
+        << "Random" << QStringList{};
+    QTest::newRow("empty header name") << writtenFile({"####", "ATOM"}) << "Science"
+                                       << "Random" << QStringList{};
     QTest::newRow("unquoted comma header")
         << QByteArray("####Countries, Cities and Places\r\nPARIS\r\n")
-        << "Countries, Cities and Places" << "Random" << QStringList{};
+        << "Countries, Cities and Places"
+        << "Random" << QStringList{};
     QTest::newRow("quoted comma header")
         << writtenFile({"####Countries, Cities and Places", "PARIS"})
-        << "Countries, Cities and Places" << "Random" << QStringList{"PARIS"};
-    QTest::newRow("words kept as stored") << writtenFile({"####Science", "Atom", "x-ray 2"})
-                                          << "Science" << "Random"
-                                          << QStringList{"Atom", "x-ray 2"};
-    QTest::newRow("space counts") << writtenFile({"####Science", "RED GIANT", "DNA X"})
-                                  << "Science" << "Medium" << QStringList{"RED GIANT", "DNA X"};
+        << "Countries, Cities and Places"
+        << "Random" << QStringList{"PARIS"};
+    QTest::newRow("words kept as stored")
+        << writtenFile({"####Science", "Atom", "x-ray 2"}) << "Science"
+        << "Random" << QStringList{"Atom", "x-ray 2"};
+    QTest::newRow("space counts") << writtenFile({"####Science", "RED GIANT", "DNA X"}) << "Science"
+                                  << "Medium" << QStringList{"RED GIANT", "DNA X"};
 }
 
 void tst_NewGame::candidates()
@@ -165,11 +170,16 @@ void tst_NewGame::maskWord_data()
 {
     QTest::addColumn<QString>("word");
     QTest::addColumn<QString>("mask");
-    QTest::newRow("word") << "PLANT" << "?????";
-    QTest::newRow("two words") << "RED LAMP" << "??? ????";
-    QTest::newRow("marks and digits") << "X-RAY 2" << "????? ?";
-    QTest::newRow("spaces only") << "  " << "  ";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("word") << "PLANT"
+                          << "?????";
+    QTest::newRow("two words") << "RED LAMP"
+                               << "??? ????";
+    QTest::newRow("marks and digits") << "X-RAY 2"
+                                      << "????? ?";
+    QTest::newRow("spaces only") << "  "
+                                 << "  ";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void tst_NewGame::maskWord()
@@ -209,8 +219,8 @@ void tst_NewGame::singleCandidateIsAlwaysDrawn()
 {
     MessageSpy spy;
     GameWindow game;
-    game.writeWordFile(writtenFile({"####Simple Nouns and Verbs", "CAT", "HORSE", "####Science",
-                                    "ION"}));
+    game.writeWordFile(
+        writtenFile({"####Simple Nouns and Verbs", "CAT", "HORSE", "####Science", "ION"}));
     Module1::WordLengthSetting = QStringLiteral("Small");
     for (int i = 0; i < 20; ++i) {
         game.click("cmdNewGame");

@@ -36,17 +36,17 @@ void tst_WordFile::readingItems_data()
     QTest::newRow("unquoted header stops at the comma")
         << QByteArray("####Countries, Cities and Places\r\n")
         << QStringList{"####Countries", "Cities and Places"};
-    QTest::newRow("two quoted on a line") << QByteArray("\"ONE\",\"TWO\"\r\n")
-                                          << QStringList{"ONE", "TWO"};
-    QTest::newRow("two unquoted on a line") << QByteArray("ONE,TWO\r\n")
-                                            << QStringList{"ONE", "TWO"};
-    QTest::newRow("spaces around unquoted") << QByteArray("  ONE  ,\tTWO\t\r\n")
-                                            << QStringList{"ONE", "TWO"};
-    QTest::newRow("two commas hold an empty item") << QByteArray("A,,B\r\n")
-                                                   << QStringList{"A", "", "B"};
+    QTest::newRow("two quoted on a line")
+        << QByteArray("\"ONE\",\"TWO\"\r\n") << QStringList{"ONE", "TWO"};
+    QTest::newRow("two unquoted on a line")
+        << QByteArray("ONE,TWO\r\n") << QStringList{"ONE", "TWO"};
+    QTest::newRow("spaces around unquoted")
+        << QByteArray("  ONE  ,\tTWO\t\r\n") << QStringList{"ONE", "TWO"};
+    QTest::newRow("two commas hold an empty item")
+        << QByteArray("A,,B\r\n") << QStringList{"A", "", "B"};
     QTest::newRow("comma before line end") << QByteArray("A,\r\nB\r\n") << QStringList{"A", "B"};
-    QTest::newRow("text after closing quote ignored") << QByteArray("\"AB\"CD,EF\r\n")
-                                                      << QStringList{"AB", "EF"};
+    QTest::newRow("text after closing quote ignored")
+        << QByteArray("\"AB\"CD,EF\r\n") << QStringList{"AB", "EF"};
     QTest::newRow("lone LF") << QByteArray("\"A\"\n\"B\"\n") << QStringList{"A", "B"};
     QTest::newRow("lone CR") << QByteArray("\"A\"\r\"B\"\r") << QStringList{"A", "B"};
     QTest::newRow("unquoted lone CR") << QByteArray("A\rB") << QStringList{"A", "B"};
@@ -55,13 +55,13 @@ void tst_WordFile::readingItems_data()
     QTest::newRow("no final line end") << QByteArray("\"A\"\r\n\"B\"") << QStringList{"A", "B"};
     QTest::newRow("unclosed quote closes at line end")
         << QByteArray("\"AB\r\n\"CD\"\r\n") << QStringList{"AB", "CD"};
-    QTest::newRow("unclosed quote at end of file") << QByteArray("\"A\"\r\n\"BC")
-                                                   << QStringList{"A", "BC"};
+    QTest::newRow("unclosed quote at end of file")
+        << QByteArray("\"A\"\r\n\"BC") << QStringList{"A", "BC"};
     QTest::newRow("lone quote") << QByteArray("\"") << QStringList{""};
-    QTest::newRow("NUL is a character") << QByteArray("\"A\0B\"\r\n", 7)
-                                        << QStringList{QString::fromUtf16(u"A\0B", 3)};
-    QTest::newRow("numbers stay text") << QByteArray("007,1/2/03\r\n")
-                                       << QStringList{"007", "1/2/03"};
+    QTest::newRow("NUL is a character")
+        << QByteArray("\"A\0B\"\r\n", 7) << QStringList{QString::fromUtf16(u"A\0B", 3)};
+    QTest::newRow("numbers stay text")
+        << QByteArray("007,1/2/03\r\n") << QStringList{"007", "1/2/03"};
 }
 
 void tst_WordFile::readingItems()
@@ -73,8 +73,14 @@ void tst_WordFile::readingItems()
 
 void tst_WordFile::writtenFormReadsBack()
 {
-    const QStringList items = {"####Music, Drama and Shows", "", "ROCK N ROLL", " SPACED ",
-                               "a,b,,c", "####", "#####Odd", QString::fromUtf16(u"CAF\u00c9 \u20ac")};
+    const QStringList items = {"####Music, Drama and Shows",
+                               "",
+                               "ROCK N ROLL",
+                               " SPACED ",
+                               "a,b,,c",
+                               "####",
+                               "#####Odd",
+                               QString::fromUtf16(u"CAF\u00c9 \u20ac")};
     QByteArray bytes;
     for (const QString &item : items)
         appendWrittenItem(bytes, encode(item).value());
