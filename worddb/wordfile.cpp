@@ -53,9 +53,12 @@ void ItemReader::loadBlock(qsizetype at)
     block = {quoteOrLineEnd, separator};
 }
 
+// Opening a converter costs far more than decoding a word, so each thread keeps
+// a decoder; Windows-1252 has no state to carry from one text to the next.
 QString decode(QByteArrayView bytes)
 {
-    QStringDecoder decoder(codePage);
+    thread_local QStringDecoder decoder(codePage);
+    decoder.resetState();
     return decoder.decode(bytes);
 }
 
