@@ -7,7 +7,10 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 // Clicks the main window's button and returns the one dialog of that kind.
@@ -77,6 +80,45 @@ inline void compareMessage(const ShownMessage &shown, const ShownMessage &expect
     QCOMPARE(shown.title, expected.title);
     QCOMPARE(shown.icon, expected.icon);
     QCOMPARE(shown.buttons, expected.buttons);
+}
+
+// What both dialogs' controls share: labels in the dialog's dark reds on its
+// grey, push buttons drawn silver grey, the border Shape1 made first so every
+// control lies above it, and the dialog's small font for controls without one
+// of their own.
+inline void compareDialogLook(QWidget *control, bool ownFont)
+{
+    const QColor darkRed(0x40, 0x00, 0x00);
+    const QString name = control->objectName();
+    if (auto *label = qobject_cast<QLabel *>(control)) {
+        const bool heading = name == u"Label1";
+        QCOMPARE(label->font().family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(label->font().pointSizeF(), heading ? 13.5 : 9.75);
+        QCOMPARE(label->font().bold(), !heading);
+        QCOMPARE(label->palette().color(QPalette::WindowText),
+                 heading ? QColor(0x80, 0x40, 0x40) : darkRed);
+        QVERIFY(!label->autoFillBackground());
+        QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+        return;
+    }
+    if (auto *border = qobject_cast<QFrame *>(control); border && name == u"Shape1") {
+        QCOMPARE(border->frameShape(), QFrame::Box);
+        QCOMPARE(border->frameShadow(), QFrame::Plain);
+        QCOMPARE(border->lineWidth(), 3);
+        QCOMPARE(border->palette().color(QPalette::WindowText), darkRed);
+        QCOMPARE(border->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(border->window()->findChildren<QWidget *>().indexOf(border), 0);
+        return;
+    }
+    if (!ownFont) {
+        QCOMPARE(control->font().family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(control->font().pointSizeF(), 8.25);
+        QVERIFY(!control->font().bold());
+    }
+    if (auto *button = qobject_cast<QPushButton *>(control)) {
+        QCOMPARE(button->palette().color(QPalette::Button), QColor(0xC0, 0xC0, 0xC0));
+        QVERIFY(button->autoFillBackground());
+    }
 }
 
 inline const ShownMessage unexpectedError{

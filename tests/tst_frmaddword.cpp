@@ -173,34 +173,9 @@ void tst_FrmAddWord::controls()
     QWidget *control = part(add.dialog, name.toLatin1());
     QCOMPARE(control->geometry(), geometry);
     QCOMPARE(control->property("text").toString(), text);
-    if (qobject_cast<QPushButton *>(control) || qobject_cast<QComboBox *>(control)) {
-        // No font of their own: the dialog's, the small dialog font of old.
-        QCOMPARE(control->font().family(), QStringLiteral("MS Sans Serif"));
-        QCOMPARE(control->font().pointSizeF(), 8.25);
-        QVERIFY(!control->font().bold());
-    }
-
-    const QColor darkRed(0x40, 0x00, 0x00);
-    if (auto *label = qobject_cast<QLabel *>(control)) {
-        const bool heading = name == u"Label1";
-        QCOMPARE(label->font().family(), QStringLiteral("MS Sans Serif"));
-        QCOMPARE(label->font().pointSizeF(), heading ? 13.5 : 9.75);
-        QCOMPARE(label->font().bold(), !heading);
-        QCOMPARE(label->palette().color(QPalette::WindowText),
-                 heading ? QColor(0x80, 0x40, 0x40) : darkRed);
-        QVERIFY(!label->autoFillBackground());
-    } else if (auto *button = qobject_cast<QPushButton *>(control)) {
-        QCOMPARE(button->palette().color(QPalette::Button), QColor(0xC0, 0xC0, 0xC0));
-        QVERIFY(button->autoFillBackground());
+    compareDialogLook(control, name == u"txtWord");
+    if (auto *button = qobject_cast<QPushButton *>(control)) {
         QCOMPARE(button->isDefault(), name == u"Command1");
-
-    } else if (auto *border = qobject_cast<QFrame *>(control); border && name == u"Shape1") {
-        QCOMPARE(border->frameShape(), QFrame::Box);
-        QCOMPARE(border->frameShadow(), QFrame::Plain);
-        QCOMPARE(border->lineWidth(), 3);
-        QCOMPARE(border->palette().color(QPalette::WindowText), darkRed);
-        // Made first, so every control lies above it.
-        QCOMPARE(add.dialog->findChildren<QWidget *>().indexOf(border), 0);
     } else if (name == u"txtWord") {
         QCOMPARE(add.txtWord->font().family(), QStringLiteral("MS Sans Serif"));
         QCOMPARE(add.txtWord->font().pointSizeF(), 9.75);

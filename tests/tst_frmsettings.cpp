@@ -167,27 +167,8 @@ void tst_FrmSettings::controls()
     QCOMPARE(control->geometry(), geometry);
     const char *textProperty = qobject_cast<QComboBox *>(control) ? "currentText" : "text";
     QCOMPARE(control->property(textProperty).toString(), text);
-    if (!qobject_cast<QLabel *>(control)) {
-        // No font of their own: the dialog's, the small dialog font of old.
-        QCOMPARE(control->font().family(), QStringLiteral("MS Sans Serif"));
-        QCOMPARE(control->font().pointSizeF(), 8.25);
-        QVERIFY(!control->font().bold());
-    }
-
-    const QColor darkRed(0x40, 0x00, 0x00);
-    if (auto *label = qobject_cast<QLabel *>(control)) {
-        const bool heading = name == u"Label1";
-        QCOMPARE(label->font().family(), QStringLiteral("MS Sans Serif"));
-        QCOMPARE(label->font().pointSizeF(), heading ? 13.5 : 9.75);
-        QCOMPARE(label->font().bold(), !heading);
-        QCOMPARE(label->palette().color(QPalette::WindowText),
-                 heading ? QColor(0x80, 0x40, 0x40) : darkRed);
-        QVERIFY(!label->autoFillBackground());
-        QCOMPARE(label->focusPolicy(), Qt::NoFocus);
-    } else if (auto *button = qobject_cast<QPushButton *>(control)) {
-        QCOMPARE(button->palette().color(QPalette::Button), QColor(0xC0, 0xC0, 0xC0));
-        QVERIFY(button->autoFillBackground());
-    } else if (auto *option = qobject_cast<QRadioButton *>(control)) {
+    compareDialogLook(control, false);
+    if (auto *option = qobject_cast<QRadioButton *>(control)) {
         // Its background as drawn, at the far end of its caption.
         QCOMPARE(option->grab().toImage().pixelColor(option->width() - 1, 0),
                  QColor(0xE0, 0xE0, 0xE0));
@@ -198,14 +179,6 @@ void tst_FrmSettings::controls()
             option->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, option) +
             option->fontMetrics().horizontalAdvance(text);
         QVERIFY2(captionWidth <= option->width(), qPrintable(QString::number(captionWidth)));
-    } else if (auto *border = qobject_cast<QFrame *>(control); border && name == u"Shape1") {
-        QCOMPARE(border->frameShape(), QFrame::Box);
-        QCOMPARE(border->frameShadow(), QFrame::Plain);
-        QCOMPARE(border->lineWidth(), 3);
-        QCOMPARE(border->palette().color(QPalette::WindowText), darkRed);
-        QCOMPARE(border->focusPolicy(), Qt::NoFocus);
-        // Made first, so every control lies above it.
-        QCOMPARE(settings.dialog->findChildren<QWidget *>().indexOf(border), 0);
     }
     settings.dialog->close();
 }
