@@ -1,4 +1,4 @@
-#include "game/form1.h"
+#include "windows/game/form1.h"
 
 #include <QApplication>
 

@@ -2,7 +2,7 @@
 //   bench_makewords MEGABYTES PATH
 #include "wordfiles.h"
 
-#include "game/module1.h"
+#include "rules/game/module1.h"
 
 #include <QCoreApplication>
 #include <QFile>

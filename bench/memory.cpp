@@ -3,9 +3,9 @@
 //   bench_memory WORDFILE
 #include "firstframe.h"
 
-#include "game/form1.h"
-#include "game/module1.h"
-#include "game/notify.h"
+#include "rules/game/module1.h"
+#include "windows/game/form1.h"
+#include "windows/parts/notify.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 // The game's start as main.cpp runs it, up to the main window's first frame.
 #include "firstframe.h"
 
-#include "game/form1.h"
+#include "windows/game/form1.h"
 
 #include <QApplication>
 

@@ -4,10 +4,10 @@
 // Both run the code that the program's handlers run.
 #include "wordfiles.h"
 
-#include "game/module1.h"
-#include "game/newgame.h"
-#include "worddb/addword.h"
-#include "worddb/wordfile.h"
+#include "rules/game/module1.h"
+#include "rules/game/newgame.h"
+#include "rules/worddb/addword.h"
+#include "rules/worddb/wordfile.h"
 
 #include <QCoreApplication>
 #include <QDir>

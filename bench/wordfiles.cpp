@@ -1,7 +1,7 @@
 #include "wordfiles.h"
 
-#include "game/module1.h"
-#include "worddb/wordfile.h"
+#include "rules/game/module1.h"
+#include "rules/worddb/wordfile.h"
 
 #include <random>
 

@@ -13,9 +13,9 @@
 //    fast search finds what a plain one finds.
 #include "referencereader.h"
 
-#include "game/newgame.h"
-#include "worddb/addword.h"
-#include "worddb/wordfile.h"
+#include "rules/game/newgame.h"
+#include "rules/worddb/addword.h"
+#include "rules/worddb/wordfile.h"
 
 #include <cstdint>
 #include <cstdio>

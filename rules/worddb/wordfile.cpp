@@ -1,0 +1,245 @@
+#include "rules/worddb/wordfile.h"
+
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <bit>
+#include <cstring>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+namespace worddb {
+
+namespace {
+constexpr char codePage[] = "windows-1252";
+}
+
+void ItemReader::loadBlock(qsizetype at)
+{
+    blockAt = at;
+    const char *bytes = begin + at;
+    // The last block is classed from a copy filled up with zero bytes, which
+    // are of neither kind.
+    char lastBlock[blockSize];
+    if (end - bytes < blockSize) {
+        std::memset(lastBlock, 0, blockSize);
+        std::memcpy(lastBlock, bytes, end - bytes);
+        bytes = lastBlock;
+    }
+    quint64 quoteOrLineEnd = 0;
+    quint64 separator = 0;
+#ifdef __SSE2__
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i quote = _mm_set1_epi8('"');
+    const __m128i comma = _mm_set1_epi8(',');
+    for (int part = 0; part < blockSize / 16; ++part) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes + 16 * part));
+        const __m128i lineEnd = _mm_or_si128(_mm_cmpeq_epi8(chunk, cr), _mm_cmpeq_epi8(chunk, lf));
+        const auto bits = [part](__m128i found) {
+            return quint64(quint16(_mm_movemask_epi8(found))) << (16 * part);
+        };
+        quoteOrLineEnd |= bits(_mm_or_si128(lineEnd, _mm_cmpeq_epi8(chunk, quote)));
+        separator |= bits(_mm_or_si128(lineEnd, _mm_cmpeq_epi8(chunk, comma)));
+    }
+#else
+    for (int i = 0; i < blockSize; ++i) {
+        quoteOrLineEnd |= quint64(isLineEnd(bytes[i]) || bytes[i] == '"') << i;
+        separator |= quint64(isSeparator(bytes[i])) << i;
+    }
+#endif
+    block = {quoteOrLineEnd, separator};
+}
+
+// Opening a converter costs far more than decoding a word, so each thread keeps
+// a decoder; Windows-1252 has no state to carry from one text to the next.
+QString decode(QByteArrayView bytes)
+{
+    thread_local QStringDecoder decoder(codePage);
+    decoder.resetState();
+    return decoder.decode(bytes);
+}
+
+std::optional<QByteArray> encode(const QString &text)
+{
+    QStringEncoder encoder(codePage);
+    QByteArray bytes = encoder.encode(text);
+    if (encoder.hasError())
+        return std::nullopt;
+    return bytes;
+}
+
+QStringList readItems(QByteArrayView bytes)
+{
+    QStringList items;
+    ItemReader reader(bytes);
+    while (!reader.atEnd())
+        items.append(decode(reader.next()));
+    return items;
+}
+
+void appendWrittenItem(QByteArray &out, QByteArrayView item)
+{
+    // A rewrite comes through here for every item: one growth, then copies.
+    const qsizetype at = out.size();
+    out.resize(at + item.size() + 4);
+    char *line = out.data() + at;
+    line[0] = '"';
+    if (!item.isEmpty())
+        std::memcpy(line + 1, item.data(), item.size());
+    std::memcpy(line + 1 + item.size(), "\"\r\n", 3);
+}
+
+namespace {
+// One bit for each of the 64 bytes that equals c.
+quint64 bitsOf(const char *block, char c)
+{
+    quint64 bits = 0;
+#ifdef __SSE2__
+    const __m128i wanted = _mm_set1_epi8(c);
+    for (int part = 0; part < 4; ++part) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(block + 16 * part));
+        bits |= quint64(quint16(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, wanted)))) << (16 * part);
+    }
+#else
+    for (int i = 0; i < 64; ++i)
+        bits |= quint64(block[i] == c) << i;
+#endif
+    return bits;
+}
+} // namespace
+
+bool isWrittenForm(QByteArrayView bytes)
+{
+    // Looked at 64 bytes at once, one bit for each: every LF must follow a CR
+    // and every CR precede an LF; the double quotes must stand exactly at the
+    // starts of the lines and right before the CRs; and no line may have one
+    // double quote for both.
+    const qsizetype size = bytes.size();
+    if (size == 0)
+        return true;
+    if (!bytes.endsWith("\r\n"))
+        return false;
+    bool lineStartCarry = true;
+    bool crCarry = false;
+    for (qsizetype at = 0; at < size; at += 64) {
+        char padded[64];
+        const char *block = bytes.data() + at;
+        const qsizetype length = std::min<qsizetype>(64, size - at);
+        if (length < 64) {
+            std::memset(padded, 0, sizeof padded);
+            std::memcpy(padded, block, length);
+            block = padded;
+        }
+        const quint64 quote = bitsOf(block, '"');
+        const quint64 cr = bitsOf(block, '\r');
+        const quint64 lf = bitsOf(block, '\n');
+        const quint64 inFile = length < 64 ? (quint64(1) << length) - 1 : ~quint64(0);
+        const quint64 lineStart = ((lf << 1) | quint64(lineStartCarry)) & inFile;
+        const bool crNext = at + 64 < size && bytes[at + 64] == '\r';
+        const quint64 beforeCr = (cr >> 1) | (quint64(crNext) << 63);
+        if (lf != (((cr << 1) | quint64(crCarry)) & inFile) || quote != (lineStart | beforeCr) ||
+            (lineStart & beforeCr) != 0)
+            return false;
+        lineStartCarry = lf >> 63;
+        crCarry = cr >> 63;
+    }
+    return true;
+}
+
+qsizetype findBytes(QByteArrayView haystack, QByteArrayView needle)
+{
+    const qsizetype last = needle.size() - 1;
+    if (needle.size() < 2 || haystack.size() < needle.size())
+        return haystack.indexOf(needle);
+    const char *text = haystack.data();
+    const qsizetype starts = haystack.size() - last; // the places the needle can start at
+    qsizetype at = 0;
+#ifdef __SSE2__
+    const __m128i second = _mm_set1_epi8(needle[1]);
+    const __m128i final = _mm_set1_epi8(needle[last]);
+    for (; at + 16 <= starts; at += 16) {
+        const __m128i atSecond = _mm_loadu_si128(reinterpret_cast<const __m128i *>(text + at + 1));
+        const __m128i atLast = _mm_loadu_si128(reinterpret_cast<const __m128i *>(text + at + last));
+        unsigned candidates = unsigned(_mm_movemask_epi8(
+            _mm_and_si128(_mm_cmpeq_epi8(atSecond, second), _mm_cmpeq_epi8(atLast, final))));
+        for (; candidates; candidates &= candidates - 1) {
+            const qsizetype start = at + std::countr_zero(candidates);
+            if (std::memcmp(text + start, needle.data(), needle.size()) == 0)
+                return start;
+        }
+    }
+#endif
+    const qsizetype rest = haystack.sliced(at).indexOf(needle);
+    return rest < 0 ? -1 : at + rest;
+}
+
+void WrittenItems::appendFresh(QByteArrayView item)
+{
+    const qsizetype at = fresh.size();
+    appendWrittenItem(fresh, item);
+    extend({false, at, fresh.size() - at});
+}
+
+std::vector<QByteArrayView> WrittenItems::pieces() const
+{
+    std::vector<QByteArrayView> views;
+    views.reserve(order.size());
+    for (const Piece &piece : order)
+        views.push_back((piece.inFile ? file : QByteArrayView(fresh)).sliced(piece.at, piece.size));
+    return views;
+}
+
+QByteArray WrittenItems::joined() const
+{
+    QByteArray bytes;
+    for (QByteArrayView piece : pieces())
+        bytes.append(piece);
+    return bytes;
+}
+
+WordFileBytes::WordFileBytes(const QString &path) : file(path)
+{
+    if (!file.open(QIODevice::ReadOnly))
+        throw FileError("cannot open the word file");
+    if (const uchar *mapped = file.map(0, file.size())) {
+        view = QByteArrayView(mapped, file.size());
+    } else {
+        file.unsetError();
+        copy = file.readAll();
+        if (file.error() != QFileDevice::NoError)
+            throw FileError("cannot read the word file");
+        view = copy;
+    }
+    // The mapping outlives the file's opening: it ends with this object.
+    file.close();
+}
+
+QByteArray readWordFile(const QString &path)
+{
+    return WordFileBytes(path).bytes().toByteArray();
+}
+
+void replaceWordFile(const QString &path, QByteArrayView bytes)
+{
+    replaceWordFile(path, std::span(&bytes, 1));
+}
+
+void replaceWordFile(const QString &path, std::span<const QByteArrayView> pieces)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw FileError("cannot write the word file");
+    for (QByteArrayView piece : pieces) {
+        if (file.write(piece.data(), piece.size()) != piece.size())
+            throw FileError("cannot write the word file");
+    }
+    // What is still buffered is written before the commit: commit() would not
+    // tell when that fails, and would put a shortened file in the old one's place.
+    if (!file.flush() || !file.commit())
+        throw FileError("cannot write the word file");
+}
+
+} // namespace worddb

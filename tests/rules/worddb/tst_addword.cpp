@@ -1,0 +1,232 @@
+#include "rules/worddb/addword.h"
+#include "rules/worddb/wordfile.h"
+#include "support/wordfiles.h"
+
+#include <QTest>
+
+using worddb::AddWordOutcome;
+
+class tst_AddWord : public QObject
+{
+    Q_OBJECT
+private slots:
+    void preparedWord_data();
+    void preparedWord();
+    void checksBeforeReading_data();
+    void checksBeforeReading();
+    void addWord_data();
+    void addWord();
+};
+
+namespace {
+// Every category of the table has its header, with no words under them.
+QByteArray allHeaders()
+{
+    QStringList headers;
+    for (const char *name :
+         {"Simple Nouns and Verbs", "Animals and Insects", "Sports and Games",
+          "Countries, Cities and Places", "Food and Drinks", "Computers and IT", "Science",
+          "Famous People", "Religion", "Music, Drama and Shows", "Literature"})
+        headers << QStringLiteral("####") + QLatin1String(name);
+    return writtenFile(headers);
+}
+
+// The bytes of a literal, NULs included.
+template <std::size_t n> QByteArray bytes(const char (&literal)[n])
+{
+    return QByteArray(literal, n - 1);
+}
+} // namespace
+
+void tst_AddWord::preparedWord_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("prepared");
+    QTest::newRow("spaces around, lower case") << "  plant  "
+                                               << "PLANT";
+    QTest::newRow("inner spaces stay") << " red  lamp "
+                                       << "RED  LAMP";
+    QTest::newRow("mixed case") << "Tiger"
+                                << "TIGER";
+    QTest::newRow("spaces only") << "    "
+                                 << "";
+    QTest::newRow("nothing") << ""
+                             << "";
+    QTest::newRow("tabs are no spaces") << "\tcat \t"
+                                        << "\tCAT \t";
+    QTest::newRow("accented letters") << QString::fromUtf8(" café ") << QString::fromUtf8("CAFÉ");
+    QTest::newRow("sharp s grows") << QString::fromUtf8("straße") << "STRASSE";
+    QTest::newRow("marks and digits") << "x-ray 2"
+                                      << "X-RAY 2";
+}
+
+void tst_AddWord::preparedWord()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, prepared);
+    QCOMPARE(worddb::preparedWord(typed), prepared);
+}
+
+void tst_AddWord::checksBeforeReading_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("category");
+    // Added: the checks pass and the word goes into the file.
+    QTest::addColumn<AddWordOutcome>("outcome");
+    QTest::newRow("no word") << ""
+                             << "Science" << AddWordOutcome::FieldsMissing;
+    QTest::newRow("no category") << "CAT"
+                                 << "" << AddWordOutcome::FieldsMissing;
+    QTest::newRow("neither") << ""
+                             << "" << AddWordOutcome::FieldsMissing;
+    QTest::newRow("no category before the length") << "AB"
+                                                   << "" << AddWordOutcome::FieldsMissing;
+    QTest::newRow("2 characters") << "AB"
+                                  << "Science" << AddWordOutcome::WrongLength;
+    QTest::newRow("3 characters") << "ABC"
+                                  << "Science" << AddWordOutcome::Added;
+    QTest::newRow("25 characters") << QString(25, u'Q') << "Science" << AddWordOutcome::Added;
+    QTest::newRow("26 characters") << QString(26, u'Q') << "Science" << AddWordOutcome::WrongLength;
+    QTest::newRow("inner space counts") << "A B"
+                                        << "Literature" << AddWordOutcome::Added;
+    QTest::newRow("double quote") << "SAY \"HI\""
+                                  << "Science" << AddWordOutcome::NoWrittenForm;
+    QTest::newRow("length before the quote") << "\"\""
+                                             << "Science" << AddWordOutcome::WrongLength;
+    QTest::newRow("not in Windows-1252")
+        << QString::fromUtf8("ΩMEGA") << "Science" << AddWordOutcome::NoWrittenForm;
+    QTest::newRow("line feed") << "AB\nC"
+                               << "Science" << AddWordOutcome::NoWrittenForm;
+    QTest::newRow("carriage return") << "AB\rC"
+                                     << "Science" << AddWordOutcome::NoWrittenForm;
+    QTest::newRow("Windows-1252 beyond Latin-1")
+        << QString::fromUtf8("€URO") << "Food and Drinks" << AddWordOutcome::Added;
+    QTest::newRow("comma") << "ROCK, PAPER"
+                           << "Sports and Games" << AddWordOutcome::Added;
+    QTest::newRow("tab") << "\tTAB"
+                         << "Science" << AddWordOutcome::Added;
+    QTest::newRow("looks like a header") << "####X"
+                                         << "Science" << AddWordOutcome::Added;
+}
+
+void tst_AddWord::checksBeforeReading()
+{
+    QFETCH(QString, word);
+    QFETCH(QString, category);
+    QFETCH(AddWordOutcome, outcome);
+    QCOMPARE(worddb::refusalBeforeReading(word, category).value_or(AddWordOutcome::Added), outcome);
+
+    // Adding runs the same checks first; a word that passes them reads back
+    // from the new file as it is, right after its header.
+    const worddb::AddWordResult added = worddb::addWord(allHeaders(), word, category);
+    QCOMPARE(added.outcome, outcome);
+    if (outcome != AddWordOutcome::Added) {
+        QVERIFY(added.wordFile.isEmpty());
+        return;
+    }
+    const QStringList items = worddb::readItems(added.wordFile);
+    QCOMPARE(items.size(), 12);
+    const qsizetype header = items.indexOf(QStringLiteral("####") + category);
+    QVERIFY(header >= 0);
+    QCOMPARE(items[header + 1], word);
+}
+
+void tst_AddWord::addWord_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("category");
+    QTest::addColumn<AddWordOutcome>("outcome");
+    QTest::addColumn<QByteArray>("written");
+
+    const QByteArray twoCategories = writtenFile({"####Science", "ATOM", "####Religion", "PRAYER"});
+    const AddWordOutcome added = AddWordOutcome::Added;
+    QTest::newRow("right after its header")
+        << twoCategories << "CELL"
+        << "Science" << added
+        << writtenFile({"####Science", "CELL", "ATOM", "####Religion", "PRAYER"});
+    QTest::newRow("second category")
+        << twoCategories << "HYMN"
+        << "Religion" << added
+        << writtenFile({"####Science", "ATOM", "####Religion", "HYMN", "PRAYER"});
+    QTest::newRow("header is the last item")
+        << writtenFile({"ATOM", "####Science"}) << "CELL"
+        << "Science" << added << writtenFile({"ATOM", "####Science", "CELL"});
+    QTest::newRow("first of two headers")
+        << writtenFile({"####Science", "ATOM", "####Religion", "PRAYER", "####Science", "ION"})
+        << "CELL"
+        << "Science" << added
+        << writtenFile(
+               {"####Science", "CELL", "ATOM", "####Religion", "PRAYER", "####Science", "ION"});
+    QTest::newRow("unquoted and comma-joined items come back written")
+        << QByteArray("EARLY,LATE\r\n####Science\n\"ATOM\",\"ION\"\r\n  SPACED OUT  \r\n") << "CELL"
+        << "Science" << added
+        << writtenFile({"EARLY", "LATE", "####Science", "CELL", "ATOM", "ION", "SPACED OUT"});
+    QTest::newRow("empty items stay")
+        << writtenFile({"", "####Science", "", ""}) << "CELL"
+        << "Science" << added << writtenFile({"", "####Science", "CELL", "", ""});
+    QTest::newRow("other bytes stay as stored")
+        << bytes("\"####Science\"\r\n\"\x81\xFF\x00Z\"\r\n") << "CELL"
+        << "Science" << added << bytes("\"####Science\"\r\n\"CELL\"\r\n\"\x81\xFF\x00Z\"\r\n");
+    QTest::newRow("word in Windows-1252")
+        << writtenFile({"####Food and Drinks"}) << QString::fromUtf8("CAFÉ €") << "Food and Drinks"
+        << added << QByteArray("\"####Food and Drinks\"\r\n\"CAF\xC9 \x80\"\r\n");
+    QTest::newRow("category with a comma")
+        << writtenFile({"####Countries, Cities and Places", "PARIS"}) << "ROME"
+        << "Countries, Cities and Places" << added
+        << writtenFile({"####Countries, Cities and Places", "ROME", "PARIS"});
+    QTest::newRow("lower-case word does not block")
+        << writtenFile({"####Science", "cell", "Cell"}) << "CELL"
+        << "Science" << added << writtenFile({"####Science", "CELL", "cell", "Cell"});
+
+    const AddWordOutcome present = AddWordOutcome::AlreadyPresent;
+    QTest::newRow("present under another category") << twoCategories << "PRAYER"
+                                                    << "Science" << present << QByteArray();
+    QTest::newRow("present under its category") << twoCategories << "ATOM"
+                                                << "Science" << present << QByteArray();
+    QTest::newRow("present before the first header")
+        << writtenFile({"CELL", "####Science"}) << "CELL"
+        << "Science" << present << QByteArray();
+    QTest::newRow("equal to a header item")
+        << writtenFile({"####Science", "####RELIGION"}) << "####RELIGION"
+        << "Science" << present << QByteArray();
+    QTest::newRow("present unquoted") << QByteArray("####Science\r\nATOM,CELL\r\n") << "CELL"
+                                      << "Science" << present << QByteArray();
+    QTest::newRow("present in Windows-1252")
+        << QByteArray("\"####Science\"\r\n\"CAF\xC9\"\r\n") << QString::fromUtf8("CAFÉ")
+        << "Science" << present << QByteArray();
+    QTest::newRow("present with no header") << writtenFile({"CELL"}) << "CELL"
+                                            << "Science" << present << QByteArray();
+
+    const AddWordOutcome noHeader = AddWordOutcome::CategoryNotFound;
+    QTest::newRow("empty file") << QByteArray() << "CELL"
+                                << "Science" << noHeader << QByteArray();
+    QTest::newRow("header in another case") << writtenFile({"####science", "ATOM"}) << "CELL"
+                                            << "Science" << noHeader << QByteArray();
+    QTest::newRow("header with a trailing space") << writtenFile({"####Science ", "ATOM"}) << "CELL"
+                                                  << "Science" << noHeader << QByteArray();
+    QTest::newRow("comma header unquoted")
+        << QByteArray("####Countries, Cities and Places\r\n") << "ROME"
+        << "Countries, Cities and Places" << noHeader << QByteArray();
+    QTest::newRow("header with an empty name") << writtenFile({"####", "ATOM"}) << "CELL"
+                                               << "Science" << noHeader << QByteArray();
+
+    QTest::newRow("checks come first")
+        << twoCategories << ""
+        << "Science" << AddWordOutcome::FieldsMissing << QByteArray();
+}
+
+void tst_AddWord::addWord()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, word);
+    QFETCH(QString, category);
+    QFETCH(AddWordOutcome, outcome);
+    QFETCH(QByteArray, written);
+    const worddb::AddWordResult result = worddb::addWord(file, word, category);
+    QCOMPARE(result.outcome, outcome);
+    QCOMPARE(result.wordFile, written);
+}
+
+QTEST_GUILESS_MAIN(tst_AddWord)
+#include "tst_addword.moc"

@@ -1,0 +1,81 @@
+// The word file shipped with the game: every category of the game, enough words
+// of every length class, and every word playable on the board.
+#include "rules/game/module1.h"
+#include "rules/game/newgame.h"
+#include "rules/worddb/wordfile.h"
+
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+
+class tst_ShippedWords : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void isInTheWrittenForm();
+    void holdsEveryCategoryOnce();
+    void wordsArePlayable();
+    void everyClassHasEnoughWords();
+
+private:
+    QByteArray bytes;
+    QStringList items;
+};
+
+void tst_ShippedWords::initTestCase()
+{
+    bytes = worddb::readWordFile(QStringLiteral(TAMVORY_SOURCE_DIR "/resources/word.SYS"));
+    items = worddb::readItems(bytes);
+    Module1::initialise();
+}
+
+void tst_ShippedWords::isInTheWrittenForm()
+{
+    QByteArray written;
+    for (const QString &item : std::as_const(items))
+        worddb::appendWrittenItem(written, worddb::encode(item).value());
+    QCOMPARE(written, bytes);
+}
+
+void tst_ShippedWords::holdsEveryCategoryOnce()
+{
+    QStringList headers;
+    for (const QString &item : std::as_const(items)) {
+        if (item.startsWith(QLatin1String("####")))
+            headers << item.mid(4);
+    }
+    QCOMPARE(headers, QStringList(Module1::Categories.begin(), Module1::Categories.end()));
+    QVERIFY(items.first().startsWith(QLatin1String("####")));
+}
+
+void tst_ShippedWords::wordsArePlayable()
+{
+    static const QRegularExpression playable(QStringLiteral("^[A-Z]+( [A-Z]+)*$"));
+    QSet<QString> seen;
+    for (const QString &item : std::as_const(items)) {
+        QVERIFY2(!seen.contains(item), qPrintable("twice: " + item));
+        seen.insert(item);
+        if (item.startsWith(QLatin1String("####")))
+            continue;
+        QVERIFY2(playable.match(item).hasMatch(), qPrintable(item));
+        QVERIFY2(item.size() >= 3 && item.size() <= 25, qPrintable(item));
+    }
+}
+
+void tst_ShippedWords::everyClassHasEnoughWords()
+{
+    int words = 0;
+    for (const QString &category : Module1::Categories) {
+        for (const char *lengthClass : {"Small", "Medium", "Long"}) {
+            const auto count =
+                collectCandidates(bytes, category, QLatin1String(lengthClass)).size();
+            QVERIFY2(count >= 25, qPrintable(category + ' ' + lengthClass));
+            words += int(count);
+        }
+    }
+    QVERIFY(words >= 825);
+}
+
+QTEST_GUILESS_MAIN(tst_ShippedWords)
+#include "tst_shippedwords.moc"

@@ -1,0 +1,151 @@
+#include "rules/worddb/wordfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace worddb;
+
+class tst_WordFile : public QObject
+{
+    Q_OBJECT
+private slots:
+    void readingItems_data();
+    void readingItems();
+    void writtenFormReadsBack();
+    void headers_data();
+    void headers();
+    void textIsWindows1252();
+    void readWordFileFailures();
+    void replaceWordFileLeavesNoTemporaryFile();
+};
+
+void tst_WordFile::readingItems_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("items");
+    QTest::newRow("empty file") << QByteArray() << QStringList();
+    QTest::newRow("blanks only") << QByteArray(" \r\n\t\n\r") << QStringList();
+    QTest::newRow("written form") << QByteArray("\"####Science\"\r\n\"ATOM\"\r\n")
+                                  << QStringList{"####Science", "ATOM"};
+    QTest::newRow("empty item") << QByteArray("\"\"\r\n\"A\"\r\n") << QStringList{"", "A"};
+    QTest::newRow("quoted keeps commas and spaces")
+        << QByteArray("\"####Countries, Cities and Places\"\r\n\" NEW  YORK \"\r\n")
+        << QStringList{"####Countries, Cities and Places", " NEW  YORK "};
+    QTest::newRow("unquoted header stops at the comma")
+        << QByteArray("####Countries, Cities and Places\r\n")
+        << QStringList{"####Countries", "Cities and Places"};
+    QTest::newRow("two quoted on a line")
+        << QByteArray("\"ONE\",\"TWO\"\r\n") << QStringList{"ONE", "TWO"};
+    QTest::newRow("two unquoted on a line")
+        << QByteArray("ONE,TWO\r\n") << QStringList{"ONE", "TWO"};
+    QTest::newRow("spaces around unquoted")
+        << QByteArray("  ONE  ,\tTWO\t\r\n") << QStringList{"ONE", "TWO"};
+    QTest::newRow("two commas hold an empty item")
+        << QByteArray("A,,B\r\n") << QStringList{"A", "", "B"};
+    QTest::newRow("comma before line end") << QByteArray("A,\r\nB\r\n") << QStringList{"A", "B"};
+    QTest::newRow("text after closing quote ignored")
+        << QByteArray("\"AB\"CD,EF\r\n") << QStringList{"AB", "EF"};
+    QTest::newRow("lone LF") << QByteArray("\"A\"\n\"B\"\n") << QStringList{"A", "B"};
+    QTest::newRow("lone CR") << QByteArray("\"A\"\r\"B\"\r") << QStringList{"A", "B"};
+    QTest::newRow("unquoted lone CR") << QByteArray("A\rB") << QStringList{"A", "B"};
+    QTest::newRow("blank lines") << QByteArray("\r\n\r\n\"A\"\r\n\r\n\"B\"\r\n")
+                                 << QStringList{"A", "B"};
+    QTest::newRow("no final line end") << QByteArray("\"A\"\r\n\"B\"") << QStringList{"A", "B"};
+    QTest::newRow("unclosed quote closes at line end")
+        << QByteArray("\"AB\r\n\"CD\"\r\n") << QStringList{"AB", "CD"};
+    QTest::newRow("unclosed quote at end of file")
+        << QByteArray("\"A\"\r\n\"BC") << QStringList{"A", "BC"};
+    QTest::newRow("lone quote") << QByteArray("\"") << QStringList{""};
+    QTest::newRow("NUL is a character")
+        << QByteArray("\"A\0B\"\r\n", 7) << QStringList{QString::fromUtf16(u"A\0B", 3)};
+    QTest::newRow("numbers stay text")
+        << QByteArray("007,1/2/03\r\n") << QStringList{"007", "1/2/03"};
+}
+
+void tst_WordFile::readingItems()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, items);
+    QCOMPARE(readItems(bytes), items);
+}
+
+void tst_WordFile::writtenFormReadsBack()
+{
+    const QStringList items = {"####Music, Drama and Shows",
+                               "",
+                               "ROCK N ROLL",
+                               " SPACED ",
+                               "a,b,,c",
+                               "####",
+                               "#####Odd",
+                               QString::fromUtf16(u"CAF\u00c9 \u20ac")};
+    QByteArray bytes;
+    for (const QString &item : items)
+        appendWrittenItem(bytes, encode(item).value());
+    QVERIFY(bytes.startsWith("\"####Music, Drama and Shows\"\r\n\"\"\r\n\"ROCK N ROLL\"\r\n"));
+    QVERIFY(bytes.endsWith("\r\n"));
+    QCOMPARE(bytes.count("\r\n"), items.size());
+    QCOMPARE(readItems(bytes), items);
+}
+
+void tst_WordFile::headers_data()
+{
+    QTest::addColumn<QByteArray>("item");
+    QTest::addColumn<bool>("header");
+    QTest::addColumn<QByteArray>("name");
+    QTest::newRow("named") << QByteArray("####Science") << true << QByteArray("Science");
+    QTest::newRow("empty name") << QByteArray("####") << true << QByteArray();
+    QTest::newRow("five hashes") << QByteArray("#####X") << true << QByteArray("#X");
+    QTest::newRow("untrimmed") << QByteArray("#### Science ") << true << QByteArray(" Science ");
+    QTest::newRow("three hashes") << QByteArray("###Science") << false << QByteArray();
+    QTest::newRow("word") << QByteArray("ATOM") << false << QByteArray();
+    QTest::newRow("empty") << QByteArray() << false << QByteArray();
+}
+
+void tst_WordFile::headers()
+{
+    QFETCH(QByteArray, item);
+    QFETCH(bool, header);
+    QFETCH(QByteArray, name);
+    QCOMPARE(isHeader(item), header);
+    if (header)
+        QCOMPARE(headerName(item).toByteArray(), name);
+}
+
+void tst_WordFile::textIsWindows1252()
+{
+    // Each byte is one character, the undefined ones included, so lengths hold.
+    const QByteArray bytes("\x80\xe9\x81\x9f", 4);
+    const QString text = decode(bytes);
+    QCOMPARE(text, QString::fromUtf16(u"\u20ac\u00e9\u0081\u0178"));
+    QCOMPARE(encode(text).value(), bytes);
+    QVERIFY(!encode(QString::fromUtf16(u"\u4e00")).has_value());
+    QVERIFY(!encode(QString::fromUtf16(u"\u0100")).has_value());
+}
+
+void tst_WordFile::readWordFileFailures()
+{
+    QTemporaryDir dir;
+    QVERIFY_THROWS_EXCEPTION(FileError, readWordFile(dir.filePath("missing")));
+    QVERIFY(QDir(dir.path()).mkdir("folder"));
+    QVERIFY_THROWS_EXCEPTION(FileError, readWordFile(dir.filePath("folder")));
+    QFile empty(dir.filePath("empty"));
+    QVERIFY(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    QCOMPARE(readWordFile(dir.filePath("empty")), QByteArray());
+}
+
+void tst_WordFile::replaceWordFileLeavesNoTemporaryFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("word.SYS");
+    replaceWordFile(path, "\"A\"\r\n");
+    replaceWordFile(path, "\"B\"\r\n");
+    QCOMPARE(readWordFile(path), QByteArray("\"B\"\r\n"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"word.SYS"});
+}
+
+QTEST_GUILESS_MAIN(tst_WordFile)
+#include "tst_wordfile.moc"

@@ -1,0 +1,85 @@
+// The main window as the tests drive it: shown offscreen, with its word file
+// in a temporary folder, and its controls found by their names.
+#pragma once
+
+#include "rules/game/module1.h"
+#include "support/wordfiles.h"
+#include "windows/game/form1.h"
+#include "windows/parts/picturetile.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+class GameWindow
+{
+public:
+    GameWindow()
+    {
+        Module1::WordFilePath = dir.filePath(QStringLiteral("word.SYS"));
+        form.show();
+    }
+
+    void writeWordFile(const QByteArray &bytes)
+    {
+        QFile file(Module1::WordFilePath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), bytes.size());
+    }
+
+    // A game of the word, the only one of the category the game starts with.
+    void startGame(const QString &word)
+    {
+        writeWordFile(writtenFile({"####Simple Nouns and Verbs", word}));
+        click("cmdNewGame");
+        QCOMPARE(form.CurrentWord, word);
+    }
+
+    template <typename Widget = QWidget> Widget *control(const QString &name)
+    {
+        auto *widget = form.findChild<Widget *>(name);
+        if (!widget)
+            qFatal("no control %s", qPrintable(name));
+        return widget;
+    }
+    QString caption(const char *label) { return control<QLabel>(QLatin1String(label))->text(); }
+    PictureTile *tile(char capital)
+    {
+        return control<PictureTile>(QStringLiteral("Letter(%1)").arg(capital - 'A'));
+    }
+
+    void click(const char *button)
+    {
+        QTest::mouseClick(control<QPushButton>(QLatin1String(button)), Qt::LeftButton);
+    }
+    void guess(char capital) { QTest::mouseClick(tile(capital), Qt::LeftButton); }
+    void guessAll(const char *capitals)
+    {
+        for (const char *c = capitals; *c; ++c)
+            guess(*c);
+    }
+    int visibleTiles()
+    {
+        int visible = 0;
+        for (char c = 'A'; c <= 'Z'; ++c)
+            visible += tile(c)->isVisible() ? 1 : 0;
+        return visible;
+    }
+
+    QTemporaryDir dir;
+    Form1 form;
+};
+
+// The windows still shown, which no test may leave behind.
+inline QStringList openWindows()
+{
+    QStringList open;
+    for (const QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->isVisible())
+            open << window->objectName();
+    }
+    return open;
+}

@@ -1,0 +1,51 @@
+// Reads every message box the game shows, in place of the user, and answers
+// it with the next queued answer (OK or the box's default when none is queued).
+#pragma once
+
+#include "windows/parts/notify.h"
+
+#include <QList>
+#include <QMessageBox>
+#include <QPushButton>
+
+struct ShownMessage
+{
+    QMessageBox::Icon icon;
+    QString title;
+    QString text;
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::StandardButton defaultButton;
+};
+
+class MessageSpy
+{
+public:
+    MessageSpy()
+    {
+        Notify::setMessageHook([this](QMessageBox &box) {
+            QPushButton *defaultButton = box.defaultButton();
+            shown.append(
+                {box.icon(), box.windowTitle(), box.text(), box.standardButtons(),
+                 defaultButton ? box.standardButton(defaultButton) : QMessageBox::NoButton});
+            if (onShow)
+                onShow(box);
+            if (!answers.isEmpty())
+                return answers.takeFirst();
+            return QMessageBox::Ok;
+        });
+        Notify::setBeepHook([this] { ++beeps; });
+    }
+    ~MessageSpy()
+    {
+        Notify::setMessageHook({});
+        Notify::setBeepHook({});
+    }
+    MessageSpy(const MessageSpy &) = delete;
+    MessageSpy &operator=(const MessageSpy &) = delete;
+
+    QList<ShownMessage> shown;
+    QList<QMessageBox::StandardButton> answers;
+    // Runs while a box is open, before it is answered.
+    std::function<void(QMessageBox &)> onShow;
+    int beeps = 0;
+};

@@ -1,0 +1,236 @@
+// Word files that are missing, unreadable, empty or damaged, met through the
+// game's own buttons: each gets its clear message or a sound reading, and a
+// save into a damaged file keeps every other item byte for byte. (A missing
+// file for Add Word and a write failing part-way are tried in tst_frmaddword.)
+#include "support/dialogwindows.h"
+
+#include "windows/worddb/frmaddword.h"
+
+#include <QDir>
+#include <QPushButton>
+
+class tst_Faults : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup();
+    void newGameWithoutAWordFile_data();
+    void newGameWithoutAWordFile();
+    void addWordWithoutAWordFile_data();
+    void addWordWithoutAWordFile();
+    void damagedWordFile_data();
+    void damagedWordFile();
+};
+
+namespace {
+
+const QString snv = QStringLiteral("Simple Nouns and Verbs");
+
+enum class Place { Missing, Folder, EmptyFile };
+
+void makePlace(Place place)
+{
+    if (place == Place::Folder)
+        QVERIFY(QDir().mkdir(Module1::WordFilePath));
+    if (place == Place::EmptyFile) {
+        QFile file(Module1::WordFilePath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+}
+
+QByteArray fileBytes()
+{
+    QFile file(Module1::WordFilePath);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+// The written form of the items: each quoted on a line of its own.
+QByteArray written(const QByteArrayList &items)
+{
+    QByteArray bytes;
+    for (const QByteArray &item : items)
+        bytes += '"' + item + "\"\r\n";
+    return bytes;
+}
+
+template <std::size_t n> QByteArray bytes(const char (&literal)[n])
+{
+    return QByteArray(literal, n - 1);
+}
+
+// The Add Word dialog used as a player would: the word typed, the category
+// picked, Add Word clicked. The dialog stays open for the caller to look at.
+frmAddWord *addThroughDialog(GameWindow &game, const QString &word, const QString &category)
+{
+    auto *dialog = openDialog<frmAddWord>(game, "cmdAddWord");
+    type(part<QLineEdit>(dialog, "txtWord"), word);
+    choose(part<QComboBox>(dialog, "CategoryCombo"), category);
+    QTest::mouseClick(part<QPushButton>(dialog, "Command1"), Qt::LeftButton);
+    return dialog;
+}
+
+const ShownMessage newGameError{
+    QMessageBox::Critical, QStringLiteral("Error !"),
+    QStringLiteral(
+        "Sorry ! An unexpected error occured.\r\nPlease contact the software developer !"),
+    QMessageBox::Ok, QMessageBox::NoButton};
+
+} // namespace
+
+void tst_Faults::cleanup()
+{
+    QVERIFY2(openWindows().isEmpty(), qPrintable(openWindows().join(", ") + " left open"));
+}
+
+void tst_Faults::newGameWithoutAWordFile_data()
+{
+    QTest::addColumn<Place>("place");
+    QTest::addColumn<ShownMessage>("message");
+    QTest::newRow("missing") << Place::Missing << newGameError;
+    QTest::newRow("a folder in its place") << Place::Folder << newGameError;
+    QTest::newRow("empty")
+        << Place::EmptyFile
+        << ShownMessage{QMessageBox::Information, QStringLiteral("No word found !"),
+                        "Sorry ! No word was found in \"" + snv +
+                            "\" category with Random word length !\r\nChange the Word length or "
+                            "Category from Settings then try again.",
+                        QMessageBox::Ok, QMessageBox::NoButton};
+}
+
+void tst_Faults::newGameWithoutAWordFile()
+{
+    QFETCH(Place, place);
+    QFETCH(ShownMessage, message);
+    MessageSpy spy;
+    GameWindow game;
+    makePlace(place);
+    game.click("cmdNewGame");
+    QCOMPARE(spy.shown.size(), 1);
+    compareMessage(spy.shown[0], message);
+    QCOMPARE(game.caption("lblHiddenWord"), QString());
+    QCOMPARE(game.caption("lblChances"), QStringLiteral("00"));
+    QCOMPARE(game.form.CurrentWord, QString());
+    QCOMPARE(game.visibleTiles(), 26);
+    // Nothing was made in the word file's place.
+    QCOMPARE(QFileInfo(Module1::WordFilePath).isDir(), place == Place::Folder);
+    QCOMPARE(QFileInfo(Module1::WordFilePath).isFile(), place == Place::EmptyFile);
+}
+
+void tst_Faults::addWordWithoutAWordFile_data()
+{
+    QTest::addColumn<Place>("place");
+    QTest::addColumn<ShownMessage>("message");
+    QTest::newRow("a folder in its place") << Place::Folder << unexpectedError;
+    QTest::newRow("empty") << Place::EmptyFile
+                           << ShownMessage{QMessageBox::Critical, QStringLiteral("Error !"),
+                                           QStringLiteral("Sorry ! The category was not found in "
+                                                          "the database."),
+                                           QMessageBox::Ok, QMessageBox::NoButton};
+}
+
+void tst_Faults::addWordWithoutAWordFile()
+{
+    QFETCH(Place, place);
+    QFETCH(ShownMessage, message);
+    MessageSpy spy;
+    GameWindow game;
+    makePlace(place);
+    frmAddWord *dialog = addThroughDialog(game, QStringLiteral("zebra"), snv);
+    QCOMPARE(spy.shown.size(), 1);
+    compareMessage(spy.shown[0], message);
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(part<QLineEdit>(dialog, "txtWord")->text(), QStringLiteral("zebra"));
+    QCOMPARE(QFileInfo(Module1::WordFilePath).isDir(), place == Place::Folder);
+    if (place == Place::EmptyFile)
+        QCOMPARE(fileBytes(), QByteArray());
+    dialog->close();
+}
+
+void tst_Faults::damagedWordFile_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QByteArrayList>("items");
+    QTest::addColumn<QString>("category");
+    QTest::addColumn<QString>("drawn");
+
+    {
+        // Over 5 MB without a line end, the wanted header near its end.
+        QByteArrayList items{"####Science"};
+        const QByteArray filler("FILLER");
+        for (int i = 0; i < 600000; ++i)
+            items << filler;
+        items << "####" + snv.toLatin1() << "OWL";
+        QByteArray line = '"' + items.join("\",\"") + '"';
+        QVERIFY(line.size() > 5000000);
+        QTest::newRow("5 MB on one line") << line << items << snv << "OWL";
+    }
+    const QByteArray longWord(100000, 'Q');
+    QTest::newRow("item of 100000 characters") << written({"####" + snv.toLatin1(), longWord})
+                                               << QByteArrayList{"####" + snv.toLatin1(), longWord}
+                                               << snv << QString::fromLatin1(longWord);
+    QTest::newRow("NUL bytes")
+        << bytes("\"####Simple Nouns and Verbs\"\r\n\"A\0B\"\r\n\"####Science\"\r\n\0\0,X\0Y\r\n")
+        << QByteArrayList{"####Simple Nouns and Verbs", bytes("A\0B"), "####Science", bytes("\0\0"),
+                          bytes("X\0Y")}
+        << snv << QString::fromUtf16(u"A\0B", 3);
+    QTest::newRow("unclosed quotes")
+        << QByteArray("\"####Science\"\r\n\"OWL\r\n\"####Simple Nouns and Verbs\"\r\n\"CAT")
+        << QByteArrayList{"####Science", "OWL", "####Simple Nouns and Verbs", "CAT"} << "Science"
+        << "OWL";
+    QTest::newRow("lone CR line ends")
+        << QByteArray("\"####Science\"\r\"ATOM\"\r\"####Simple Nouns and Verbs\"\rOWL\r")
+        << QByteArrayList{"####Science", "ATOM", "####Simple Nouns and Verbs", "OWL"} << snv
+        << "OWL";
+    QTest::newRow("lone LF line ends")
+        << QByteArray("\"####Simple Nouns and Verbs\"\n\"OWL\"\n\"####Science\"\nATOM")
+        << QByteArrayList{"####Simple Nouns and Verbs", "OWL", "####Science", "ATOM"} << snv
+        << "OWL";
+    QTest::newRow("bytes that Windows-1252 leaves undefined, and high bytes")
+        << QByteArray("\"####Simple Nouns and Verbs\"\r\n\"\x81\x8D\x8F\x90\x9D\xFF\xC9\"\r\n")
+        << QByteArrayList{"####Simple Nouns and Verbs", "\x81\x8D\x8F\x90\x9D\xFF\xC9"} << snv
+        << QString::fromUtf16(u"\u0081\u008d\u008f\u0090\u009d\u00ff\u00c9");
+    QTest::newRow("hashes that start no header")
+        << QByteArray("\"####Science\"\r\n\"C#\"\r\n\"F#,#\"\r\n##,###\r\n\"A,####Simple Nouns and "
+                      "Verbs\"\r\n####Simple Nouns and Verbs,OWL\r\n")
+        << QByteArrayList{"####Science",
+                          "C#",
+                          "F#,#",
+                          "##",
+                          "###",
+                          "A,####Simple Nouns and Verbs",
+                          "####Simple Nouns and Verbs",
+                          "OWL"}
+        << snv << "OWL";
+}
+
+void tst_Faults::damagedWordFile()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArrayList, items);
+    QFETCH(QString, category);
+    QFETCH(QString, drawn);
+    MessageSpy spy;
+    GameWindow game;
+    game.writeWordFile(file);
+    Module1::SelectedCategory = category;
+
+    game.click("cmdNewGame");
+    QCOMPARE(spy.shown.size(), 0);
+    QCOMPARE(game.form.CurrentWord, drawn);
+    QCOMPARE(game.caption("lblHiddenWord"), QString(drawn.size(), u'?'));
+    QCOMPARE(game.caption("lblChances"), QString::number(drawn.size() + 5));
+
+    // The save writes every item back in the written form, the new word right
+    // after the first header of its category.
+    QByteArrayList expected = items;
+    expected.insert(items.indexOf("####" + category.toLatin1()) + 1, "ZEBRA");
+    frmAddWord *dialog = addThroughDialog(game, QStringLiteral("zebra"), category);
+    QCOMPARE(spy.shown.size(), 1);
+    QCOMPARE(spy.shown[0].text,
+             QStringLiteral("The Word has been successfully added to the database !"));
+    QVERIFY(fileBytes() == written(expected));
+    dialog->close();
+}
+
+QTEST_MAIN(tst_Faults)
+#include "tst_faults.moc"

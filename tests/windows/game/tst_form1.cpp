@@ -1,0 +1,278 @@
+#include "support/gamewindow.h"
+#include "support/messagespy.h"
+
+#include "windows/game/maker.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QMetaObject>
+#include <QScreen>
+
+class tst_Form1 : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup();
+    void startsWithNoGame();
+    void windowIsFixedWithCloseAndMinimize();
+    void caption();
+    void buttons_data();
+    void buttons();
+    void focusMovesThroughTheButtons();
+    void tiles_data();
+    void tiles();
+    void tilePicturesKeepTheirColours();
+    void bannerShowsItsTooltipAndDoesNothing();
+    void about();
+    void closeBoxSaysFarewellOnce();
+    void quitSaysFarewellAndEndsTheProgram();
+    void quitEndsOpenDialogsToo();
+};
+
+namespace {
+const ShownMessage farewell{
+    QMessageBox::Information, QStringLiteral("Bye Bye !"),
+    QStringLiteral("Thanks for playing the game !\r\nDeveloped by : Quinbel "), QMessageBox::Ok,
+    QMessageBox::NoButton};
+
+void compareMessage(const ShownMessage &shown, const ShownMessage &expected)
+{
+    QCOMPARE(shown.text, expected.text);
+    QCOMPARE(shown.title, expected.title);
+    QCOMPARE(shown.icon, expected.icon);
+    QCOMPARE(shown.buttons, expected.buttons);
+}
+} // namespace
+
+void tst_Form1::cleanup()
+{
+    QVERIFY2(openWindows().isEmpty(), qPrintable(openWindows().join(", ") + " left open"));
+}
+
+void tst_Form1::startsWithNoGame()
+{
+    MessageSpy spy;
+    GameWindow game;
+    QCOMPARE(game.caption("lblHiddenWord"), QString());
+    QCOMPARE(game.caption("lblChances"), QStringLiteral("00"));
+    QCOMPARE(game.caption("lblCorrectGuess"), QStringLiteral("00"));
+    QCOMPARE(game.caption("lblWrongGuess"), QStringLiteral("00"));
+    QCOMPARE(game.visibleTiles(), 26);
+    QVERIFY(game.form.CurrentWord.isEmpty());
+    // Starting touches no word file, so none need be there.
+    QVERIFY(!QFile::exists(Module1::WordFilePath));
+    QVERIFY(spy.shown.isEmpty());
+}
+
+void tst_Form1::windowIsFixedWithCloseAndMinimize()
+{
+    MessageSpy spy;
+    GameWindow game;
+    QCOMPARE(game.form.size(), QSize(721, 557));
+    QCOMPARE(game.form.minimumSize(), game.form.maximumSize());
+    const Qt::WindowFlags flags = game.form.windowFlags();
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    const QRect screen = game.form.screen()->availableGeometry();
+    // Centred up to the window frame's margins.
+    QVERIFY((game.form.geometry().center() - screen.center()).manhattanLength() <= 8);
+    QVERIFY(!game.form.windowIcon().isNull());
+}
+
+void tst_Form1::caption()
+{
+    MessageSpy spy;
+    GameWindow game;
+    QCOMPARE(game.form.windowTitle(),
+             QStringLiteral("  Tamvory !") + QString(50, u' ') + "Developed by Quinbel.");
+}
+
+void tst_Form1::buttons_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("toolTip");
+    QTest::addColumn<QRect>("geometry");
+    QTest::newRow("New Game") << "cmdNewGame"
+                              << "New Game"
+                              << "Start a new game !" << QRect(24, 112, 121, 25);
+    QTest::newRow("Add Word") << "cmdAddWord"
+                              << "Add Word"
+                              << "Add your own word to our word database."
+                              << QRect(160, 112, 121, 25);
+    QTest::newRow("Settings") << "cmdSettings"
+                              << "Settings"
+                              << "Change settings of the game." << QRect(296, 112, 121, 25);
+    QTest::newRow("About") << "cmdAbout"
+                           << "About"
+                           << "About this game" << QRect(432, 112, 121, 25);
+    QTest::newRow("Quit") << "cmdQuit"
+                          << "Quit the game !"
+                          << "Quit this game" << QRect(568, 112, 121, 25);
+}
+
+void tst_Form1::buttons()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(QString, toolTip);
+    QFETCH(QRect, geometry);
+    MessageSpy spy;
+    GameWindow game;
+    auto *button = game.control<QPushButton>(name);
+    QCOMPARE(button->text(), text);
+    QCOMPARE(button->toolTip(), toolTip);
+    QCOMPARE(button->geometry(), geometry);
+    QCOMPARE(button->palette().color(QPalette::Button), QColor(0xE0, 0xE0, 0xE0));
+    QVERIFY(!button->isDefault());
+}
+
+void tst_Form1::focusMovesThroughTheButtons()
+{
+    MessageSpy spy;
+    GameWindow game;
+    QWidget *widget = game.control(QStringLiteral("cmdNewGame"));
+    QStringList order;
+    for (int i = 0; i < 5; ++i) {
+        order << widget->objectName();
+        widget = widget->nextInFocusChain();
+        while (widget->focusPolicy() == Qt::NoFocus)
+            widget = widget->nextInFocusChain();
+    }
+    QCOMPARE(order,
+             QStringList({"cmdNewGame", "cmdAddWord", "cmdSettings", "cmdAbout", "cmdQuit"}));
+    QApplication::setActiveWindow(&game.form);
+    QCOMPARE(game.form.focusWidget(), game.control(QStringLiteral("cmdNewGame")));
+}
+
+void tst_Form1::tiles_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QRect>("geometry");
+    // Position in the board's frame at 15 twips a pixel, and picture size.
+    QTest::newRow("A") << 0 << QRect(24, 48, 40, 47);
+    QTest::newRow("C") << 2 << QRect(120, 50, 39, 42);
+    QTest::newRow("H") << 7 << QRect(352, 49, 38, 44);
+    QTest::newRow("I") << 8 << QRect(408, 45, 21, 47);
+    QTest::newRow("M") << 12 << QRect(584, 48, 35, 45);
+    QTest::newRow("N") << 13 << QRect(24, 104, 35, 46);
+    QTest::newRow("T") << 19 << QRect(312, 106, 37, 36);
+    QTest::newRow("W") << 22 << QRect(456, 104, 41, 42);
+    QTest::newRow("Y") << 24 << QRect(560, 103, 34, 45);
+    QTest::newRow("Z") << 25 << QRect(600, 104, 38, 43);
+}
+
+void tst_Form1::tiles()
+{
+    QFETCH(int, index);
+    QFETCH(QRect, geometry);
+    MessageSpy spy;
+    GameWindow game;
+    PictureTile *tile = game.tile(char('A' + index));
+    QCOMPARE(tile->parentWidget()->objectName(), QStringLiteral("GuessFrame"));
+    QCOMPARE(tile->geometry(), geometry);
+    QCOMPARE(tile->pixmap().size(), geometry.size());
+    QCOMPARE(tile->cursor().shape(), Qt::CrossCursor);
+    QVERIFY(tile->isVisible());
+}
+
+void tst_Form1::tilePicturesKeepTheirColours()
+{
+    // B to X in one brown on white, A, Y and Z shaded in three; never transparent.
+    const QColor white(Qt::white);
+    const QList<QRgb> browns = {qRgb(0x66, 0x33, 0x00), qRgb(0x99, 0x33, 0x00),
+                                qRgb(0x99, 0x66, 0x00)};
+    for (char c = 'A'; c <= 'Z'; ++c) {
+        const QImage picture(QStringLiteral(":/pictures/letters/%1.gif").arg(QChar(c)));
+        QVERIFY(!picture.isNull());
+        QSet<QRgb> colours;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                colours.insert(picture.pixel(x, y));
+        QVERIFY2(colours.contains(white.rgb()), &c);
+        for (QRgb colour : colours) {
+            QCOMPARE(qAlpha(colour), 255);
+            if (colour == white.rgb())
+                continue;
+            if (c == 'A' || c == 'Y' || c == 'Z')
+                QVERIFY2(browns.contains(colour), &c);
+            else
+                QCOMPARE(colour, browns[1]);
+        }
+    }
+}
+
+void tst_Form1::bannerShowsItsTooltipAndDoesNothing()
+{
+    MessageSpy spy;
+    GameWindow game;
+    auto *banner = game.control<QLabel>(QStringLiteral("Image1"));
+    QCOMPARE(banner->toolTip(), QStringLiteral("Visit our website at ") + Maker::Website);
+    QCOMPARE(banner->pixmap().size(), QSize(688, 63));
+    QCOMPARE(banner->geometry(), QRect(8, 24, 688, 63));
+    QTest::mouseClick(banner, Qt::LeftButton);
+    QVERIFY(spy.shown.isEmpty());
+    QCOMPARE(spy.beeps, 0);
+}
+
+void tst_Form1::about()
+{
+    MessageSpy spy;
+    GameWindow game;
+    game.click("cmdAbout");
+    QCOMPARE(spy.shown.size(), 1);
+    compareMessage(spy.shown[0],
+                   {QMessageBox::Information, "Tamvory !",
+                    QStringLiteral("About :\r\n\r\nTamvory is developed by Quinbel.\r\n"
+                                   "Company Owner: ") +
+                        Maker::OwnerName + "\r\nEmail ID : " + Maker::Email +
+                        "\r\nCompany Website : " + Maker::Website +
+                        "\r\nCompleted On: 05/Oct/07\r\n"
+                        "Feel free to report any bugs that u find in this game !",
+                    QMessageBox::Ok, QMessageBox::NoButton});
+    QVERIFY(game.form.isVisible());
+}
+
+void tst_Form1::closeBoxSaysFarewellOnce()
+{
+    MessageSpy spy;
+    GameWindow game;
+    QVERIFY(game.form.close());
+    QVERIFY(!game.form.isVisible());
+    QCOMPARE(spy.shown.size(), 1);
+    compareMessage(spy.shown[0], farewell);
+}
+
+void tst_Form1::quitSaysFarewellAndEndsTheProgram()
+{
+    MessageSpy spy;
+    GameWindow game;
+    auto *quit = game.control<QPushButton>(QStringLiteral("cmdQuit"));
+    QMetaObject::invokeMethod(quit, &QPushButton::click, Qt::QueuedConnection);
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(!game.form.isVisible());
+    QCOMPARE(spy.shown.size(), 1);
+    compareMessage(spy.shown[0], farewell);
+}
+
+void tst_Form1::quitEndsOpenDialogsToo()
+{
+    MessageSpy spy;
+    GameWindow game;
+    game.click("cmdAddWord");
+    game.click("cmdSettings");
+    QCOMPARE(game.form.findChildren<QDialog *>().size(), 2);
+    for (QDialog *dialog : game.form.findChildren<QDialog *>())
+        QVERIFY(dialog->isVisible());
+    auto *quit = game.control<QPushButton>(QStringLiteral("cmdQuit"));
+    QMetaObject::invokeMethod(quit, &QPushButton::click, Qt::QueuedConnection);
+    QCOMPARE(QApplication::exec(), 0);
+    for (QDialog *dialog : game.form.findChildren<QDialog *>())
+        QVERIFY(!dialog->isVisible());
+    QCOMPARE(spy.shown.size(), 1);
+    compareMessage(spy.shown[0], farewell);
+}
+
+QTEST_MAIN(tst_Form1)
+#include "tst_form1.moc"

@@ -1,0 +1,389 @@
+// Ten thousand actions of a seeded random player on the real main window:
+// New Games answered either way, tile clicks, settings changed through the
+// Settings dialog and words added through the Add Word dialog. After every
+// action the game's invariants must hold. The game draws its words from the
+// clock, so the games differ from run to run; the player's choices follow
+// the seed.
+#include "support/dialogwindows.h"
+
+#include "rules/worddb/wordfile.h"
+#include "windows/settings/frmsettings.h"
+#include "windows/worddb/frmaddword.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRandomGenerator>
+
+class tst_Soak : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup();
+    void tenThousandActions();
+};
+
+namespace {
+
+// What the player sees of the game.
+struct Board
+{
+    QString word;
+    QString mask;
+    int chances;
+    int correct;
+    int wrong;
+    std::array<bool, 26> visible;
+
+    bool operator==(const Board &) const = default;
+    int hiddenTiles() const { return int(std::count(visible.begin(), visible.end(), false)); }
+};
+
+const QStringList lengthOptions = {"optSmall", "optMedium", "optLong", "optRandom"};
+const QStringList lengthSettings = {"Small", "Medium", "Long", "Random"};
+
+bool admits(const QString &setting, qsizetype length)
+{
+    if (setting == u"Small")
+        return length > 2 && length < 5;
+    if (setting == u"Medium")
+        return length > 4 && length < 10;
+    if (setting == u"Long")
+        return length > 9;
+    return true;
+}
+
+class Player
+{
+public:
+    explicit Player(quint32 seed) : random(seed)
+    {
+        // Every category but Literature starts with words, not of every
+        // length; some can never be completed, one can never be lost.
+        items = QStringList{"####Simple Nouns and Verbs",
+                            "BOOK",
+                            "TREE",
+                            "RUN",
+                            "RED LAMP",
+                            "cat",
+                            "####Animals and Insects",
+                            "TIGER",
+                            "ANT",
+                            "POLAR BEAR",
+                            "####Sports and Games",
+                            "CHESS",
+                            "TABLE TENNIS",
+                            "####Countries, Cities and Places",
+                            "PARIS",
+                            "NEW YORK",
+                            "####Food and Drinks",
+                            QString::fromUtf8("CAFÉ"),
+                            "ICE CREAM",
+                            "####Computers and IT",
+                            "MP3",
+                            "E-MAIL",
+                            "####Science",
+                            "ATOM",
+                            "ABCDEFGHIJKLMNOPQRSTUVW",
+                            "####Famous People",
+                            "ADA LOVELACE",
+                            "####Religion",
+                            "PRAYER",
+                            "####Music, Drama and Shows",
+                            "ROCK",
+                            "OPERA",
+                            "####Literature"};
+        game.writeWordFile(writtenFile(items));
+    }
+
+    void act(int step)
+    {
+        const quint32 roll = random.bounded(100u);
+        if (roll < 10)
+            newGame();
+        else if (roll < 83)
+            clickTile();
+        else if (roll < 91)
+            changeSettings();
+        else
+            addWord();
+        QVERIFY2(!QTest::currentTestFailed(), qPrintable(QStringLiteral("action %1").arg(step)));
+        checkInvariants();
+        QVERIFY2(!QTest::currentTestFailed(),
+                 qPrintable(QStringLiteral("invariants after action %1").arg(step)));
+    }
+
+private:
+    Board board()
+    {
+        Board b{game.form.CurrentWord,
+                game.caption("lblHiddenWord"),
+                game.caption("lblChances").toInt(),
+                game.caption("lblCorrectGuess").toInt(),
+                game.caption("lblWrongGuess").toInt(),
+                {}};
+        for (int i = 0; i < 26; ++i)
+            b.visible[i] = game.tile(char('A' + i))->isVisible();
+        return b;
+    }
+    bool running(const Board &b) const { return b.mask.contains(u'?') && b.chances > 0; }
+    QList<ShownMessage> messagesSince(qsizetype seen) const { return spy.shown.mid(seen); }
+
+    void newGame()
+    {
+        const Board before = board();
+        const bool answerYes = random.bounded(2u) == 0;
+        spy.answers = {answerYes ? QMessageBox::Yes : QMessageBox::No};
+        const qsizetype seen = spy.shown.size();
+        game.click("cmdNewGame");
+        spy.answers.clear();
+        QList<ShownMessage> shown = messagesSince(seen);
+        const Board after = board();
+        if (running(before)) {
+            QVERIFY(!shown.isEmpty());
+            QCOMPARE(shown.takeFirst().text,
+                     QStringLiteral("Do you want to close the current game ?"));
+            if (!answerYes) {
+                ++happened["game kept"];
+                QVERIFY(shown.isEmpty());
+                QVERIFY(after == before);
+                return;
+            }
+        }
+        QCOMPARE(after.correct + after.wrong, 0);
+        QCOMPARE(after.hiddenTiles(), 0);
+        if (!shown.isEmpty()) {
+            QCOMPARE(shown.size(), 1);
+            QCOMPARE(shown[0].title, QStringLiteral("No word found !"));
+            ++happened["no word found"];
+            QCOMPARE(after.word, before.word);
+            QCOMPARE(after.mask, before.mask);
+            QCOMPARE(after.chances, before.chances);
+            QVERIFY(candidates().isEmpty());
+            return;
+        }
+        QVERIFY(candidates().contains(after.word));
+        ++happened["word drawn"];
+        QCOMPARE(after.chances, after.word.size() + 5);
+        for (qsizetype p = 0; p < after.word.size(); ++p)
+            QCOMPARE(after.mask[p], after.word[p] == u' ' ? u' ' : u'?');
+        lost = false;
+    }
+
+    // The words that New Game may draw with the current settings.
+    QStringList candidates() const
+    {
+        QStringList words;
+        QString category;
+        for (const QString &item : items) {
+            if (item.startsWith(u"####"))
+                category = item.sliced(4);
+            else if (category.toLower() == Module1::SelectedCategory.toLower() &&
+                     admits(Module1::WordLengthSetting, item.size()) && !item.isEmpty())
+                words << item;
+        }
+        return words;
+    }
+
+    void clickTile()
+    {
+        const Board before = board();
+        // Half the time the player picks a letter of the word, as one who has
+        // guessed it would, so that games are won as well as lost.
+        const bool knowing = random.bounded(2u) == 0;
+        const auto tiles = [&before](bool ofTheWord) {
+            QList<int> found;
+            for (int i = 0; i < 26; ++i) {
+                if (before.visible[i] &&
+                    (!ofTheWord || before.word.toUpper().contains(QChar(u'A' + i))))
+                    found << i;
+            }
+            return found;
+        };
+        QList<int> visible = tiles(knowing);
+        if (visible.isEmpty())
+            visible = tiles(false);
+        if (visible.isEmpty())
+            return;
+        const int index = visible[int(random.bounded(quint32(visible.size())))];
+        const QChar capital(u'A' + index);
+        const qsizetype seen = spy.shown.size();
+        const int beeps = spy.beeps;
+        game.guess(char('A' + index));
+        const QList<ShownMessage> shown = messagesSince(seen);
+        const Board after = board();
+        if (!running(before)) {
+            ++happened["beep"];
+            QCOMPARE(spy.beeps, beeps + 1);
+            QVERIFY(shown.isEmpty());
+            QVERIFY(after == before);
+            return;
+        }
+        QCOMPARE(after.chances, before.chances - 1);
+        QString uncovered = before.mask;
+        bool matched = false;
+        for (qsizetype p = 0; p < before.word.size(); ++p) {
+            if (before.word[p].toUpper() == capital) {
+                uncovered[p] = capital;
+                matched = true;
+            }
+        }
+        QCOMPARE(after.correct, before.correct + (matched ? 1 : 0));
+        QCOMPARE(after.wrong, before.wrong + (matched ? 0 : 1));
+        QVERIFY(!after.visible[index]);
+        if (!uncovered.contains(u'?')) {
+            QCOMPARE(after.mask, uncovered);
+            QCOMPARE(shown.size(), 1);
+            QVERIFY(
+                shown[0].text.startsWith(QStringLiteral("Congratulations ! You won the game. ")));
+            ++happened["won"];
+        } else if (after.chances == 0) {
+            // The word shows as stored once the message is closed.
+            QCOMPARE(after.mask, before.word);
+            QCOMPARE(shown.size(), 1);
+            QCOMPARE(shown[0].text, QStringLiteral("Sorry ! You lose the game ... "));
+            lost = true;
+            ++happened["lost"];
+        } else {
+            QCOMPARE(after.mask, uncovered);
+            QVERIFY(shown.isEmpty());
+        }
+    }
+
+    void changeSettings()
+    {
+        auto *dialog = openDialog<frmSettings>(game, "cmdSettings");
+        const int option = int(random.bounded(4u));
+        const QString category = categoryNames[int(random.bounded(11u))];
+        const bool confirm = random.bounded(3u) != 0;
+        const QString lengthBefore = Module1::WordLengthSetting;
+        const QString categoryBefore = Module1::SelectedCategory;
+        // On its round mark: the rest of the button's width takes no click.
+        auto *lengthOption = part<QRadioButton>(dialog, qPrintable(lengthOptions[option]));
+        QTest::mouseClick(lengthOption, Qt::LeftButton, {}, QPoint(6, lengthOption->height() / 2));
+        choose(part<QComboBox>(dialog, "CategoryCombo"), category);
+        const qsizetype seen = spy.shown.size();
+        QTest::mouseClick(part<QPushButton>(dialog, confirm ? "Command1" : "cmdCancel"),
+                          Qt::LeftButton);
+        const QList<ShownMessage> shown = messagesSince(seen);
+        QVERIFY(!dialog->isVisible());
+        letEventsRun();
+        ++happened[confirm ? "settings changed" : "settings cancelled"];
+        if (confirm) {
+            QCOMPARE(shown.size(), 1);
+            QCOMPARE(shown[0].text,
+                     QStringLiteral("Game settings has been changed successfully !"));
+            QCOMPARE(Module1::WordLengthSetting, lengthSettings[option]);
+            QCOMPARE(Module1::SelectedCategory, category);
+        } else {
+            QVERIFY(shown.isEmpty());
+            QCOMPARE(Module1::WordLengthSetting, lengthBefore);
+            QCOMPARE(Module1::SelectedCategory, categoryBefore);
+        }
+    }
+
+    void addWord()
+    {
+        // Mostly new words of 2 to 12 letters, some with a space, some in
+        // lower case; now and then a word that is there already.
+        QString typed;
+        if (random.bounded(5u) == 0) {
+            typed = items[int(random.bounded(quint32(items.size())))];
+        } else {
+            const int length = int(random.bounded(2u, 13u));
+            for (int i = 0; i < length; ++i) {
+                const quint32 kind = random.bounded(12u);
+                typed += kind == 0 && i > 0 ? QChar(u' ')
+                                            : QChar((kind < 4 ? u'a' : u'A') + random.bounded(26u));
+            }
+        }
+        const QString category = categoryNames[int(random.bounded(11u))];
+        const QString word = typed.trimmed().toUpper();
+
+        auto *dialog = openDialog<frmAddWord>(game, "cmdAddWord");
+        type(part<QLineEdit>(dialog, "txtWord"), typed);
+        choose(part<QComboBox>(dialog, "CategoryCombo"), category);
+        const qsizetype seen = spy.shown.size();
+        QTest::mouseClick(part<QPushButton>(dialog, "Command1"), Qt::LeftButton);
+        const QList<ShownMessage> shown = messagesSince(seen);
+        QCOMPARE(shown.size(), 1);
+        if (word.isEmpty()) {
+            QCOMPARE(shown[0].text,
+                     QStringLiteral("Please fill in all the required fields first !"));
+        } else if (word.size() < 3 || word.size() > 25) {
+            QCOMPARE(shown[0].text,
+                     QStringLiteral("Sorry ! The Word length should be in between 3 and 25."));
+        } else if (items.contains(word)) {
+            QCOMPARE(shown[0].text,
+                     QStringLiteral("Sorry ! This Word is already present in the database."));
+            ++happened["word already present"];
+        } else {
+            QCOMPARE(shown[0].text,
+                     QStringLiteral("The Word has been successfully added to the database !"));
+            items.insert(items.indexOf(QStringLiteral("####") + category) + 1, word);
+            ++happened["word added"];
+        }
+        QTest::mouseClick(part<QPushButton>(dialog, "cmdCancel"), Qt::LeftButton);
+        QVERIFY(!dialog->isVisible());
+        letEventsRun();
+    }
+
+    void checkInvariants()
+    {
+        const Board b = board();
+        if (lost) {
+            QCOMPARE(b.mask, b.word);
+        } else {
+            QCOMPARE(b.mask.size(), b.word.size());
+            for (qsizetype p = 0; p < b.word.size(); ++p) {
+                if (b.word[p] == u' ')
+                    QCOMPARE(b.mask[p], u' ');
+                else
+                    QVERIFY(b.mask[p] == u'?' || b.mask[p] == b.word[p].toUpper());
+            }
+        }
+        QCOMPARE(b.hiddenTiles(), b.correct + b.wrong);
+        QCOMPARE(worddb::readItems(worddb::readWordFile(Module1::WordFilePath)), items);
+    }
+
+public:
+    // How often each kind of outcome came up.
+    QMap<QString, int> happened;
+
+private:
+    QRandomGenerator random;
+    MessageSpy spy;
+    GameWindow game;
+    QStringList items;
+    bool lost = false;
+};
+
+} // namespace
+
+void tst_Soak::cleanup()
+{
+    QVERIFY2(openWindows().isEmpty(), qPrintable(openWindows().join(", ") + " left open"));
+}
+
+void tst_Soak::tenThousandActions()
+{
+    Player player(20071005);
+    for (int step = 0; step < 10000 && !QTest::currentTestFailed(); ++step)
+        player.act(step);
+    // The player met every kind of outcome, and often.
+    const QStringList outcomes = {"game kept",
+                                  "no word found",
+                                  "word drawn",
+                                  "beep",
+                                  "won",
+                                  "lost",
+                                  "settings changed",
+                                  "settings cancelled",
+                                  "word already present",
+                                  "word added"};
+    qInfo() << player.happened;
+    for (const QString &outcome : outcomes)
+        QVERIFY2(player.happened.value(outcome) >= 10, qPrintable(outcome));
+}
+
+QTEST_MAIN(tst_Soak)
+#include "tst_soak.moc"

@@ -1,0 +1,569 @@
+#include "support/dialogwindows.h"
+
+#include "windows/settings/frmsettings.h"
+#include "windows/worddb/frmaddword.h"
+
+#include <QDir>
+#include <QFrame>
+#include <QPointer>
+#include <QPushButton>
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+class tst_FrmAddWord : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup();
+    void opensEmptyAndCentredOnTheMainWindow();
+    void controls_data();
+    void controls();
+    void keyboard();
+    void savedWordIsTrimmedAndInCapitals();
+    void accepted_data();
+    void accepted();
+    void writtenFileGainsExactlyOneLine();
+    void refused_data();
+    void refused();
+    void enterSaves_data();
+    void enterSaves();
+    void addingAgainAtOnceIsADuplicate();
+    void escapeDoesNothing();
+    void secondClickKeepsTheOpenDialog();
+    void cancelDiscardsTheDialog();
+    void missingWordFile();
+    void failedWriteKeepsTheOldFile();
+    void addedWordIsDrawnByNewGame();
+};
+
+namespace {
+
+const QString error = QStringLiteral("Error !");
+const ShownMessage added{QMessageBox::Information, QStringLiteral("Tamvory !"),
+                         QStringLiteral("The Word has been successfully added to the database !"),
+                         QMessageBox::Ok, QMessageBox::NoButton};
+const ShownMessage fieldsMissing{QMessageBox::Critical, error,
+                                 QStringLiteral("Please fill in all the required fields first !"),
+                                 QMessageBox::Ok, QMessageBox::NoButton};
+const ShownMessage wrongLength{
+    QMessageBox::Critical, error,
+    QStringLiteral("Sorry ! The Word length should be in between 3 and 25."), QMessageBox::Ok,
+    QMessageBox::NoButton};
+const ShownMessage alreadyPresent{
+    QMessageBox::Information, error,
+    QStringLiteral("Sorry ! This Word is already present in the database."), QMessageBox::Ok,
+    QMessageBox::NoButton};
+const ShownMessage noWrittenForm{QMessageBox::Critical, error,
+                                 QStringLiteral("Sorry ! The Word can not hold a double quote or a "
+                                                "character that the database can not store."),
+                                 QMessageBox::Ok, QMessageBox::NoButton};
+const ShownMessage categoryNotFound{
+    QMessageBox::Critical, error,
+    QStringLiteral("Sorry ! The category was not found in the database."), QMessageBox::Ok,
+    QMessageBox::NoButton};
+
+const QByteArray twoCategories = writtenFile({"####Science", "ATOM", "####Religion", "PRAYER"});
+
+QByteArray wordFileBytes()
+{
+    QFile file(Module1::WordFilePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return "(no word file)";
+    return file.readAll();
+}
+
+// The Add Word dialog, open on a main window with the given word file.
+struct AddWordDialog
+{
+    explicit AddWordDialog(GameWindow &game)
+        : dialog(openDialog<frmAddWord>(game, "cmdAddWord")),
+          txtWord(part<QLineEdit>(dialog, "txtWord")),
+          CategoryCombo(part<QComboBox>(dialog, "CategoryCombo")),
+          Command1(part<QPushButton>(dialog, "Command1")),
+          cmdCancel(part<QPushButton>(dialog, "cmdCancel"))
+    {
+    }
+    void fill(const QString &typed, const QString &category)
+    {
+        type(txtWord, typed);
+        if (!category.isEmpty())
+            choose(CategoryCombo, category);
+    }
+    void save() { QTest::mouseClick(Command1, Qt::LeftButton); }
+
+    frmAddWord *dialog;
+    QLineEdit *txtWord;
+    QComboBox *CategoryCombo;
+    QPushButton *Command1;
+    QPushButton *cmdCancel;
+};
+
+} // namespace
+
+void tst_FrmAddWord::cleanup()
+{
+    QVERIFY2(openWindows().isEmpty(), qPrintable(openWindows().join(", ") + " left open"));
+}
+
+void tst_FrmAddWord::opensEmptyAndCentredOnTheMainWindow()
+{
+    MessageSpy spy;
+    GameWindow game;
+    AddWordDialog add(game);
+    QVERIFY(add.dialog->isVisible());
+    QCOMPARE(add.dialog->parentWidget(), &game.form);
+    QCOMPARE(add.dialog->windowType(), Qt::Tool);
+    QVERIFY(add.dialog->windowFlags().testFlag(Qt::FramelessWindowHint));
+    QVERIFY(!add.dialog->isModal());
+    QVERIFY(add.dialog->testAttribute(Qt::WA_DeleteOnClose));
+    QCOMPARE(add.dialog->windowTitle(), QStringLiteral("Add a new word"));
+    QCOMPARE(add.dialog->size(), QSize(317, 186));
+    QCOMPARE(add.dialog->minimumSize(), add.dialog->maximumSize());
+    QCOMPARE(add.dialog->palette().color(QPalette::Window), QColor(0xE0, 0xE0, 0xE0));
+    const QRect owner = game.form.frameGeometry();
+    const QRect dialog = add.dialog->frameGeometry();
+    QVERIFY(qAbs((dialog.left() - owner.left()) - (owner.right() - dialog.right())) <= 1);
+    QVERIFY(qAbs((dialog.top() - owner.top()) - (owner.bottom() - dialog.bottom())) <= 1);
+
+    QCOMPARE(add.txtWord->text(), QString());
+    QCOMPARE(add.CategoryCombo->currentIndex(), -1);
+    QCOMPARE(add.CategoryCombo->currentText(), QString());
+    QVERIFY(!add.CategoryCombo->isEditable());
+    QStringList entries;
+    for (int i = 0; i < add.CategoryCombo->count(); ++i)
+        entries << add.CategoryCombo->itemText(i);
+    QCOMPARE(entries, categoryNames);
+    QVERIFY(spy.shown.isEmpty());
+    add.dialog->close();
+}
+
+void tst_FrmAddWord::controls_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QRect>("geometry");
+    QTest::newRow("Label1") << "Label1"
+                            << "Add a word to the database :" << QRect(16, 16, 249, 25);
+    QTest::newRow("Label2") << "Label2"
+                            << "Word :" << QRect(24, 68, 49, 17);
+    QTest::newRow("txtWord") << "txtWord"
+                             << "" << QRect(104, 64, 193, 25);
+    QTest::newRow("Label3") << "Label3"
+                            << "Category :" << QRect(24, 104, 73, 17);
+    QTest::newRow("CategoryCombo") << "CategoryCombo"
+                                   << "" << QRect(104, 102, 193, 21);
+    QTest::newRow("Command1") << "Command1"
+                              << "Add Word" << QRect(72, 142, 89, 25);
+    QTest::newRow("cmdCancel") << "cmdCancel"
+                               << "Cancel" << QRect(168, 142, 89, 25);
+    QTest::newRow("Shape1") << "Shape1"
+                            << "" << QRect(1, 1, 315, 184);
+}
+
+void tst_FrmAddWord::controls()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(QRect, geometry);
+    MessageSpy spy;
+    GameWindow game;
+    AddWordDialog add(game);
+    QWidget *control = part(add.dialog, name.toLatin1());
+    QCOMPARE(control->geometry(), geometry);
+    QCOMPARE(control->property("text").toString(), text);
+    compareDialogLook(control, name == u"txtWord");
+    if (auto *button = qobject_cast<QPushButton *>(control)) {
+        QCOMPARE(button->isDefault(), name == u"Command1");
+    } else if (name == u"txtWord") {
+        QCOMPARE(add.txtWord->font().family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(add.txtWord->font().pointSizeF(), 9.75);
+        QVERIFY(!add.txtWord->font().bold());
+    }
+    add.dialog->close();
+}
+
+void tst_FrmAddWord::keyboard()
+{
+    MessageSpy spy;
+    GameWindow game;
+    AddWordDialog add(game);
+    QCOMPARE(QApplication::activeWindow(), add.dialog);
+    QCOMPARE(focusName(), QStringLiteral("txtWord"));
+    QStringList order;
+    for (int i = 0; i < 4; ++i) {
+        press(Qt::Key_Tab);
+        order << focusName();
+    }
+    QCOMPARE(order, QStringList({"Command1", "CategoryCombo", "cmdCancel", "txtWord"}));
+    QVERIFY(spy.shown.isEmpty());
+    add.dialog->close();
+}
+
+void tst_FrmAddWord::savedWordIsTrimmedAndInCapitals()
+{
+    MessageSpy spy;
+    GameWindow game;
+    game.writeWordFile(twoCategories);
+    AddWordDialog add(game);
+    add.fill(QStringLiteral("  plant  "), QStringLiteral("Science"));
+    add.save();
+    QCOMPARE(spy.shown.size(), 1);
+    compareMessage(spy.shown[0], added);
+    QCOMPARE(wordFileBytes(),
+             writtenFile({"####Science", "PLANT", "ATOM", "####Religion", "PRAYER"}));
+    // The dialog stays as it was, ready for the next word.
+    QVERIFY(add.dialog->isVisible());
+    QCOMPARE(add.txtWord->text(), QStringLiteral("  plant  "));
+    QCOMPARE(add.CategoryCombo->currentText(), QStringLiteral("Science"));
+    add.dialog->close();
+}
+
+void tst_FrmAddWord::accepted_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("category");
+    QTest::addColumn<QByteArray>("after");
+    QTest::newRow("3 characters") << twoCategories << "owl"
+                                  << "Religion"
+                                  << writtenFile(
+                                         {"####Science", "ATOM", "####Religion", "OWL", "PRAYER"});
+    const QString longest(25, u'q');
+    QTest::newRow("25 characters")
+        << twoCategories << longest << "Science"
+        << writtenFile({"####Science", longest.toUpper(), "ATOM", "####Religion", "PRAYER"});
+    QTest::newRow("inner spaces count")
+        << twoCategories << " a b "
+        << "Science" << writtenFile({"####Science", "A B", "ATOM", "####Religion", "PRAYER"});
+    QTest::newRow("lower-case stored word does not block")
+        << writtenFile({"####Science", "atom", "Atom"}) << "atom"
+        << "Science" << writtenFile({"####Science", "ATOM", "atom", "Atom"});
+    QTest::newRow("after the first of two headers")
+        << writtenFile({"####Science", "ATOM", "####Religion", "PRAYER", "####Science", "ION"})
+        << "cell"
+        << "Science"
+        << writtenFile(
+               {"####Science", "CELL", "ATOM", "####Religion", "PRAYER", "####Science", "ION"});
+    QTest::newRow("unquoted and comma-joined items")
+        << QByteArray("EARLY, LATE\r\n####Science\r\n\"ATOM\",\"ION\"\r\nQUARK,\r\n") << "cell"
+        << "Science"
+        << writtenFile({"EARLY", "LATE", "####Science", "CELL", "ATOM", "ION", "QUARK"});
+    QTest::newRow("Windows-1252") << writtenFile({"####Food and Drinks"})
+                                  << QString::fromUtf8("crème brûlée") << "Food and Drinks"
+                                  << QByteArray("\"####Food and Drinks\"\r\n"
+                                                "\"CR\xC8ME BR\xDBL\xC9"
+                                                "E\"\r\n");
+}
+
+void tst_FrmAddWord::accepted()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QString, typed);
+    QFETCH(QString, category);
+    QFETCH(QByteArray, after);
+    MessageSpy spy;
+    GameWindow game;
+    game.writeWordFile(before);
+    AddWordDialog add(game);
+    add.fill(typed, category);
+    add.save();
+    QCOMPARE(spy.shown.size(), 1);
+    compareMessage(spy.shown[0], added);
+    QCOMPARE(wordFileBytes(), after);
+    QCOMPARE(add.txtWord->text(), typed);
+    add.dialog->close();
+}
+
+void tst_FrmAddWord::writtenFileGainsExactlyOneLine()
+{
+    MessageSpy spy;
+    GameWindow game;
+    QFile shipped(QStringLiteral(TAMVORY_SOURCE_DIR "/resources/word.SYS"));
+    QVERIFY(shipped.open(QIODevice::ReadOnly));
+    const QByteArray before = shipped.readAll();
+    game.writeWordFile(before);
+    AddWordDialog add(game);
+    add.fill(QStringLiteral("zyzzyva quorl"), QStringLiteral("Science"));
+    add.save();
+    QCOMPARE(spy.shown.size(), 1);
+    compareMessage(spy.shown[0], added);
+
+    QList<QByteArray> lines = wordFileBytes().split('\n');
+    const QList<QByteArray> oldLines = before.split('\n');
+    QCOMPARE(lines.size(), oldLines.size() + 1);
+    const qsizetype header = lines.indexOf("\"####Science\"\r");
+    QVERIFY(header >= 0);
+    QCOMPARE(lines.takeAt(header + 1), QByteArray("\"ZYZZYVA QUORL\"\r"));
+    QCOMPARE(lines, oldLines);
+    add.dialog->close();
+}
+
+void tst_FrmAddWord::refused_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("category"); // empty: no entry picked
+    QTest::addColumn<ShownMessage>("message");
+    QTest::newRow("nothing typed") << twoCategories << ""
+                                   << "Science" << fieldsMissing;
+    QTest::newRow("spaces only") << twoCategories << "     "
+                                 << "Science" << fieldsMissing;
+    QTest::newRow("no category") << twoCategories << "cell"
+                                 << "" << fieldsMissing;
+    QTest::newRow("short word, no category") << twoCategories << "ab"
+                                             << "" << fieldsMissing;
+    QTest::newRow("2 characters") << twoCategories << " ab "
+                                  << "Science" << wrongLength;
+    QTest::newRow("26 characters")
+        << twoCategories << QString(26, u'x') << "Science" << wrongLength;
+    QTest::newRow("under another category") << twoCategories << "prayer"
+                                            << "Science" << alreadyPresent;
+    QTest::newRow("under its category") << twoCategories << "Atom"
+                                        << "Science" << alreadyPresent;
+    QTest::newRow("before the first header") << writtenFile({"EARLY", "####Science"}) << "early"
+                                             << "Science" << alreadyPresent;
+    QTest::newRow("equal to a header item")
+        << writtenFile({"####Science", "####RELIGION"}) << "####religion"
+        << "Science" << alreadyPresent;
+    QTest::newRow("double quote") << twoCategories << "say \"hi\""
+                                  << "Science" << noWrittenForm;
+    QTest::newRow("beyond Windows-1252")
+        << twoCategories << QString::fromUtf8("ωmega") << "Science" << noWrittenForm;
+    QTest::newRow("no header of the category") << twoCategories << "cell"
+                                               << "Literature" << categoryNotFound;
+    QTest::newRow("header in another case") << writtenFile({"####SCIENCE", "ATOM"}) << "cell"
+                                            << "Science" << categoryNotFound;
+    QTest::newRow("empty file") << QByteArray() << "cell"
+                                << "Science" << categoryNotFound;
+}
+
+void tst_FrmAddWord::refused()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, typed);
+    QFETCH(QString, category);
+    QFETCH(ShownMessage, message);
+    MessageSpy spy;
+    GameWindow game;
+    game.writeWordFile(file);
+    AddWordDialog add(game);
+    add.fill(typed, category);
+    add.save();
+    QCOMPARE(spy.shown.size(), 1);
+    compareMessage(spy.shown[0], message);
+    QCOMPARE(wordFileBytes(), file);
+    QVERIFY(add.dialog->isVisible());
+    QCOMPARE(add.txtWord->text(), typed);
+    QCOMPARE(add.CategoryCombo->currentText(), category);
+    add.dialog->close();
+}
+
+void tst_FrmAddWord::enterSaves_data()
+{
+    QTest::addColumn<int>("tabs");
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("in the word box") << 0 << "txtWord";
+    QTest::newRow("on the list") << 2 << "CategoryCombo";
+    QTest::newRow("on Add Word") << 1 << "Command1";
+}
+
+void tst_FrmAddWord::enterSaves()
+{
+    QFETCH(int, tabs);
+    QFETCH(QString, focus);
+    MessageSpy spy;
+    GameWindow game;
+    game.writeWordFile(twoCategories);
+    AddWordDialog add(game);
+    add.fill(QStringLiteral("cell"), QStringLiteral("Science"));
+    for (int i = 0; i < tabs; ++i)
+        press(Qt::Key_Tab);
+    QCOMPARE(focusName(), focus);
+    press(Qt::Key_Return);
+    QCOMPARE(spy.shown.size(), 1);
+    compareMessage(spy.shown[0], added);
+    QCOMPARE(wordFileBytes(),
+             writtenFile({"####Science", "CELL", "ATOM", "####Religion", "PRAYER"}));
+    add.dialog->close();
+}
+
+void tst_FrmAddWord::addingAgainAtOnceIsADuplicate()
+{
+    MessageSpy spy;
+    GameWindow game;
+    game.writeWordFile(twoCategories);
+    AddWordDialog add(game);
+    add.fill(QStringLiteral("cell"), QStringLiteral("Religion"));
+    add.save();
+    const QByteArray once = wordFileBytes();
+    QCOMPARE(once, writtenFile({"####Science", "ATOM", "####Religion", "CELL", "PRAYER"}));
+    add.save();
+    QCOMPARE(spy.shown.size(), 2);
+    compareMessage(spy.shown[0], added);
+    compareMessage(spy.shown[1], alreadyPresent);
+    QCOMPARE(wordFileBytes(), once);
+    add.dialog->close();
+}
+
+void tst_FrmAddWord::escapeDoesNothing()
+{
+    MessageSpy spy;
+    GameWindow game;
+    game.writeWordFile(twoCategories);
+    AddWordDialog add(game);
+    add.fill(QStringLiteral("cell"), QStringLiteral("Science"));
+    for (int tab = 0; tab < 4; ++tab) {
+        press(Qt::Key_Escape);
+        letEventsRun();
+        QVERIFY2(add.dialog->isVisible(), qPrintable(focusName()));
+        press(Qt::Key_Tab);
+    }
+    QVERIFY(spy.shown.isEmpty());
+    QCOMPARE(add.txtWord->text(), QStringLiteral("cell"));
+    QCOMPARE(wordFileBytes(), twoCategories);
+    add.dialog->close();
+}
+
+void tst_FrmAddWord::secondClickKeepsTheOpenDialog()
+{
+    MessageSpy spy;
+    GameWindow game;
+    AddWordDialog add(game);
+    add.fill(QStringLiteral("half typed"), QStringLiteral("Famous People"));
+    AddWordDialog again(game);
+    QCOMPARE(again.dialog, add.dialog);
+    QCOMPARE(again.txtWord->text(), QStringLiteral("half typed"));
+    QCOMPARE(again.CategoryCombo->currentText(), QStringLiteral("Famous People"));
+    QVERIFY(spy.shown.isEmpty());
+    add.dialog->close();
+}
+
+void tst_FrmAddWord::cancelDiscardsTheDialog()
+{
+    MessageSpy spy;
+    GameWindow game;
+    game.writeWordFile(twoCategories);
+    AddWordDialog add(game);
+    add.fill(QStringLiteral("cell"), QStringLiteral("Science"));
+    const QPointer<frmAddWord> first = add.dialog;
+    QTest::mouseClick(add.cmdCancel, Qt::LeftButton);
+    QVERIFY(!first->isVisible());
+    letEventsRun();
+    QVERIFY(first.isNull());
+    QVERIFY(spy.shown.isEmpty());
+    QCOMPARE(wordFileBytes(), twoCategories);
+
+    AddWordDialog reopened(game);
+    QCOMPARE(reopened.txtWord->text(), QString());
+    QCOMPARE(reopened.CategoryCombo->currentIndex(), -1);
+    QCOMPARE(reopened.CategoryCombo->count(), 11);
+    reopened.dialog->close();
+}
+
+void tst_FrmAddWord::missingWordFile()
+{
+    MessageSpy spy;
+    GameWindow game;
+    AddWordDialog add(game);
+    add.fill(QStringLiteral("cell"), QStringLiteral("Science"));
+    add.save();
+    QCOMPARE(spy.shown.size(), 1);
+    compareMessage(spy.shown[0], unexpectedError);
+    QVERIFY(!QFile::exists(Module1::WordFilePath));
+    QVERIFY(add.dialog->isVisible());
+    QCOMPARE(add.txtWord->text(), QStringLiteral("cell"));
+
+    // The refusals that need no file still come first.
+    add.txtWord->clear();
+    add.save();
+    QCOMPARE(spy.shown.size(), 2);
+    compareMessage(spy.shown[1], fieldsMissing);
+    add.dialog->close();
+}
+
+void tst_FrmAddWord::failedWriteKeepsTheOldFile()
+{
+    MessageSpy spy;
+    GameWindow game;
+    QByteArray before = writtenFile({"####Science", "ATOM"});
+    for (int i = 0; i < 200; ++i)
+        before += writtenFile({QStringLiteral("WORD %1").arg(i)});
+    game.writeWordFile(before);
+    AddWordDialog add(game);
+    add.fill(QStringLiteral("cell"), QStringLiteral("Science"));
+
+    // Root may write anywhere, so the write is made to fail by a file size
+    // limit, in a child process that drives the same dialog and reports the
+    // message it saw.
+    int report[2];
+    QCOMPARE(pipe(report), 0);
+    const pid_t child = fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        close(report[0]);
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{rlim_t(before.size() / 2), rlim_t(before.size() / 2)};
+        int status = setrlimit(RLIMIT_FSIZE, &limit) == 0 ? 0 : 2;
+        add.save();
+        QByteArray seen;
+        for (const ShownMessage &message : spy.shown)
+            seen += QByteArray::number(message.icon) + '|' + message.title.toUtf8() + '|' +
+                    message.text.toUtf8() + '|' + QByteArray::number(message.buttons.toInt()) +
+                    '\n';
+        if (write(report[1], seen.constData(), seen.size()) != seen.size())
+            status = 3;
+        _exit(status);
+    }
+    close(report[1]);
+    QByteArray seen;
+    char buffer[512];
+    for (ssize_t n; (n = read(report[0], buffer, sizeof buffer)) > 0;)
+        seen.append(buffer, n);
+    close(report[0]);
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);
+
+    const QByteArray expected = QByteArray::number(QMessageBox::Critical) + "|Error !|" +
+                                unexpectedError.text.toUtf8() + '|' +
+                                QByteArray::number(int(QMessageBox::Ok)) + '\n';
+    QCOMPARE(seen, expected);
+    QCOMPARE(wordFileBytes(), before);
+    QCOMPARE(QDir(game.dir.path())
+                 .entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList{"word.SYS"});
+
+    // Without the limit the same save goes through.
+    add.save();
+    QCOMPARE(spy.shown.size(), 1);
+    compareMessage(spy.shown[0], added);
+    QVERIFY(wordFileBytes().startsWith(writtenFile({"####Science", "CELL", "ATOM"})));
+    add.dialog->close();
+}
+
+void tst_FrmAddWord::addedWordIsDrawnByNewGame()
+{
+    MessageSpy spy;
+    GameWindow game;
+    game.writeWordFile(writtenFile({"####Simple Nouns and Verbs", "PLANT", "####Science"}));
+    AddWordDialog add(game);
+    add.fill(QStringLiteral("quark"), QStringLiteral("Science"));
+    add.save();
+    QTest::mouseClick(add.cmdCancel, Qt::LeftButton);
+
+    auto *settings = openDialog<frmSettings>(game, "cmdSettings");
+    choose(part<QComboBox>(settings, "CategoryCombo"), QStringLiteral("Science"));
+    QTest::mouseClick(part<QPushButton>(settings, "Command1"), Qt::LeftButton);
+    QCOMPARE(Module1::SelectedCategory, QStringLiteral("Science"));
+
+    game.click("cmdNewGame");
+    QCOMPARE(spy.shown.size(), 2);
+    QCOMPARE(game.form.CurrentWord, QStringLiteral("QUARK"));
+    QCOMPARE(game.caption("lblHiddenWord"), QStringLiteral("?????"));
+}
+
+QTEST_MAIN(tst_FrmAddWord)
+#include "tst_frmaddword.moc"

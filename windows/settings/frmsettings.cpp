@@ -1,0 +1,121 @@
+#include "windows/settings/frmsettings.h"
+
+#include "rules/game/module1.h"
+#include "windows/parts/dialogparts.h"
+#include "windows/parts/notify.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+using DialogParts::LabelKind;
+
+frmSettings::frmSettings(QWidget *owner) : QDialog(owner)
+{
+    buildControls();
+    Form_Load();
+}
+
+void frmSettings::buildControls()
+{
+    DialogParts::makeBorderless(this, "frmSettings", QStringLiteral("Change Settings of the game."),
+                                QSize(5460, 4275), QRect(20, 20, 5400, 4230));
+    DialogParts::addLabel(this, "Label1", QStringLiteral("Change Settings of the Game :"),
+                          LabelKind::Heading, twipsRect(360, 240, 4095, 375));
+    DialogParts::addLabel(this, "Label2", QStringLiteral("Word Length :"), LabelKind::Field,
+                          twipsRect(360, 1065, 1575, 255));
+
+    const auto addOption = [this](const char *name, const QString &text, int top) {
+        auto *option = new QRadioButton(text, this);
+        option->setObjectName(QString::fromLatin1(name));
+        option->setGeometry(twipsRect(2040, top, 2415, 255));
+        // A button fills its background with the button colour.
+        QPalette palette = option->palette();
+        palette.setColor(QPalette::Button, DialogParts::dialogGrey);
+        option->setPalette(palette);
+        option->setAutoFillBackground(true);
+        return option;
+    };
+    // Options that share a parent form one group: picking one clears the others.
+    optSmall = addOption("optSmall", QStringLiteral("Small  ( 3-4 Characters)"), 1080);
+    optMedium = addOption("optMedium", QStringLiteral("Medium ( 5-9 Characters )"), 1440);
+    optLong = addOption("optLong", QStringLiteral("Long ( Above 9 Characters )"), 1800);
+    optRandom = addOption("optRandom", QStringLiteral("Random"), 2160);
+    optRandom->setChecked(true);
+
+    QLabel *categoryLabel =
+        DialogParts::addLabel(this, "Label3", QStringLiteral("Category :"), LabelKind::Field,
+                              twipsRect(360, 2775, 1095, 255));
+    CategoryCombo = DialogParts::addCategoryList(this, twipsRect(2040, 2760, 2775, 315));
+    Command1 = DialogParts::addGreyButton(this, "Command1", QStringLiteral("Change Settings"),
+                                          twipsRect(960, 3480, 1575, 375));
+    Command1->setDefault(true);
+    cmdCancel = DialogParts::addGreyButton(this, "cmdCancel", QStringLiteral("Cancel"),
+                                           twipsRect(2880, 3480, 1575, 375));
+    connect(Command1, &QPushButton::clicked, this, &frmSettings::Command1_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmSettings::cmdCancel_Click);
+
+    // Screen readers name the list by the label it is the buddy of.
+    categoryLabel->setBuddy(CategoryCombo);
+    CategoryCombo->setAccessibleDescription(
+        QStringLiteral("The category that the next games draw their words from"));
+    Command1->setAccessibleDescription(QStringLiteral("Keep these settings for the next games"));
+    cmdCancel->setAccessibleDescription(QStringLiteral("Close without changing the settings"));
+
+    setTabOrder(cmdCancel, CategoryCombo);
+    setTabOrder(CategoryCombo, Command1);
+    setTabOrder(Command1, optSmall);
+    setTabOrder(optSmall, optMedium);
+    setTabOrder(optMedium, optLong);
+    setTabOrder(optLong, optRandom);
+    // Set before showing, or the dialog would hand the focus to its default button.
+    cmdCancel->setFocus();
+}
+
+std::array<std::pair<QRadioButton *, QString>, 4> frmSettings::lengthOptions() const
+{
+    return {{
+        {optSmall, QStringLiteral("Small")},
+        {optMedium, QStringLiteral("Medium")},
+        {optLong, QStringLiteral("Long")},
+        {optRandom, QStringLiteral("Random")},
+    }};
+}
+
+void frmSettings::Form_Load()
+{
+    for (const auto &[option, setting] : lengthOptions()) {
+        if (Module1::WordLengthSetting == setting)
+            option->setChecked(true);
+    }
+    DialogParts::fillWithCategories(CategoryCombo);
+    if (!Module1::SelectedCategory.isEmpty())
+        CategoryCombo->setCurrentText(Module1::SelectedCategory);
+}
+
+void frmSettings::Command1_Click()
+{
+    try {
+        if (CategoryCombo->currentText().isEmpty()) {
+            Notify::message(this, QMessageBox::Critical, QStringLiteral("Error !"),
+                            QStringLiteral("Please select a category first !"));
+            return;
+        }
+        for (const auto &[option, setting] : lengthOptions()) {
+            if (option->isChecked())
+                Module1::WordLengthSetting = setting;
+        }
+        Module1::SelectedCategory = CategoryCombo->currentText();
+        Notify::message(this, QMessageBox::Information, QStringLiteral("Tamvory !"),
+                        QStringLiteral("Game settings has been changed successfully !"));
+        close();
+    } catch (const std::exception &) {
+        DialogParts::showUnexpectedError(this);
+    }
+}
+
+void frmSettings::cmdCancel_Click()
+{
+    close();
+}
