@@ -17,7 +17,7 @@ int readCounter(const QString &caption)
     return caption.toInt();
 }
 
-QString counterText(int value)
+QString counterText(qsizetype value)
 {
     return QString::number(value);
 }

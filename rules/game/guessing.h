@@ -17,7 +17,7 @@ GuessOutcome applyGuess(const QString &currentWord, const QString &mask, QChar c
 // The counters are label captions: read as decimal numbers ("00" is 0) and
 // written back as plain decimal integers.
 int readCounter(const QString &caption);
-QString counterText(int value);
+QString counterText(qsizetype value);
 
 // The points of a win, from the chances left, correct and wrong guesses:
 // C / 2 * 10 + K * 10 - W / 3 * 10, rounded towards minus infinity.

@@ -2,6 +2,7 @@
 // buttons, their controls found by name, filled by keys as a player would.
 #pragma once
 
+#include "support/categories.h"
 #include "support/gamewindow.h"
 #include "support/messagespy.h"
 
@@ -74,14 +75,6 @@ inline void choose(QComboBox *list, const QString &entry)
     QCOMPARE(list->currentText(), entry);
 }
 
-inline void compareMessage(const ShownMessage &shown, const ShownMessage &expected)
-{
-    QCOMPARE(shown.text, expected.text);
-    QCOMPARE(shown.title, expected.title);
-    QCOMPARE(shown.icon, expected.icon);
-    QCOMPARE(shown.buttons, expected.buttons);
-}
-
 // What both dialogs' controls share: labels in the dialog's dark reds on its
 // grey, push buttons drawn silver grey, the border Shape1 made first so every
 // control lies above it, and the dialog's small font for controls without one
@@ -126,18 +119,3 @@ inline const ShownMessage unexpectedError{
     QStringLiteral("An unexpected error occurred during processing.\r\n"
                    "Please try contacting the software developer !"),
     QMessageBox::Ok, QMessageBox::NoButton};
-
-// The category table as the game's dialogs must list it.
-inline const QStringList categoryNames = {
-    "Simple Nouns and Verbs",
-    "Animals and Insects",
-    "Sports and Games",
-    "Countries, Cities and Places",
-    "Food and Drinks",
-    "Computers and IT",
-    "Science",
-    "Famous People",
-    "Religion",
-    "Music, Drama and Shows",
-    "Literature",
-};

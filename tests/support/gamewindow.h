@@ -8,7 +8,6 @@
 #include "windows/parts/picturetile.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -23,12 +22,8 @@ public:
         form.show();
     }
 
-    void writeWordFile(const QByteArray &bytes)
-    {
-        QFile file(Module1::WordFilePath);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QCOMPARE(file.write(bytes), bytes.size());
-    }
+    void writeWordFile(const QByteArray &bytes) { writeFileBytes(Module1::WordFilePath, bytes); }
+    QByteArray wordFileBytes() const { return readFileBytes(Module1::WordFilePath); }
 
     // A game of the word, the only one of the category the game starts with.
     void startGame(const QString &word)
@@ -82,4 +77,11 @@ inline QStringList openWindows()
             open << window->objectName();
     }
     return open;
+}
+
+// The check of every test function's cleanup: no window may be left shown.
+inline void verifyNoWindowLeftOpen()
+{
+    const QStringList open = openWindows();
+    QVERIFY2(open.isEmpty(), qPrintable(open.join(", ") + " left open"));
 }

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 
 struct ShownMessage
 {
@@ -16,6 +17,15 @@ struct ShownMessage
     QMessageBox::StandardButtons buttons;
     QMessageBox::StandardButton defaultButton;
 };
+
+// The message shown is the one expected: text, title, icon and buttons.
+inline void compareMessage(const ShownMessage &shown, const ShownMessage &expected)
+{
+    QCOMPARE(shown.text, expected.text);
+    QCOMPARE(shown.title, expected.title);
+    QCOMPARE(shown.icon, expected.icon);
+    QCOMPARE(shown.buttons, expected.buttons);
+}
 
 class MessageSpy
 {

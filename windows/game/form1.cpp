@@ -13,12 +13,15 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QRandomGenerator>
 #include <QScreen>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -40,6 +43,36 @@ QFont namedFont(const char *family, qreal pointSize, bool bold)
     f.setPointSizeF(pointSize);
     f.setBold(bold);
     return f;
+}
+
+QFont wordDisplayFont()
+{
+    return namedFont("Verdana", 27.75, false);
+}
+
+bool fitsWidth(const QFont &font, const QString &text, int width)
+{
+    const QFontMetricsF metrics(font);
+    // The ink of the last letter may reach a little past its advance.
+    return std::max(metrics.horizontalAdvance(text), metrics.boundingRect(text).right()) <= width;
+}
+
+// The word display's font for the text: its own font when the text fits the
+// width, else the largest smaller size, in quarter points, at which it does,
+// so that no word is ever cut off.
+QFont fontShowingWhole(const QString &text, int width)
+{
+    QFont font = wordDisplayFont();
+    if (fitsWidth(font, text, width))
+        return font;
+    // Text width grows about in step with the size: start near the answer.
+    const qreal advance = QFontMetricsF(font).horizontalAdvance(text);
+    qreal size = std::floor(font.pointSizeF() * width / advance * 4) / 4;
+    for (;; size -= 0.25) {
+        font.setPointSizeF(size);
+        if (size <= 0.25 || fitsWidth(font, text, width))
+            return font;
+    }
 }
 
 // The picture drawn for this pixel density: beside "name.gif", Qt takes
@@ -101,7 +134,8 @@ QFrame *makeFrame(QWidget *parent, const char *name, const QRect &geometry, bool
 Form1::Form1(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowCloseButtonHint)
+                          Qt::WindowCloseButtonHint),
+      newGameSeed([] { return static_cast<quint32>(QDateTime::currentMSecsSinceEpoch()); })
 {
     Form_Load();
     buildControls();
@@ -163,7 +197,7 @@ void Form1::buildControls()
               namedFont("Arial", 27.75, false), QColor(), Qt::white);
     lblHiddenWord =
         makeLabel(WordFrame, "lblHiddenWord", QString(), twipsRect(2040, 285, 7935, 855),
-                  namedFont("Verdana", 27.75, false), darkRed, Qt::white);
+                  wordDisplayFont(), darkRed, Qt::white);
 
     Frame1 = makeFrame(this, "Frame1", twipsRect(360, 4050, 10095, 495), false);
     const QFont counterFont = namedFont("MS Sans Serif", 12, true);
@@ -227,6 +261,8 @@ bool Form1::gameRunning() const
 void Form1::setCaption(QLabel *label, const QString &caption)
 {
     label->setText(caption);
+    if (label == lblHiddenWord)
+        label->setFont(fontShowingWhole(caption, label->contentsRect().width()));
     label->setAccessibleDescription(label == lblHiddenWord
                                         ? spokenWord(caption)
                                         : label->accessibleName() + QStringLiteral(": ") +
@@ -248,9 +284,10 @@ void Form1::cmdNewGame_Click()
         for (PictureTile *tile : Letter)
             tile->setVisible(true);
 
-        QRandomGenerator random(static_cast<quint32>(QDateTime::currentMSecsSinceEpoch()));
-        const std::optional<QString> word = drawWord(
-            Module1::WordFilePath, Module1::SelectedCategory, Module1::WordLengthSetting, random);
+        random.seed(newGameSeed());
+        const std::optional<QString> word =
+            drawWord(Module1::wordFileToRead(), Module1::SelectedCategory,
+                     Module1::WordLengthSetting, random);
         if (!word) {
             Notify::message(
                 this, QMessageBox::Information, QStringLiteral("No word found !"),

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <QPointer>
+#include <QRandomGenerator>
 #include <QWidget>
 #include <array>
+#include <functional>
 
 class QFrame;
 class QLabel;
@@ -22,6 +24,10 @@ public:
 
     // The word of the current game, exactly as read from the word file.
     QString CurrentWord;
+
+    // Where each New Game that goes ahead takes the seed of its draw: the
+    // clock. A test puts its own seeds here to repeat a run.
+    std::function<quint32()> newGameSeed;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -60,6 +66,9 @@ private:
     QLabel *lblWrongGuess;
     QFrame *GuessFrame;
     std::array<PictureTile *, 26> Letter;
+
+    // The game's one random source, handed to every draw.
+    QRandomGenerator random;
 
     QPointer<frmAddWord> addWordDialog;
     QPointer<frmSettings> settingsDialog;

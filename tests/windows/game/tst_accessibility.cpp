@@ -1,8 +1,6 @@
 #include "support/gamewindow.h"
 #include "support/messagespy.h"
 
-#include "rules/game/newgame.h"
-
 #include <QAccessible>
 #include <QApplication>
 
@@ -11,8 +9,6 @@ class tst_Accessibility : public QObject
     Q_OBJECT
 private slots:
     void cleanup();
-    void spokenWord_data();
-    void spokenWord();
     void tilesAreNamedByTheirLetter();
     void stateLabelsSayWhatTheyShow();
     void buttonsAreNamedAndDescribed();
@@ -42,30 +38,7 @@ QAccessibleInterface *findInTree(QAccessibleInterface *root, QWidget *widget)
 
 void tst_Accessibility::cleanup()
 {
-    QVERIFY2(openWindows().isEmpty(), qPrintable(openWindows().join(", ") + " left open"));
-}
-
-void tst_Accessibility::spokenWord_data()
-{
-    QTest::addColumn<QString>("mask");
-    QTest::addColumn<QString>("spoken");
-    QTest::newRow("no game") << ""
-                             << "No word yet";
-    QTest::newRow("hidden") << "???"
-                            << "3 letters: hidden, hidden, hidden";
-    QTest::newRow("uncovered") << "P??N?"
-                               << "5 letters: P, hidden, hidden, N, hidden";
-    QTest::newRow("two words") << "?E? A"
-                               << "4 letters: hidden, E, hidden, space, A";
-    QTest::newRow("one letter") << "?"
-                                << "1 letter: hidden";
-}
-
-void tst_Accessibility::spokenWord()
-{
-    QFETCH(QString, mask);
-    QFETCH(QString, spoken);
-    QCOMPARE(::spokenWord(mask), spoken);
+    verifyNoWindowLeftOpen();
 }
 
 void tst_Accessibility::tilesAreNamedByTheirLetter()

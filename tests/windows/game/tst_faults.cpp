@@ -32,30 +32,8 @@ void makePlace(Place place)
 {
     if (place == Place::Folder)
         QVERIFY(QDir().mkdir(Module1::WordFilePath));
-    if (place == Place::EmptyFile) {
-        QFile file(Module1::WordFilePath);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-    }
-}
-
-QByteArray fileBytes()
-{
-    QFile file(Module1::WordFilePath);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
-}
-
-// The written form of the items: each quoted on a line of its own.
-QByteArray written(const QByteArrayList &items)
-{
-    QByteArray bytes;
-    for (const QByteArray &item : items)
-        bytes += '"' + item + "\"\r\n";
-    return bytes;
-}
-
-template <std::size_t n> QByteArray bytes(const char (&literal)[n])
-{
-    return QByteArray(literal, n - 1);
+    if (place == Place::EmptyFile)
+        writeFileBytes(Module1::WordFilePath, QByteArray());
 }
 
 // The Add Word dialog used as a player would: the word typed, the category
@@ -79,7 +57,7 @@ const ShownMessage newGameError{
 
 void tst_Faults::cleanup()
 {
-    QVERIFY2(openWindows().isEmpty(), qPrintable(openWindows().join(", ") + " left open"));
+    verifyNoWindowLeftOpen();
 }
 
 void tst_Faults::newGameWithoutAWordFile_data()
@@ -142,7 +120,7 @@ void tst_Faults::addWordWithoutAWordFile()
     QCOMPARE(part<QLineEdit>(dialog, "txtWord")->text(), QStringLiteral("zebra"));
     QCOMPARE(QFileInfo(Module1::WordFilePath).isDir(), place == Place::Folder);
     if (place == Place::EmptyFile)
-        QCOMPARE(fileBytes(), QByteArray());
+        QCOMPARE(game.wordFileBytes(), QByteArray());
     dialog->close();
 }
 
@@ -165,13 +143,13 @@ void tst_Faults::damagedWordFile_data()
         QTest::newRow("5 MB on one line") << line << items << snv << "OWL";
     }
     const QByteArray longWord(100000, 'Q');
-    QTest::newRow("item of 100000 characters") << written({"####" + snv.toLatin1(), longWord})
+    QTest::newRow("item of 100000 characters") << writtenBytes({"####" + snv.toLatin1(), longWord})
                                                << QByteArrayList{"####" + snv.toLatin1(), longWord}
                                                << snv << QString::fromLatin1(longWord);
     QTest::newRow("NUL bytes")
-        << bytes("\"####Simple Nouns and Verbs\"\r\n\"A\0B\"\r\n\"####Science\"\r\n\0\0,X\0Y\r\n")
-        << QByteArrayList{"####Simple Nouns and Verbs", bytes("A\0B"), "####Science", bytes("\0\0"),
-                          bytes("X\0Y")}
+        << bytesOf("\"####Simple Nouns and Verbs\"\r\n\"A\0B\"\r\n\"####Science\"\r\n\0\0,X\0Y\r\n")
+        << QByteArrayList{"####Simple Nouns and Verbs", bytesOf("A\0B"), "####Science",
+                          bytesOf("\0\0"), bytesOf("X\0Y")}
         << snv << QString::fromUtf16(u"A\0B", 3);
     QTest::newRow("unclosed quotes")
         << QByteArray("\"####Science\"\r\n\"OWL\r\n\"####Simple Nouns and Verbs\"\r\n\"CAT")
@@ -228,7 +206,7 @@ void tst_Faults::damagedWordFile()
     QCOMPARE(spy.shown.size(), 1);
     QCOMPARE(spy.shown[0].text,
              QStringLiteral("The Word has been successfully added to the database !"));
-    QVERIFY(fileBytes() == written(expected));
+    QVERIFY(game.wordFileBytes() == writtenBytes(expected));
     dialog->close();
 }
 

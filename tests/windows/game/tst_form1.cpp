@@ -34,19 +34,11 @@ const ShownMessage farewell{
     QMessageBox::Information, QStringLiteral("Bye Bye !"),
     QStringLiteral("Thanks for playing the game !\r\nDeveloped by : Quinbel "), QMessageBox::Ok,
     QMessageBox::NoButton};
-
-void compareMessage(const ShownMessage &shown, const ShownMessage &expected)
-{
-    QCOMPARE(shown.text, expected.text);
-    QCOMPARE(shown.title, expected.title);
-    QCOMPARE(shown.icon, expected.icon);
-    QCOMPARE(shown.buttons, expected.buttons);
-}
 } // namespace
 
 void tst_Form1::cleanup()
 {
-    QVERIFY2(openWindows().isEmpty(), qPrintable(openWindows().join(", ") + " left open"));
+    verifyNoWindowLeftOpen();
 }
 
 void tst_Form1::startsWithNoGame()

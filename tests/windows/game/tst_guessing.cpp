@@ -1,8 +1,6 @@
 #include "support/gamewindow.h"
 #include "support/messagespy.h"
 
-#include "rules/game/guessing.h"
-
 #include <QApplication>
 
 class tst_Guessing : public QObject
@@ -10,13 +8,6 @@ class tst_Guessing : public QObject
     Q_OBJECT
 private slots:
     void cleanup();
-    void applyGuess_data();
-    void applyGuess();
-    void counters_data();
-    void counters();
-    void points_data();
-    void points();
-
     void clickBeforeTheFirstGameOnlyBeeps();
     void correctAndWrongGuesses();
     void winWithoutWrongGuess();
@@ -46,84 +37,7 @@ void compareWin(const ShownMessage &shown, const QString &text)
 
 void tst_Guessing::cleanup()
 {
-    QVERIFY2(openWindows().isEmpty(), qPrintable(openWindows().join(", ") + " left open"));
-}
-
-void tst_Guessing::applyGuess_data()
-{
-    QTest::addColumn<QString>("word");
-    QTest::addColumn<QString>("mask");
-    QTest::addColumn<QChar>("capital");
-    QTest::addColumn<QString>("newMask");
-    QTest::addColumn<bool>("matched");
-    QTest::newRow("every position") << "BANANA"
-                                    << "??????" << QChar('A') << "?A?A?A" << true;
-    QTest::newRow("miss") << "BANANA"
-                          << "?A?A?A" << QChar('X') << "?A?A?A" << false;
-    QTest::newRow("lower case word") << "Banana"
-                                     << "??????" << QChar('B') << "B?????" << true;
-    QTest::newRow("again") << "BANANA"
-                           << "?A?A?A" << QChar('A') << "?A?A?A" << true;
-    QTest::newRow("space stays") << "RED LAMP"
-                                 << "??? ????" << QChar('E') << "?E? ????" << true;
-    QTest::newRow("digit never matches") << "R2D2"
-                                         << "????" << QChar('D') << "??D?" << true;
-}
-
-void tst_Guessing::applyGuess()
-{
-    QFETCH(QString, word);
-    QFETCH(QString, mask);
-    QFETCH(QChar, capital);
-    QFETCH(QString, newMask);
-    QFETCH(bool, matched);
-    const GuessOutcome outcome = ::applyGuess(word, mask, capital);
-    QCOMPARE(outcome.mask, newMask);
-    QCOMPARE(outcome.matched, matched);
-}
-
-void tst_Guessing::counters_data()
-{
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<int>("value");
-    QTest::addColumn<QString>("written");
-    QTest::newRow("start") << "00" << 0 << "0";
-    QTest::newRow("one") << "1" << 1 << "1";
-    QTest::newRow("leading zero") << "07" << 7 << "7";
-    QTest::newRow("two digits") << "27" << 27 << "27";
-    QTest::newRow("negative") << "-2" << -2 << "-2";
-}
-
-void tst_Guessing::counters()
-{
-    QFETCH(QString, caption);
-    QFETCH(int, value);
-    QFETCH(QString, written);
-    QCOMPARE(readCounter(caption), value);
-    QCOMPARE(counterText(value), written);
-}
-
-void tst_Guessing::points_data()
-{
-    QTest::addColumn<int>("chances");
-    QTest::addColumn<int>("correct");
-    QTest::addColumn<int>("wrong");
-    QTest::addColumn<int>("points");
-    QTest::newRow("APPLE, no wrong guess") << 6 << 4 << 0 << 70;
-    QTest::newRow("APPLE, one wrong guess") << 5 << 4 << 1 << 61;
-    QTest::newRow("NOON, seven wrong guesses") << 0 << 2 << 7 << -4;
-    QTest::newRow("exact third below zero") << 0 << 1 << 6 << -10;
-    QTest::newRow("half chance") << 1 << 1 << 0 << 15;
-    QTest::newRow("zero") << 0 << 1 << 3 << 0;
-}
-
-void tst_Guessing::points()
-{
-    QFETCH(int, chances);
-    QFETCH(int, correct);
-    QFETCH(int, wrong);
-    QFETCH(int, points);
-    QCOMPARE(::points(chances, correct, wrong), points);
+    verifyNoWindowLeftOpen();
 }
 
 void tst_Guessing::clickBeforeTheFirstGameOnlyBeeps()

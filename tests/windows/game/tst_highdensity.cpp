@@ -10,6 +10,7 @@ class tst_HighDensity : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void cleanup();
     void keepsItsLayout();
     void picturesAreDrawnForTheDensity();
 };
@@ -25,6 +26,11 @@ bool drawnInColours(const QImage &image, const QSet<QRgb> &colours)
     return true;
 }
 } // namespace
+
+void tst_HighDensity::cleanup()
+{
+    verifyNoWindowLeftOpen();
+}
 
 void tst_HighDensity::initTestCase()
 {

@@ -30,7 +30,7 @@ void startGame(GameWindow &game, const QString &word)
 
 void tst_Keyboard::cleanup()
 {
-    QVERIFY2(openWindows().isEmpty(), qPrintable(openWindows().join(", ") + " left open"));
+    verifyNoWindowLeftOpen();
 }
 
 void tst_Keyboard::letterKeysGuess_data()

@@ -1,9 +1,6 @@
 #include "support/gamewindow.h"
 #include "support/messagespy.h"
 
-#include "rules/game/newgame.h"
-#include "rules/worddb/wordfile.h"
-
 #include <QApplication>
 
 class tst_NewGame : public QObject
@@ -11,16 +8,6 @@ class tst_NewGame : public QObject
     Q_OBJECT
 private slots:
     void cleanup();
-    void hasHiddenLetters_data();
-    void hasHiddenLetters();
-    void lengthClasses_data();
-    void lengthClasses();
-    void candidates_data();
-    void candidates();
-    void drawIndexCoversEveryCandidate();
-    void maskWord_data();
-    void maskWord();
-
     void firstGameAsksNothing();
     void twoWordItem();
     void singleCandidateIsAlwaysDrawn();
@@ -33,14 +20,6 @@ private slots:
 };
 
 namespace {
-QStringList toStrings(const std::vector<QByteArrayView> &items)
-{
-    QStringList strings;
-    for (QByteArrayView item : items)
-        strings << worddb::decode(item);
-    return strings;
-}
-
 const QString noWordText(const QString &category, const QString &length)
 {
     return "Sorry ! No word was found in \"" + category + "\" category with " + length +
@@ -53,140 +32,7 @@ const QString errorText = QStringLiteral(
 
 void tst_NewGame::cleanup()
 {
-    QVERIFY2(openWindows().isEmpty(), qPrintable(openWindows().join(", ") + " left open"));
-}
-
-void tst_NewGame::hasHiddenLetters_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("hidden");
-    QTest::newRow("empty") << "" << false;
-    QTest::newRow("masked") << "??? ????" << true;
-    QTest::newRow("one left") << "PLAN?" << true;
-    QTest::newRow("complete") << "PLANT" << false;
-    QTest::newRow("spaces") << "   " << false;
-}
-
-void tst_NewGame::hasHiddenLetters()
-{
-    QFETCH(QString, text);
-    QFETCH(bool, hidden);
-    QCOMPARE(HasHiddenLetters(text), hidden);
-}
-
-void tst_NewGame::lengthClasses_data()
-{
-    QTest::addColumn<QString>("setting");
-    QTest::addColumn<QList<int>>("admitted");
-    // Which of the lengths 0 to 12 each class admits.
-    QTest::newRow("Small") << "Small" << QList<int>{3, 4};
-    QTest::newRow("Medium") << "Medium" << QList<int>{5, 6, 7, 8, 9};
-    QTest::newRow("Long") << "Long" << QList<int>{10, 11, 12};
-    QTest::newRow("Random") << "Random" << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
-    QTest::newRow("case matters") << "small" << QList<int>{};
-    QTest::newRow("unknown") << "Huge" << QList<int>{};
-}
-
-void tst_NewGame::lengthClasses()
-{
-    QFETCH(QString, setting);
-    QFETCH(QList<int>, admitted);
-    const LengthClass lengthClass = lengthClassNamed(setting);
-    for (int length = 0; length <= 12; ++length)
-        QCOMPARE(admitsLength(lengthClass, length), admitted.contains(length));
-}
-
-void tst_NewGame::candidates_data()
-{
-    QTest::addColumn<QByteArray>("file");
-    QTest::addColumn<QString>("category");
-    QTest::addColumn<QString>("length");
-    QTest::addColumn<QStringList>("candidates");
-
-    const QByteArray lengths =
-        writtenFile({"####Science", "", "AB", "ABC", "ABCD", "ABCDE", "ABCDEFGHI", "ABCDEFGHIJ"});
-    QTest::newRow("Small") << lengths << "Science"
-                           << "Small" << QStringList{"ABC", "ABCD"};
-    QTest::newRow("Medium") << lengths << "Science"
-                            << "Medium" << QStringList{"ABCDE", "ABCDEFGHI"};
-    QTest::newRow("Long") << lengths << "Science"
-                          << "Long" << QStringList{"ABCDEFGHIJ"};
-    QTest::newRow("Random") << lengths << "Science"
-                            << "Random" << QStringList{"",      "AB",        "ABC",       "ABCD",
-                                                       "ABCDE", "ABCDEFGHI", "ABCDEFGHIJ"};
-    QTest::newRow("header case ignored")
-        << writtenFile({"####SCIENCE", "ATOM", "####science", "CELL"}) << "Science"
-        << "Random" << QStringList{"ATOM", "CELL"};
-    QTest::newRow("trailing space in header") << writtenFile({"####Science ", "ATOM"}) << "Science"
-                                              << "Random" << QStringList{};
-    QTest::newRow("words before the first header")
-        << writtenFile({"EARLY", "####Science", "ATOM"}) << "Science"
-        << "Random" << QStringList{"ATOM"};
-    QTest::newRow("two headers of one name, file order")
-        << writtenFile({"####Science", "ATOM", "####Religion", "PRAYER", "####Science", "CELL"})
-        << "Science"
-        << "Random" << QStringList{"ATOM", "CELL"};
-    QTest::newRow("headers are never drawn")
-        << writtenFile({"####Science", "####Science", "####"}) << "Science"
-        << "Random" << QStringList{};
-    QTest::newRow("empty header name") << writtenFile({"####", "ATOM"}) << "Science"
-                                       << "Random" << QStringList{};
-    QTest::newRow("unquoted comma header")
-        << QByteArray("####Countries, Cities and Places\r\nPARIS\r\n")
-        << "Countries, Cities and Places"
-        << "Random" << QStringList{};
-    QTest::newRow("quoted comma header")
-        << writtenFile({"####Countries, Cities and Places", "PARIS"})
-        << "Countries, Cities and Places"
-        << "Random" << QStringList{"PARIS"};
-    QTest::newRow("words kept as stored")
-        << writtenFile({"####Science", "Atom", "x-ray 2"}) << "Science"
-        << "Random" << QStringList{"Atom", "x-ray 2"};
-    QTest::newRow("space counts") << writtenFile({"####Science", "RED GIANT", "DNA X"}) << "Science"
-                                  << "Medium" << QStringList{"RED GIANT", "DNA X"};
-}
-
-void tst_NewGame::candidates()
-{
-    QFETCH(QByteArray, file);
-    QFETCH(QString, category);
-    QFETCH(QString, length);
-    QFETCH(QStringList, candidates);
-    QCOMPARE(toStrings(collectCandidates(file, category, length)), candidates);
-}
-
-void tst_NewGame::drawIndexCoversEveryCandidate()
-{
-    QCOMPARE(drawIndex(0.0, 1), 0);
-    QCOMPARE(drawIndex(0.9999999999, 1), 0);
-    QCOMPARE(drawIndex(0.0, 4), 0);
-    QCOMPARE(drawIndex(0.25, 4), 1);
-    QCOMPARE(drawIndex(0.7499, 4), 2);
-    QCOMPARE(drawIndex(0.75, 4), 3);
-    QCOMPARE(drawIndex(std::nextafter(1.0, 0.0), 1000000), 999999);
-}
-
-void tst_NewGame::maskWord_data()
-{
-    QTest::addColumn<QString>("word");
-    QTest::addColumn<QString>("mask");
-    QTest::newRow("word") << "PLANT"
-                          << "?????";
-    QTest::newRow("two words") << "RED LAMP"
-                               << "??? ????";
-    QTest::newRow("marks and digits") << "X-RAY 2"
-                                      << "????? ?";
-    QTest::newRow("spaces only") << "  "
-                                 << "  ";
-    QTest::newRow("empty") << ""
-                           << "";
-}
-
-void tst_NewGame::maskWord()
-{
-    QFETCH(QString, word);
-    QFETCH(QString, mask);
-    QCOMPARE(::maskWord(word), mask);
+    verifyNoWindowLeftOpen();
 }
 
 void tst_NewGame::firstGameAsksNothing()

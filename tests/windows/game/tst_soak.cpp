@@ -361,7 +361,7 @@ private:
 
 void tst_Soak::cleanup()
 {
-    QVERIFY2(openWindows().isEmpty(), qPrintable(openWindows().join(", ") + " left open"));
+    verifyNoWindowLeftOpen();
 }
 
 void tst_Soak::tenThousandActions()

@@ -86,7 +86,7 @@ struct SettingsDialog
 
 void tst_FrmSettings::cleanup()
 {
-    QVERIFY2(openWindows().isEmpty(), qPrintable(openWindows().join(", ") + " left open"));
+    verifyNoWindowLeftOpen();
 }
 
 void tst_FrmSettings::opensWithTheDefaults()

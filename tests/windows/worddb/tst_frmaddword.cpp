@@ -66,14 +66,6 @@ const ShownMessage categoryNotFound{
 
 const QByteArray twoCategories = writtenFile({"####Science", "ATOM", "####Religion", "PRAYER"});
 
-QByteArray wordFileBytes()
-{
-    QFile file(Module1::WordFilePath);
-    if (!file.open(QIODevice::ReadOnly))
-        return "(no word file)";
-    return file.readAll();
-}
-
 // The Add Word dialog, open on a main window with the given word file.
 struct AddWordDialog
 {
@@ -104,7 +96,7 @@ struct AddWordDialog
 
 void tst_FrmAddWord::cleanup()
 {
-    QVERIFY2(openWindows().isEmpty(), qPrintable(openWindows().join(", ") + " left open"));
+    verifyNoWindowLeftOpen();
 }
 
 void tst_FrmAddWord::opensEmptyAndCentredOnTheMainWindow()
@@ -211,7 +203,7 @@ void tst_FrmAddWord::savedWordIsTrimmedAndInCapitals()
     add.save();
     QCOMPARE(spy.shown.size(), 1);
     compareMessage(spy.shown[0], added);
-    QCOMPARE(wordFileBytes(),
+    QCOMPARE(game.wordFileBytes(),
              writtenFile({"####Science", "PLANT", "ATOM", "####Religion", "PRAYER"}));
     // The dialog stays as it was, ready for the next word.
     QVERIFY(add.dialog->isVisible());
@@ -271,7 +263,7 @@ void tst_FrmAddWord::accepted()
     add.save();
     QCOMPARE(spy.shown.size(), 1);
     compareMessage(spy.shown[0], added);
-    QCOMPARE(wordFileBytes(), after);
+    QCOMPARE(game.wordFileBytes(), after);
     QCOMPARE(add.txtWord->text(), typed);
     add.dialog->close();
 }
@@ -280,9 +272,8 @@ void tst_FrmAddWord::writtenFileGainsExactlyOneLine()
 {
     MessageSpy spy;
     GameWindow game;
-    QFile shipped(QStringLiteral(TAMVORY_SOURCE_DIR "/resources/word.SYS"));
-    QVERIFY(shipped.open(QIODevice::ReadOnly));
-    const QByteArray before = shipped.readAll();
+    const QByteArray before =
+        readFileBytes(QStringLiteral(TAMVORY_SOURCE_DIR "/resources/word.SYS"));
     game.writeWordFile(before);
     AddWordDialog add(game);
     add.fill(QStringLiteral("zyzzyva quorl"), QStringLiteral("Science"));
@@ -290,7 +281,7 @@ void tst_FrmAddWord::writtenFileGainsExactlyOneLine()
     QCOMPARE(spy.shown.size(), 1);
     compareMessage(spy.shown[0], added);
 
-    QList<QByteArray> lines = wordFileBytes().split('\n');
+    QList<QByteArray> lines = game.wordFileBytes().split('\n');
     const QList<QByteArray> oldLines = before.split('\n');
     QCOMPARE(lines.size(), oldLines.size() + 1);
     const qsizetype header = lines.indexOf("\"####Science\"\r");
@@ -353,7 +344,7 @@ void tst_FrmAddWord::refused()
     add.save();
     QCOMPARE(spy.shown.size(), 1);
     compareMessage(spy.shown[0], message);
-    QCOMPARE(wordFileBytes(), file);
+    QCOMPARE(game.wordFileBytes(), file);
     QVERIFY(add.dialog->isVisible());
     QCOMPARE(add.txtWord->text(), typed);
     QCOMPARE(add.CategoryCombo->currentText(), category);
@@ -384,7 +375,7 @@ void tst_FrmAddWord::enterSaves()
     press(Qt::Key_Return);
     QCOMPARE(spy.shown.size(), 1);
     compareMessage(spy.shown[0], added);
-    QCOMPARE(wordFileBytes(),
+    QCOMPARE(game.wordFileBytes(),
              writtenFile({"####Science", "CELL", "ATOM", "####Religion", "PRAYER"}));
     add.dialog->close();
 }
@@ -397,13 +388,13 @@ void tst_FrmAddWord::addingAgainAtOnceIsADuplicate()
     AddWordDialog add(game);
     add.fill(QStringLiteral("cell"), QStringLiteral("Religion"));
     add.save();
-    const QByteArray once = wordFileBytes();
+    const QByteArray once = game.wordFileBytes();
     QCOMPARE(once, writtenFile({"####Science", "ATOM", "####Religion", "CELL", "PRAYER"}));
     add.save();
     QCOMPARE(spy.shown.size(), 2);
     compareMessage(spy.shown[0], added);
     compareMessage(spy.shown[1], alreadyPresent);
-    QCOMPARE(wordFileBytes(), once);
+    QCOMPARE(game.wordFileBytes(), once);
     add.dialog->close();
 }
 
@@ -422,7 +413,7 @@ void tst_FrmAddWord::escapeDoesNothing()
     }
     QVERIFY(spy.shown.isEmpty());
     QCOMPARE(add.txtWord->text(), QStringLiteral("cell"));
-    QCOMPARE(wordFileBytes(), twoCategories);
+    QCOMPARE(game.wordFileBytes(), twoCategories);
     add.dialog->close();
 }
 
@@ -453,7 +444,7 @@ void tst_FrmAddWord::cancelDiscardsTheDialog()
     letEventsRun();
     QVERIFY(first.isNull());
     QVERIFY(spy.shown.isEmpty());
-    QCOMPARE(wordFileBytes(), twoCategories);
+    QCOMPARE(game.wordFileBytes(), twoCategories);
 
     AddWordDialog reopened(game);
     QCOMPARE(reopened.txtWord->text(), QString());
@@ -531,7 +522,7 @@ void tst_FrmAddWord::failedWriteKeepsTheOldFile()
                                 unexpectedError.text.toUtf8() + '|' +
                                 QByteArray::number(int(QMessageBox::Ok)) + '\n';
     QCOMPARE(seen, expected);
-    QCOMPARE(wordFileBytes(), before);
+    QCOMPARE(game.wordFileBytes(), before);
     QCOMPARE(QDir(game.dir.path())
                  .entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
              QStringList{"word.SYS"});
@@ -540,7 +531,7 @@ void tst_FrmAddWord::failedWriteKeepsTheOldFile()
     add.save();
     QCOMPARE(spy.shown.size(), 1);
     compareMessage(spy.shown[0], added);
-    QVERIFY(wordFileBytes().startsWith(writtenFile({"####Science", "CELL", "ATOM"})));
+    QVERIFY(game.wordFileBytes().startsWith(writtenFile({"####Science", "CELL", "ATOM"})));
     add.dialog->close();
 }
 

@@ -1,4 +1,4 @@
-#include "support/dialogwindows.h"
+#include "support/categories.h"
 
 #include "rules/game/module1.h"
 
