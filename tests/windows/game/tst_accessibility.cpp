@@ -14,6 +14,10 @@ private slots:
     void buttonsAreNamedAndDescribed();
     void dialogControlsAreNamed_data();
     void dialogControlsAreNamed();
+    void tilesArePressButtonsOutOfTheFocusChain();
+    void pressActionPlaysTheGuessAsAClickDoes_data();
+    void pressActionPlaysTheGuessAsAClickDoes();
+    void pressOnAHiddenTileDoesNothing();
 };
 
 namespace {
@@ -33,6 +37,55 @@ QAccessibleInterface *findInTree(QAccessibleInterface *root, QWidget *widget)
             return found;
     }
     return nullptr;
+}
+
+// A press by assistive technology, through the tile's action interface as the
+// AT-SPI bridge makes it. The press arrives the way the event loop delivers it
+// next.
+void pressThroughAccessibility(GameWindow &game, char capital)
+{
+    QAccessibleInterface *tile = QAccessible::queryAccessibleInterface(game.tile(capital));
+    QVERIFY(tile);
+    QAccessibleActionInterface *actions = tile->actionInterface();
+    QVERIFY(actions);
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::processEvents();
+}
+
+void clickWithTheMouse(GameWindow &game, char capital)
+{
+    game.guess(capital);
+}
+
+// What the player meets after each guess of a game of the word: the word
+// display, the three counters, the letters taken off the board, the messages
+// so far and the beeps.
+QStringList play(const QString &word, const QByteArray &letters, void (*guess)(GameWindow &, char))
+{
+    MessageSpy spy;
+    GameWindow game;
+    game.startGame(word);
+    QStringList seen;
+    for (char capital : letters) {
+        guess(game, capital);
+        QString hidden;
+        for (char c = 'A'; c <= 'Z'; ++c) {
+            if (game.tile(c)->isHidden())
+                hidden += QLatin1Char(c);
+        }
+        QStringList messages;
+        for (const ShownMessage &message : spy.shown)
+            messages << message.title + u'|' + message.text;
+        seen << QStringList{game.caption("lblHiddenWord"),
+                            game.caption("lblChances"),
+                            game.caption("lblCorrectGuess"),
+                            game.caption("lblWrongGuess"),
+                            hidden,
+                            messages.join(u';'),
+                            QString::number(spy.beeps)}
+                    .join(u' ');
+    }
+    return seen;
 }
 } // namespace
 
@@ -136,6 +189,73 @@ void tst_Accessibility::dialogControlsAreNamed()
             QVERIFY2(!control->text(QAccessible::Description).isEmpty(), qPrintable(controls[i]));
     }
     window->close();
+}
+
+void tst_Accessibility::tilesArePressButtonsOutOfTheFocusChain()
+{
+    MessageSpy spy;
+    GameWindow game;
+    for (char c = 'A'; c <= 'Z'; ++c) {
+        QAccessibleInterface *tile = QAccessible::queryAccessibleInterface(game.tile(c));
+        QVERIFY(tile);
+        QCOMPARE(tile->role(), QAccessible::Button);
+        QVERIFY(tile->actionInterface());
+        QVERIFY2(tile->actionInterface()->actionNames().contains(
+                     QAccessibleActionInterface::pressAction()),
+                 &c);
+        QVERIFY(!tile->state().focusable);
+        QCOMPARE(game.tile(c)->focusPolicy(), Qt::NoFocus);
+    }
+    // Tab goes round the five buttons only.
+    QApplication::setActiveWindow(&game.form);
+    QStringList reached;
+    for (int i = 0; i < 10; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(reached.mid(0, 5),
+             QStringList({"cmdAddWord", "cmdSettings", "cmdAbout", "cmdQuit", "cmdNewGame"}));
+    QCOMPARE(reached.mid(5), reached.mid(0, 5));
+}
+
+void tst_Accessibility::pressActionPlaysTheGuessAsAClickDoes_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QByteArray>("letters");
+    QTest::addColumn<QString>("last");
+    // Guesses right and wrong to the end of the game, then one that only beeps.
+    QTest::newRow("won") << "Owl" << QByteArray("OXWLA")
+                         << "OWL 4 3 1 LOWX Tamvory !|Congratulations ! You won the game. \r\n"
+                            "Correct Guesses: 3\r\nWrong Guesses: 1\r\nPoints: 46 1";
+    QTest::newRow("lost") << "Owl" << QByteArray("WABCDEFGH")
+                          << "Owl 0 1 7 ABCDEFGW Tamvory !|Sorry ! You lose the game ...  1";
+}
+
+void tst_Accessibility::pressActionPlaysTheGuessAsAClickDoes()
+{
+    QFETCH(QString, word);
+    QFETCH(QByteArray, letters);
+    QFETCH(QString, last);
+    const QStringList clicked = play(word, letters, clickWithTheMouse);
+    const QStringList pressed = play(word, letters, pressThroughAccessibility);
+    QCOMPARE(pressed, clicked);
+    QCOMPARE(pressed.size(), letters.size());
+    QCOMPARE(pressed.last(), last);
+}
+
+void tst_Accessibility::pressOnAHiddenTileDoesNothing()
+{
+    MessageSpy spy;
+    GameWindow game;
+    game.startGame(QStringLiteral("OWL"));
+    pressThroughAccessibility(game, 'X');
+    QVERIFY(game.tile('X')->isHidden());
+    pressThroughAccessibility(game, 'X');
+    QCOMPARE(game.caption("lblHiddenWord"), QStringLiteral("???"));
+    QCOMPARE(game.caption("lblChances"), QStringLiteral("7"));
+    QCOMPARE(game.caption("lblWrongGuess"), QStringLiteral("1"));
+    QCOMPARE(spy.beeps, 0);
+    QVERIFY(spy.shown.isEmpty());
 }
 
 QTEST_MAIN(tst_Accessibility)

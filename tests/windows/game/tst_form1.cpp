@@ -1,9 +1,12 @@
 #include "support/gamewindow.h"
 #include "support/messagespy.h"
 
+#include "rules/game/newgame.h"
 #include "windows/game/maker.h"
 
 #include <QApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QMetaObject>
 #include <QScreen>
@@ -27,6 +30,9 @@ private slots:
     void closeBoxSaysFarewellOnce();
     void quitSaysFarewellAndEndsTheProgram();
     void quitEndsOpenDialogsToo();
+    void wordDisplayShowsEveryWordWhole_data();
+    void wordDisplayShowsEveryWordWhole();
+    void wordDisplayTakesItsFontBackForAWordThatFits();
 };
 
 namespace {
@@ -34,6 +40,46 @@ const ShownMessage farewell{
     QMessageBox::Information, QStringLiteral("Bye Bye !"),
     QStringLiteral("Thanks for playing the game !\r\nDeveloped by : Quinbel "), QMessageBox::Ok,
     QMessageBox::NoButton};
+
+// The display's font is the game's own, "Verdana" 27.75 pt, shown in its
+// stand-in.
+void compareWordDisplayFont(const QFont &font)
+{
+    QCOMPARE(font.family(), QStringLiteral("Verdana"));
+    QCOMPARE(font.pointSizeF(), 27.75);
+    QCOMPARE(QFontInfo(font).family(), QStringLiteral("DejaVu Sans"));
+}
+
+// The word display shows its whole text, in the game's font when that fits
+// and otherwise in a smaller one, though not much smaller than it must be.
+void verifyShownWhole(QLabel *display, bool inItsOwnFont)
+{
+    const QString text = display->text();
+    const int width = display->contentsRect().width();
+    QCOMPARE(width, 529);
+    QVERIFY2(QFontMetrics(display->font()).horizontalAdvance(text) <= width, qPrintable(text));
+    if (inItsOwnFont) {
+        compareWordDisplayFont(display->font());
+        return;
+    }
+    QFont ownFont = display->font();
+    ownFont.setPointSizeF(27.75);
+    const qreal needed = 27.75 * width / QFontMetricsF(ownFont).horizontalAdvance(text);
+    QVERIFY2(display->font().pointSizeF() < 27.75, qPrintable(text));
+    QVERIFY2(display->font().pointSizeF() > needed - 1, qPrintable(text));
+    QCOMPARE(QFontInfo(display->font()).family(), QStringLiteral("DejaVu Sans"));
+}
+
+// The letters of the word, each once.
+QByteArray lettersOf(const QString &word)
+{
+    QByteArray letters;
+    for (QChar c : word.toUpper()) {
+        if (c.isLetter() && !letters.contains(char(c.unicode())))
+            letters += char(c.unicode());
+    }
+    return letters;
+}
 } // namespace
 
 void tst_Form1::cleanup()
@@ -264,6 +310,58 @@ void tst_Form1::quitEndsOpenDialogsToo()
         QVERIFY(!dialog->isVisible());
     QCOMPARE(spy.shown.size(), 1);
     compareMessage(spy.shown[0], farewell);
+}
+
+void tst_Form1::wordDisplayShowsEveryWordWhole_data()
+{
+    QTest::addColumn<QString>("word");
+    // Whether the game's own font holds the masked word and the word uncovered.
+    QTest::addColumn<bool>("maskInItsOwnFont");
+    QTest::addColumn<bool>("wordInItsOwnFont");
+    QTest::newRow("plant") << "PLANT" << true << true;
+    QTest::newRow("14 W, just fits") << QString(14, u'W') << true << true;
+    // Add Word takes up to 25 characters; W and M are the widest capitals.
+    QTest::newRow("25 W") << QString(25, u'W') << true << false;
+    QTest::newRow("25 M") << QString(25, u'M') << true << false;
+    QTest::newRow("W and M with spaces") << "WWWWW MMMMM WWWWW MMMMM W" << true << false;
+    QTest::newRow("shipped, 4 pixels too wide") << "HANS CHRISTIAN ANDERSEN" << true << false;
+    QTest::newRow("was cut after ROUND TA") << "KNIGHTS OF THE ROUND TABL" << true << false;
+    // The longest word New Game draws.
+    QTest::newRow("64 W") << QString(64, u'W') << false << false;
+    QTest::newRow("64 in lower case")
+        << QStringLiteral("wm ").repeated(21) + QStringLiteral("w") << false << false;
+}
+
+void tst_Form1::wordDisplayShowsEveryWordWhole()
+{
+    QFETCH(QString, word);
+    QFETCH(bool, maskInItsOwnFont);
+    QFETCH(bool, wordInItsOwnFont);
+    MessageSpy spy;
+    GameWindow game;
+    auto *display = game.control<QLabel>(QStringLiteral("lblHiddenWord"));
+    compareWordDisplayFont(display->font());
+    game.startGame(word);
+    QCOMPARE(display->text(), maskWord(word));
+    verifyShownWhole(display, maskInItsOwnFont);
+    game.guessAll(lettersOf(word));
+    QCOMPARE(spy.shown.size(), 1);
+    QCOMPARE(display->text(), word.toUpper());
+    verifyShownWhole(display, wordInItsOwnFont);
+}
+
+void tst_Form1::wordDisplayTakesItsFontBackForAWordThatFits()
+{
+    MessageSpy spy;
+    GameWindow game;
+    auto *display = game.control<QLabel>(QStringLiteral("lblHiddenWord"));
+    game.startGame(QString(25, u'W'));
+    game.guess('W');
+    QVERIFY(display->font().pointSizeF() < 27.75);
+    game.startGame(QStringLiteral("OWL"));
+    compareWordDisplayFont(display->font());
+    game.guessAll("OWL");
+    compareWordDisplayFont(display->font());
 }
 
 QTEST_MAIN(tst_Form1)

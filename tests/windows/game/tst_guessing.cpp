@@ -2,6 +2,7 @@
 #include "support/messagespy.h"
 
 #include <QApplication>
+#include <QWindow>
 
 class tst_Guessing : public QObject
 {
@@ -17,6 +18,9 @@ private slots:
     void clicksAfterTheEndOnlyBeep();
     void wordWithItsOwnQuestionMarkEndsOnLoss();
     void longWordCanRunOutOfTiles();
+    void onlyAPressAndReleaseOnTheTileIsAGuess_data();
+    void onlyAPressAndReleaseOnTheTileIsAGuess();
+    void releaseWithoutItsPressIsNoGuess();
 };
 
 namespace {
@@ -181,6 +185,70 @@ void tst_Guessing::longWordCanRunOutOfTiles()
     QCOMPARE(game.visibleTiles(), 0);
     QCOMPARE(game.caption("lblChances"), QStringLiteral("1"));
     QCOMPARE(game.caption("lblHiddenWord"), QStringLiteral("ABCDEFGHIJKLMNOPQRSTU?"));
+}
+
+void tst_Guessing::onlyAPressAndReleaseOnTheTileIsAGuess_data()
+{
+    // Points of the letter board, in the board's frame: the middle of the A
+    // tile, the gap between A and B, and the middle of B.
+    const QPoint onA(44, 71);
+    const QPoint besideA(67, 71);
+    const QPoint onB(90, 70);
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<QList<QPoint>>("path"); // pressed at the first, released at the last
+    QTest::addColumn<QString>("mask");
+    QTest::newRow("click") << Qt::LeftButton << QList<QPoint>{onA, onA} << "?A?A?A";
+    QTest::newRow("slid off and let go beside it")
+        << Qt::LeftButton << QList<QPoint>{onA, besideA} << "??????";
+    QTest::newRow("slid off and back")
+        << Qt::LeftButton << QList<QPoint>{onA, besideA, onA} << "?A?A?A";
+    QTest::newRow("pressed beside it, let go on it")
+        << Qt::LeftButton << QList<QPoint>{besideA, onA} << "??????";
+    QTest::newRow("pressed on one tile, let go on another")
+        << Qt::LeftButton << QList<QPoint>{onA, onB} << "??????";
+    QTest::newRow("right button") << Qt::RightButton << QList<QPoint>{onA, onA} << "??????";
+}
+
+void tst_Guessing::onlyAPressAndReleaseOnTheTileIsAGuess()
+{
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(QList<QPoint>, path);
+    QFETCH(QString, mask);
+    MessageSpy spy;
+    GameWindow game;
+    game.startGame(QStringLiteral("BANANA"));
+    // Through the window, as the pointer does it: the press goes to the
+    // control under it, which then has every move and the release.
+    QWidget *board = game.control(QStringLiteral("GuessFrame"));
+    QWindow *window = game.form.windowHandle();
+    const auto inWindow = [&](QPoint p) { return board->mapTo(&game.form, p); };
+    QTest::mousePress(window, button, {}, inWindow(path.front()));
+    for (const QPoint &p : path.sliced(1))
+        QTest::mouseMove(window, inWindow(p));
+    QTest::mouseRelease(window, button, {}, inWindow(path.back()));
+
+    const bool guessed = mask != u"??????";
+    QCOMPARE(game.caption("lblHiddenWord"), mask);
+    QCOMPARE(game.caption("lblChances"), guessed ? QStringLiteral("10") : QStringLiteral("11"));
+    QCOMPARE(game.tile('A')->isHidden(), guessed);
+    QCOMPARE(game.visibleTiles(), guessed ? 25 : 26);
+    QCOMPARE(spy.beeps, 0);
+}
+
+void tst_Guessing::releaseWithoutItsPressIsNoGuess()
+{
+    MessageSpy spy;
+    GameWindow game;
+    game.startGame(QStringLiteral("BANANA"));
+    // Straight to the tile, as no pointer grab would let it come: a release
+    // whose press went elsewhere, and one after a right press.
+    QTest::mouseRelease(game.tile('A'), Qt::LeftButton);
+    QTest::mousePress(game.tile('A'), Qt::RightButton);
+    QTest::mouseRelease(game.tile('A'), Qt::LeftButton);
+    QCOMPARE(game.caption("lblHiddenWord"), QStringLiteral("??????"));
+    QCOMPARE(game.visibleTiles(), 26);
+    game.guess('A');
+    QCOMPARE(game.caption("lblHiddenWord"), QStringLiteral("?A?A?A"));
 }
 
 QTEST_MAIN(tst_Guessing)

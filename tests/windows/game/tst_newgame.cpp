@@ -17,6 +17,7 @@ private slots:
     void missingWordFile();
     void onlyEmptyCandidates();
     void emptyCandidatesAreNeverDrawn();
+    void everyNewGameThatGoesAheadIsReseeded();
 };
 
 namespace {
@@ -194,6 +195,43 @@ void tst_NewGame::emptyCandidatesAreNeverDrawn()
         QCOMPARE(game.form.CurrentWord, QStringLiteral("OWL"));
         spy.answers = {QMessageBox::Yes};
     }
+}
+
+void tst_NewGame::everyNewGameThatGoesAheadIsReseeded()
+{
+    MessageSpy spy;
+    GameWindow game;
+    QStringList items{"####Simple Nouns and Verbs"};
+    for (char first = 'A'; first <= 'Z'; ++first)
+        for (char second = 'A'; second <= 'D'; ++second)
+            items << QStringLiteral("WORD") + QLatin1Char(first) + QLatin1Char(second);
+    game.writeWordFile(writtenFile(items));
+    quint32 seed = 1;
+    int seedsTaken = 0;
+    game.form.newGameSeed = [&] {
+        ++seedsTaken;
+        return seed;
+    };
+    const auto drawWith = [&](quint32 newSeed) {
+        seed = newSeed;
+        spy.answers = {QMessageBox::Yes};
+        game.click("cmdNewGame");
+        return game.form.CurrentWord;
+    };
+
+    const QString first = drawWith(1);
+    QCOMPARE(seedsTaken, 1);
+    // Answering No goes no further than the question: no seed is taken.
+    spy.answers = {QMessageBox::No};
+    game.click("cmdNewGame");
+    QCOMPARE(seedsTaken, 1);
+    // The same seed draws the same word, whatever was drawn in between.
+    QSet<QString> drawn;
+    for (quint32 other = 2; other <= 20; ++other)
+        drawn << drawWith(other);
+    QCOMPARE(drawWith(1), first);
+    QCOMPARE(seedsTaken, 21);
+    QVERIFY(drawn.size() > 10);
 }
 
 QTEST_MAIN(tst_NewGame)

@@ -1,9 +1,9 @@
 // Ten thousand actions of a seeded random player on the real main window:
 // New Games answered either way, tile clicks, settings changed through the
 // Settings dialog and words added through the Add Word dialog. After every
-// action the game's invariants must hold. The game draws its words from the
-// clock, so the games differ from run to run; the player's choices follow
-// the seed.
+// action the game's invariants must hold. The player's choices and the seeds
+// of the game's draws all follow one seed, new at each run and printed first;
+// TAMVORY_SOAK_SEED=<seed> repeats a run.
 #include "support/dialogwindows.h"
 
 #include "rules/worddb/wordfile.h"
@@ -57,6 +57,7 @@ class Player
 public:
     explicit Player(quint32 seed) : random(seed)
     {
+        game.form.newGameSeed = [this] { return random.generate(); };
         // Every category but Literature starts with words, not of every
         // length; some can never be completed, one can never be lost.
         items = QStringList{"####Simple Nouns and Verbs",
@@ -296,7 +297,9 @@ private:
                                             : QChar((kind < 4 ? u'a' : u'A') + random.bounded(26u));
             }
         }
-        const QString category = categoryNames[int(random.bounded(11u))];
+        // Never into Literature, which stays empty, so that a New Game there
+        // finds no word however long the run.
+        const QString category = categoryNames[int(random.bounded(10u))];
         const QString word = typed.trimmed().toUpper();
 
         auto *dialog = openDialog<frmAddWord>(game, "cmdAddWord");
@@ -366,7 +369,13 @@ void tst_Soak::cleanup()
 
 void tst_Soak::tenThousandActions()
 {
-    Player player(20071005);
+    const QString given = qEnvironmentVariable("TAMVORY_SOAK_SEED");
+    bool valid = true;
+    const quint32 seed =
+        given.isEmpty() ? QRandomGenerator::global()->generate() : given.toUInt(&valid);
+    QVERIFY2(valid, qPrintable("TAMVORY_SOAK_SEED is no seed: " + given));
+    qInfo("Seed %u; TAMVORY_SOAK_SEED=%u repeats this run", seed, seed);
+    Player player(seed);
     for (int step = 0; step < 10000 && !QTest::currentTestFailed(); ++step)
         player.act(step);
     // The player met every kind of outcome, and often.
