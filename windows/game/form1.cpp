@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QFrame>
 #include <QKeyEvent>
@@ -73,6 +74,16 @@ QFont fontShowingWhole(const QString &text, int width)
         if (size <= 0.25 || fitsWidth(font, text, width))
             return font;
     }
+}
+
+// Sets the word display's font for its text. A smaller font keeps the
+// baseline of the display's own, level with "Word :" beside it.
+void showWordWhole(QLabel *display)
+{
+    const QFont font = fontShowingWhole(display->text(), display->contentsRect().width());
+    display->setFont(font);
+    const int drop = QFontMetrics(wordDisplayFont()).ascent() - QFontMetrics(font).ascent();
+    display->setContentsMargins(0, drop, 0, 0);
 }
 
 // The picture drawn for this pixel density: beside "name.gif", Qt takes
@@ -262,7 +273,7 @@ void Form1::setCaption(QLabel *label, const QString &caption)
 {
     label->setText(caption);
     if (label == lblHiddenWord)
-        label->setFont(fontShowingWhole(caption, label->contentsRect().width()));
+        showWordWhole(label);
     label->setAccessibleDescription(label == lblHiddenWord
                                         ? spokenWord(caption)
                                         : label->accessibleName() + QStringLiteral(": ") +

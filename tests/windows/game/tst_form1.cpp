@@ -60,10 +60,14 @@ void verifyShownWhole(QLabel *display, bool inItsOwnFont)
     QVERIFY2(QFontMetrics(display->font()).horizontalAdvance(text) <= width, qPrintable(text));
     if (inItsOwnFont) {
         compareWordDisplayFont(display->font());
+        QCOMPARE(display->contentsRect().top(), 0);
         return;
     }
     QFont ownFont = display->font();
     ownFont.setPointSizeF(27.75);
+    // The smaller text stands on the line the game's font would stand on.
+    QCOMPARE(display->contentsRect().top() + QFontMetrics(display->font()).ascent(),
+             QFontMetrics(ownFont).ascent());
     const qreal needed = 27.75 * width / QFontMetricsF(ownFont).horizontalAdvance(text);
     QVERIFY2(display->font().pointSizeF() < 27.75, qPrintable(text));
     QVERIFY2(display->font().pointSizeF() > needed - 1, qPrintable(text));
@@ -359,9 +363,9 @@ void tst_Form1::wordDisplayTakesItsFontBackForAWordThatFits()
     game.guess('W');
     QVERIFY(display->font().pointSizeF() < 27.75);
     game.startGame(QStringLiteral("OWL"));
-    compareWordDisplayFont(display->font());
+    verifyShownWhole(display, true);
     game.guessAll("OWL");
-    compareWordDisplayFont(display->font());
+    verifyShownWhole(display, true);
 }
 
 QTEST_MAIN(tst_Form1)
