@@ -137,15 +137,16 @@ void tst_Faults::damagedWordFile_data()
         const QByteArray filler("FILLER");
         for (int i = 0; i < 600000; ++i)
             items << filler;
-        items << "####" + snv.toLatin1() << "OWL";
+        items << "####" + windows1252(snv) << "OWL";
         QByteArray line = '"' + items.join("\",\"") + '"';
         QVERIFY(line.size() > 5000000);
         QTest::newRow("5 MB on one line") << line << items << snv << "OWL";
     }
     const QByteArray longWord(100000, 'Q');
-    QTest::newRow("item of 100000 characters") << writtenBytes({"####" + snv.toLatin1(), longWord})
-                                               << QByteArrayList{"####" + snv.toLatin1(), longWord}
-                                               << snv << QString::fromLatin1(longWord);
+    QTest::newRow("item of 100000 characters")
+        << writtenBytes({"####" + windows1252(snv), longWord})
+        << QByteArrayList{"####" + windows1252(snv), longWord} << snv
+        << QString::fromLatin1(longWord);
     QTest::newRow("NUL bytes")
         << bytesOf("\"####Simple Nouns and Verbs\"\r\n\"A\0B\"\r\n\"####Science\"\r\n\0\0,X\0Y\r\n")
         << QByteArrayList{"####Simple Nouns and Verbs", bytesOf("A\0B"), "####Science",
@@ -201,7 +202,7 @@ void tst_Faults::damagedWordFile()
     // The save writes every item back in the written form, the new word right
     // after the first header of its category.
     QByteArrayList expected = items;
-    expected.insert(items.indexOf("####" + category.toLatin1()) + 1, "ZEBRA");
+    expected.insert(items.indexOf("####" + windows1252(category)) + 1, "ZEBRA");
     frmAddWord *dialog = addThroughDialog(game, QStringLiteral("zebra"), category);
     QCOMPARE(spy.shown.size(), 1);
     QCOMPARE(spy.shown[0].text,
