@@ -59,8 +59,8 @@ bool fitsWidth(const QFont &font, const QString &text, int width)
 }
 
 // The word display's font for the text: its own font when the text fits the
-// width, else the largest smaller size, in quarter points, at which it does,
-// so that no word is ever cut off.
+// width, else a smaller size, in quarter points, near the largest at which it
+// fits, so that no word is ever cut off.
 QFont fontShowingWhole(const QString &text, int width)
 {
     QFont font = wordDisplayFont();
