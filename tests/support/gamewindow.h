@@ -3,6 +3,7 @@
 #pragma once
 
 #include "rules/game/module1.h"
+#include "support/messagespy.h"
 #include "support/wordfiles.h"
 #include "windows/game/form1.h"
 #include "windows/parts/picturetile.h"
@@ -12,6 +13,34 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+
+// The messages of a game, as the player meets them.
+inline const ShownMessage newGameQuestion{QMessageBox::NoIcon, QStringLiteral("Tamvory !"),
+                                          QStringLiteral("Do you want to close the current game ?"),
+                                          QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes};
+inline const ShownMessage newGameError{
+    QMessageBox::Critical, QStringLiteral("Error !"),
+    QStringLiteral(
+        "Sorry ! An unexpected error occured.\r\nPlease contact the software developer !"),
+    QMessageBox::Ok, QMessageBox::NoButton};
+inline ShownMessage noWordFoundMessage(const QString &category, const QString &length)
+{
+    return {QMessageBox::Information, QStringLiteral("No word found !"),
+            "Sorry ! No word was found in \"" + category + "\" category with " + length +
+                " word length !\r\nChange the Word length or Category from Settings then try "
+                "again.",
+            QMessageBox::Ok, QMessageBox::NoButton};
+}
+inline ShownMessage wonMessage(const QString &correct, const QString &wrong, int points)
+{
+    return {QMessageBox::Information, QStringLiteral("Tamvory !"),
+            "Congratulations ! You won the game. \r\nCorrect Guesses: " + correct +
+                "\r\nWrong Guesses: " + wrong + "\r\nPoints: " + QString::number(points),
+            QMessageBox::Ok, QMessageBox::NoButton};
+}
+inline const ShownMessage lostMessage{QMessageBox::Information, QStringLiteral("Tamvory !"),
+                                      QStringLiteral("Sorry ! You lose the game ... "),
+                                      QMessageBox::Ok, QMessageBox::NoButton};
 
 class GameWindow
 {

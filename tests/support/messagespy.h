@@ -18,13 +18,15 @@ struct ShownMessage
     QMessageBox::StandardButton defaultButton;
 };
 
-// The message shown is the one expected: text, title, icon and buttons.
+// The message shown is the one expected: text, title, icon and buttons, and
+// the default button.
 inline void compareMessage(const ShownMessage &shown, const ShownMessage &expected)
 {
     QCOMPARE(shown.text, expected.text);
     QCOMPARE(shown.title, expected.title);
     QCOMPARE(shown.icon, expected.icon);
     QCOMPARE(shown.buttons, expected.buttons);
+    QCOMPARE(shown.defaultButton, expected.defaultButton);
 }
 
 class MessageSpy

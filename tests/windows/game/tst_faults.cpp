@@ -47,12 +47,6 @@ frmAddWord *addThroughDialog(GameWindow &game, const QString &word, const QStrin
     return dialog;
 }
 
-const ShownMessage newGameError{
-    QMessageBox::Critical, QStringLiteral("Error !"),
-    QStringLiteral(
-        "Sorry ! An unexpected error occured.\r\nPlease contact the software developer !"),
-    QMessageBox::Ok, QMessageBox::NoButton};
-
 } // namespace
 
 void tst_Faults::cleanup()
@@ -66,13 +60,7 @@ void tst_Faults::newGameWithoutAWordFile_data()
     QTest::addColumn<ShownMessage>("message");
     QTest::newRow("missing") << Place::Missing << newGameError;
     QTest::newRow("a folder in its place") << Place::Folder << newGameError;
-    QTest::newRow("empty")
-        << Place::EmptyFile
-        << ShownMessage{QMessageBox::Information, QStringLiteral("No word found !"),
-                        "Sorry ! No word was found in \"" + snv +
-                            "\" category with Random word length !\r\nChange the Word length or "
-                            "Category from Settings then try again.",
-                        QMessageBox::Ok, QMessageBox::NoButton};
+    QTest::newRow("empty") << Place::EmptyFile << noWordFoundMessage(snv, "Random");
 }
 
 void tst_Faults::newGameWithoutAWordFile()

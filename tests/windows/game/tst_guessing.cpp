@@ -23,22 +23,6 @@ private slots:
     void releaseWithoutItsPressIsNoGuess();
 };
 
-namespace {
-QString winText(const QString &correct, const QString &wrong, int points)
-{
-    return "Congratulations ! You won the game. \r\nCorrect Guesses: " + correct +
-           "\r\nWrong Guesses: " + wrong + "\r\nPoints: " + QString::number(points);
-}
-
-void compareWin(const ShownMessage &shown, const QString &text)
-{
-    QCOMPARE(shown.text, text);
-    QCOMPARE(shown.title, QStringLiteral("Tamvory !"));
-    QCOMPARE(shown.icon, QMessageBox::Information);
-    QCOMPARE(shown.buttons, QMessageBox::Ok);
-}
-} // namespace
-
 void tst_Guessing::cleanup()
 {
     verifyNoWindowLeftOpen();
@@ -90,7 +74,7 @@ void tst_Guessing::winWithoutWrongGuess()
     };
     game.guessAll("APLE");
     QCOMPARE(spy.shown.size(), 1);
-    compareWin(spy.shown[0], winText("4", "00", 70));
+    compareMessage(spy.shown[0], wonMessage("4", "00", 70));
     QCOMPARE(game.caption("lblChances"), QStringLiteral("6"));
     QCOMPARE(game.caption("lblHiddenWord"), QStringLiteral("APPLE"));
 }
@@ -102,7 +86,7 @@ void tst_Guessing::winWithWrongGuesses()
     game.startGame(QStringLiteral("APPLE"));
     game.guessAll("APXLE");
     QCOMPARE(spy.shown.size(), 1);
-    compareWin(spy.shown[0], winText("4", "1", 61));
+    compareMessage(spy.shown[0], wonMessage("4", "1", 61));
 }
 
 void tst_Guessing::winOnTheLastChance()
@@ -115,7 +99,7 @@ void tst_Guessing::winOnTheLastChance()
     QCOMPARE(game.caption("lblChances"), QStringLiteral("1"));
     game.guess('O');
     QCOMPARE(spy.shown.size(), 1);
-    compareWin(spy.shown[0], winText("2", "7", -4));
+    compareMessage(spy.shown[0], wonMessage("2", "7", -4));
     QCOMPARE(game.caption("lblChances"), QStringLiteral("0"));
     QCOMPARE(game.caption("lblHiddenWord"), QStringLiteral("NOON"));
 }
@@ -131,10 +115,7 @@ void tst_Guessing::lossShowsTheWordAsStored()
     };
     game.guessAll("OWABCDEF");
     QCOMPARE(spy.shown.size(), 1);
-    QCOMPARE(spy.shown[0].text, QStringLiteral("Sorry ! You lose the game ... "));
-    QCOMPARE(spy.shown[0].title, QStringLiteral("Tamvory !"));
-    QCOMPARE(spy.shown[0].icon, QMessageBox::Information);
-    QCOMPARE(spy.shown[0].buttons, QMessageBox::Ok);
+    compareMessage(spy.shown[0], lostMessage);
     QCOMPARE(game.caption("lblHiddenWord"), QStringLiteral("Owl"));
     QCOMPARE(game.caption("lblChances"), QStringLiteral("0"));
     QCOMPARE(game.caption("lblWrongGuess"), QStringLiteral("6"));

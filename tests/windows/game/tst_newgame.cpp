@@ -20,17 +20,6 @@ private slots:
     void everyNewGameThatGoesAheadIsReseeded();
 };
 
-namespace {
-const QString noWordText(const QString &category, const QString &length)
-{
-    return "Sorry ! No word was found in \"" + category + "\" category with " + length +
-           " word length !\r\nChange the Word length or Category from Settings then try again.";
-}
-
-const QString errorText = QStringLiteral(
-    "Sorry ! An unexpected error occured.\r\nPlease contact the software developer !");
-} // namespace
-
 void tst_NewGame::cleanup()
 {
     verifyNoWindowLeftOpen();
@@ -92,12 +81,7 @@ void tst_NewGame::answeringNoLeavesTheGameAsItWas()
     spy.answers = {QMessageBox::No};
     game.click("cmdNewGame");
     QCOMPARE(spy.shown.size(), 1);
-    const ShownMessage &question = spy.shown[0];
-    QCOMPARE(question.text, QStringLiteral("Do you want to close the current game ?"));
-    QCOMPARE(question.title, QStringLiteral("Tamvory !"));
-    QCOMPARE(question.icon, QMessageBox::NoIcon);
-    QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::No);
-    QCOMPARE(question.defaultButton, QMessageBox::Yes);
+    compareMessage(spy.shown[0], newGameQuestion);
 
     QStringList after;
     for (const QString &label : labels)
@@ -139,11 +123,8 @@ void tst_NewGame::noWordFound()
     spy.answers = {QMessageBox::Yes, QMessageBox::Ok};
     game.click("cmdNewGame");
     QCOMPARE(spy.shown.size(), 2);
-    const ShownMessage &message = spy.shown[1];
-    QCOMPARE(message.text, noWordText("Science", "Small"));
-    QCOMPARE(message.title, QStringLiteral("No word found !"));
-    QCOMPARE(message.icon, QMessageBox::Information);
-    QCOMPARE(message.buttons, QMessageBox::Ok);
+    compareMessage(spy.shown[0], newGameQuestion);
+    compareMessage(spy.shown[1], noWordFoundMessage("Science", "Small"));
     // The counters and tiles were reset; the running game keeps its word and chances.
     QCOMPARE(game.caption("lblCorrectGuess"), QStringLiteral("00"));
     QCOMPARE(game.caption("lblWrongGuess"), QStringLiteral("00"));
@@ -159,10 +140,7 @@ void tst_NewGame::missingWordFile()
     GameWindow game;
     game.click("cmdNewGame");
     QCOMPARE(spy.shown.size(), 1);
-    QCOMPARE(spy.shown[0].text, errorText);
-    QCOMPARE(spy.shown[0].title, QStringLiteral("Error !"));
-    QCOMPARE(spy.shown[0].icon, QMessageBox::Critical);
-    QCOMPARE(spy.shown[0].buttons, QMessageBox::Ok);
+    compareMessage(spy.shown[0], newGameError);
     QCOMPARE(game.caption("lblHiddenWord"), QString());
     QCOMPARE(game.caption("lblChances"), QStringLiteral("00"));
 
@@ -180,8 +158,7 @@ void tst_NewGame::onlyEmptyCandidates()
     game.writeWordFile(writtenFile({"####Simple Nouns and Verbs", "", ""}));
     game.click("cmdNewGame");
     QCOMPARE(spy.shown.size(), 1);
-    QCOMPARE(spy.shown[0].title, QStringLiteral("No word found !"));
-    QCOMPARE(spy.shown[0].text, noWordText("Simple Nouns and Verbs", "Random"));
+    compareMessage(spy.shown[0], noWordFoundMessage("Simple Nouns and Verbs", "Random"));
     QCOMPARE(game.caption("lblHiddenWord"), QString());
 }
 
