@@ -12,6 +12,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -25,6 +26,25 @@ inline constexpr qsizetype longestItem = 64;
 // The reading buffer. A line longer than this is read in parts, cut between
 // its items; an item longer than this is passed over in the file.
 inline constexpr qsizetype readBufferSize = qsizetype(1) << 20;
+
+// The reading buffer's bytes, left unset until the file fills them: setting a
+// megabyte first would cost as much as reading a small file.
+class ReadBuffer
+{
+public:
+    explicit ReadBuffer(qsizetype size)
+        : bytes(std::make_unique_for_overwrite<char[]>(std::size_t(size))), count(size)
+    {
+    }
+    char *data() { return bytes.get(); }
+    const char *data() const { return bytes.get(); }
+    qsizetype size() const { return count; }
+    char operator[](std::size_t at) const { return bytes[at]; }
+
+private:
+    std::unique_ptr<char[]> bytes;
+    qsizetype count;
+};
 
 // One item of the file.
 struct Item
@@ -158,7 +178,7 @@ private:
     int fd;
     QString path;
     bool countLines;
-    std::vector<char> buffer;
+    ReadBuffer buffer;
     qsizetype used = 0;     // bytes in the buffer
     qsizetype consumed = 0; // of them, handed out in chunks
     qint64 bufferOffset = 0;
