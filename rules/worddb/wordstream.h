@@ -153,6 +153,9 @@ public:
     const Chunk &chunk() const { return current; }
     const Item &longItem() const { return longOne; }
     bool nextInChunk(Item &item);
+    // Where the reading stands in the file: at its end, once next() or
+    // nextChunk() has returned false, how many bytes the file held.
+    qint64 offset() const { return bufferOffset + consumed; }
     // The whole buffer's bytes from the chunk's start on: a chunk of Lines is
     // followed there by the next line end when there is one in the buffer.
     QByteArrayView bufferFromChunk() const;
