@@ -25,7 +25,8 @@ double nowInSeconds()
 class FirstPaintWatcher : public QObject
 {
 public:
-    FirstPaintWatcher(QWidget &window, QEventLoop &loop) : window(window), loop(loop)
+    FirstPaintWatcher(QWidget &watchedWindow, QEventLoop &eventLoop)
+        : window(watchedWindow), loop(eventLoop)
     {
         window.installEventFilter(this);
     }

@@ -2,6 +2,7 @@
 // the plainest way over the items read one by one:
 //  - the streaming reader, with a buffer that holds the whole file, yields
 //    the items the in-memory reader yields;
+//  - New Game's draw from a file is one of its candidates;
 //  - New Game's candidates, found while skipping the lines of other
 //    categories, are those that reading every item finds, whatever the letter
 //    case the category is asked in;
@@ -18,6 +19,8 @@
 #include "rules/worddb/addword.h"
 #include "rules/worddb/wordstream.h"
 
+#include <QRandomGenerator>
+#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -131,6 +134,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             require(sameSlices(collectCandidates(bytes, asked, setting),
                                candidatesOf(items, asked, lengthClassNamed(setting))),
                     "New Game's candidates differ");
+        }
+    }
+
+    // New Game's draw, from the file, walking lines in the written form from
+    // their line ends: one of the non-empty candidates, or none when there are none.
+    {
+        const MemoryFile memory(bytes);
+        const QString path = QStringLiteral("/proc/self/fd/%1").arg(memory.fd);
+        QRandomGenerator random{quint32(size)};
+        for (const QString &asked : inOtherCases(category)) {
+            std::vector<QByteArrayView> candidates =
+                collectCandidates(bytes, asked, QStringLiteral("Random"));
+            std::erase_if(candidates, [](QByteArrayView word) { return word.isEmpty(); });
+            const std::optional<QString> drawn =
+                drawWord(path, asked, QStringLiteral("Random"), random);
+            require(drawn.has_value() == !candidates.empty(), "New Game draws from nothing");
+            require(!drawn || std::any_of(candidates.begin(), candidates.end(),
+                                          [&](QByteArrayView word) {
+                                              return worddb::decode(word) == *drawn;
+                                          }),
+                    "New Game draws no candidate");
         }
     }
 

@@ -96,6 +96,66 @@ qint64 candidatesToSkip(double w, QRandomGenerator &random)
     return skip < 1e18 ? static_cast<qint64>(skip) : qint64(1) << 60;
 }
 
+// One candidate held of all those offered so far, each as likely as any other,
+// the generator run only when the one held is replaced.
+class Reservoir
+{
+public:
+    explicit Reservoir(QRandomGenerator &generator) : random(generator) {}
+
+    // An empty word shows no game, so it is never offered.
+    Q_ALWAYS_INLINE void offer(QByteArrayView word)
+    {
+        if (++offered == nextReplacement)
+            replace(word);
+    }
+    std::optional<QString> drawn() const
+    {
+        if (offered == 0)
+            return std::nullopt;
+        return worddb::decode(QByteArrayView(held.data(), heldSize));
+    }
+
+private:
+    void replace(QByteArrayView word)
+    {
+        heldSize = word.size();
+        std::memcpy(held.data(), word.data(), std::size_t(heldSize));
+        w *= openUnit(random);
+        nextReplacement = offered + candidatesToSkip(w, random) + 1;
+    }
+
+    QRandomGenerator &random;
+    std::array<char, worddb::longestItem> held{};
+    qsizetype heldSize = 0;
+    qint64 offered = 0;
+    qint64 nextReplacement = 1;
+    double w = 1;
+};
+
+// The candidates of the lines in the written form from the start of the
+// bytes on, where each line is one item between its quotes: found from the
+// line ends alone, much faster than reading item by item, which every item
+// of the file may need when all are candidates. Where the written lines end.
+const char *offerWrittenLines(QByteArrayView lines, CandidateRule &rule, Reservoir &reservoir)
+{
+    worddb::WrittenFormBlocks blocks(lines);
+    const char *lineStart = lines.data();
+    quint64 lineFeeds;
+    qsizetype blockAt;
+    while (blocks.next(lineFeeds, blockAt)) {
+        for (; lineFeeds; lineFeeds &= lineFeeds - 1) {
+            const char *lineFeed = lines.data() + blockAt + std::countr_zero(lineFeeds);
+            const qsizetype size = lineFeed - lineStart - 3;
+            const QByteArrayView item(lineStart + 1, size);
+            if (rule.admits(item.first(std::min(size, worddb::longestItem)), size) && size > 0)
+                reservoir.offer(item);
+            lineStart = lineFeed + 1;
+        }
+    }
+    return lineStart;
+}
+
 } // namespace
 
 std::optional<QString> drawWord(const QString &wordFilePath, const QString &selectedCategory,
@@ -104,30 +164,27 @@ std::optional<QString> drawWord(const QString &wordFilePath, const QString &sele
     const worddb::OpenWordFile file(wordFilePath);
     worddb::WordFileReader reader(file);
     CandidateRule rule(selectedCategory, wordLengthSetting);
-    std::array<char, worddb::longestItem> held{};
-    qsizetype heldSize = 0;
-    qint64 candidates = 0;
-    qint64 nextReplacement = 1;
-    double w = 1;
-    worddb::Item item;
-    for (;;) {
-        if (!rule.inWantedCategory())
-            reader.skipLinesWithout('#');
-        if (!reader.next(item))
-            break;
-        // An empty word shows no game, so it is never drawn.
-        if (!rule.admits(item.head, item.size) || item.size == 0)
+    Reservoir reservoir(random);
+    while (reader.nextChunk()) {
+        const worddb::Chunk &chunk = reader.chunk();
+        // Outside the wanted category, a chunk without a "#" holds nothing wanted.
+        if (chunk.kind != worddb::Chunk::LongItem && !rule.inWantedCategory() &&
+            !chunk.bytes.contains('#'))
             continue;
-        if (++candidates != nextReplacement)
-            continue;
-        heldSize = item.head.size();
-        std::memcpy(held.data(), item.head.data(), std::size_t(heldSize));
-        w *= openUnit(random);
-        nextReplacement = candidates + candidatesToSkip(w, random) + 1;
+        // Lines in the written form are walked from their line ends, the
+        // rest of the chunk, if any, read item by item.
+        if (chunk.kind == worddb::Chunk::Lines)
+            reader.goOnInChunkAt(offerWrittenLines(chunk.bytes, rule, reservoir));
+        for (worddb::Item item;;) {
+            if (!rule.inWantedCategory())
+                reader.skipLinesWithout('#');
+            if (!reader.nextInChunk(item))
+                break;
+            if (rule.admits(item.head, item.size) && item.size > 0)
+                reservoir.offer(item.head);
+        }
     }
-    if (candidates == 0)
-        return std::nullopt;
-    return worddb::decode(QByteArrayView(held.data(), heldSize));
+    return reservoir.drawn();
 }
 
 qsizetype drawIndex(double r, qsizetype n)

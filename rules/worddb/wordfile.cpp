@@ -116,42 +116,50 @@ quint64 bitsOf(const char *block, char c)
 }
 } // namespace
 
+bool WrittenFormBlocks::next(quint64 &lineFeeds, qsizetype &blockAt)
+{
+    // One bit for each byte: every LF must follow a CR and every CR precede
+    // an LF; the double quotes must stand exactly at the starts of the lines
+    // and right before the CRs; and no line may have one double quote for both.
+    const qsizetype size = bytes.size();
+    if (brokenAt || at >= size)
+        return false;
+    char padded[64];
+    const char *block = bytes.data() + at;
+    const qsizetype length = std::min<qsizetype>(64, size - at);
+    if (length < 64) {
+        std::memset(padded, 0, sizeof padded);
+        std::memcpy(padded, block, std::size_t(length));
+        block = padded;
+    }
+    const quint64 quote = bitsOf(block, '"');
+    const quint64 cr = bitsOf(block, '\r');
+    const quint64 lf = bitsOf(block, '\n');
+    const quint64 inBytes = length < 64 ? (quint64(1) << length) - 1 : ~quint64(0);
+    const quint64 lineStart = ((lf << 1) | quint64(lineStartCarry)) & inBytes;
+    const bool crNext = at + 64 < size && bytes[at + 64] == '\r';
+    const quint64 beforeCr = (cr >> 1) | (quint64(crNext) << 63);
+    if (lf != (((cr << 1) | quint64(crCarry)) & inBytes) || quote != (lineStart | beforeCr) ||
+        (lineStart & beforeCr) != 0) {
+        brokenAt = true;
+        return false;
+    }
+    lineStartCarry = lf >> 63;
+    crCarry = cr >> 63;
+    lineFeeds = lf;
+    blockAt = at;
+    at += 64;
+    return true;
+}
+
 bool isWrittenForm(QByteArrayView bytes)
 {
-    // Looked at 64 bytes at once, one bit for each: every LF must follow a CR
-    // and every CR precede an LF; the double quotes must stand exactly at the
-    // starts of the lines and right before the CRs; and no line may have one
-    // double quote for both.
-    const qsizetype size = bytes.size();
-    if (size == 0)
-        return true;
-    if (!bytes.endsWith("\r\n"))
-        return false;
-    bool lineStartCarry = true;
-    bool crCarry = false;
-    for (qsizetype at = 0; at < size; at += 64) {
-        char padded[64];
-        const char *block = bytes.data() + at;
-        const qsizetype length = std::min<qsizetype>(64, size - at);
-        if (length < 64) {
-            std::memset(padded, 0, sizeof padded);
-            std::memcpy(padded, block, std::size_t(length));
-            block = padded;
-        }
-        const quint64 quote = bitsOf(block, '"');
-        const quint64 cr = bitsOf(block, '\r');
-        const quint64 lf = bitsOf(block, '\n');
-        const quint64 inFile = length < 64 ? (quint64(1) << length) - 1 : ~quint64(0);
-        const quint64 lineStart = ((lf << 1) | quint64(lineStartCarry)) & inFile;
-        const bool crNext = at + 64 < size && bytes[at + 64] == '\r';
-        const quint64 beforeCr = (cr >> 1) | (quint64(crNext) << 63);
-        if (lf != (((cr << 1) | quint64(crCarry)) & inFile) || quote != (lineStart | beforeCr) ||
-            (lineStart & beforeCr) != 0)
-            return false;
-        lineStartCarry = lf >> 63;
-        crCarry = cr >> 63;
+    WrittenFormBlocks blocks(bytes);
+    quint64 lineFeeds;
+    qsizetype blockAt;
+    while (blocks.next(lineFeeds, blockAt)) {
     }
-    return true;
+    return !blocks.broken();
 }
 
 qsizetype findBytes(QByteArrayView haystack, QByteArrayView needle)

@@ -179,6 +179,34 @@ void appendWrittenItem(QByteArray &out, QByteArrayView item);
 // in it, is that item.
 bool isWrittenForm(QByteArrayView bytes);
 
+// The test of isWrittenForm, 64 bytes at a time, with the line feeds it
+// finds: for walking the lines of bytes in the written form, each far shorter
+// than a search for its end is worth.
+class WrittenFormBlocks
+{
+public:
+    explicit WrittenFormBlocks(QByteArrayView walked)
+        : bytes(walked), lastLineWritten(walked.isEmpty() || walked.endsWith("\r\n"))
+    {
+    }
+
+    // The line feeds of the next 64 bytes, one bit each, and where these
+    // start, once they are known to be in the written form; false at the end
+    // and where the form breaks, and from then on.
+    bool next(quint64 &lineFeeds, qsizetype &blockAt);
+    // True once next() has found bytes not in the written form; a last line
+    // without its CR LF is one.
+    bool broken() const { return brokenAt || !lastLineWritten; }
+
+private:
+    QByteArrayView bytes;
+    bool lastLineWritten;
+    qsizetype at = 0;
+    bool lineStartCarry = true;
+    bool crCarry = false;
+    bool brokenAt = false;
+};
+
 // Where the needle first stands in the haystack, or -1: a search that checks
 // 16 places at once for the needle's second and last bytes, so it goes fast
 // through a word file even for a needle whose bytes are all common there.

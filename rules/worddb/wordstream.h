@@ -153,6 +153,12 @@ public:
     const Chunk &chunk() const { return current; }
     const Item &longItem() const { return longOne; }
     bool nextInChunk(Item &item);
+    // Goes on with the items of the chunk from that line's start on, as if
+    // the items before it had been read.
+    void goOnInChunkAt(const char *lineStart)
+    {
+        items = ItemReader(QByteArrayView(lineStart, current.bytes.data() + current.bytes.size()));
+    }
     // Where the reading stands in the file: at its end, once next() or
     // nextChunk() has returned false, how many bytes the file held.
     qint64 offset() const { return bufferOffset + consumed; }

@@ -40,16 +40,22 @@ void tst_DrawWord::everyCandidateAsLikely_data()
 {
     QTest::addColumn<int>("candidates");
     QTest::addColumn<QString>("setting");
-    QTest::newRow("one") << 1 << "Random";
-    QTest::newRow("two") << 2 << "Random";
-    QTest::newRow("five, empty ones between") << 5 << "Random";
-    QTest::newRow("twelve, other lengths between") << 12 << "Medium";
+    // Lines that New Game walks from their line ends, and lines it reads item
+    // by item where every third line ends with a lone LF.
+    QTest::addColumn<bool>("mixedForms");
+    QTest::newRow("one") << 1 << "Random" << false;
+    QTest::newRow("two") << 2 << "Random" << false;
+    QTest::newRow("five, empty ones between") << 5 << "Random" << false;
+    QTest::newRow("twelve, other lengths between") << 12 << "Medium" << false;
+    QTest::newRow("five, mixed forms") << 5 << "Random" << true;
+    QTest::newRow("twelve, mixed forms") << 12 << "Medium" << true;
 }
 
 void tst_DrawWord::everyCandidateAsLikely()
 {
     QFETCH(int, candidates);
     QFETCH(QString, setting);
+    QFETCH(bool, mixedForms);
     // Candidates among items that are none: empty ones, ones too long to
     // show, ones the class leaves out, and a category of the same words.
     QStringList items{"####Religion", "WORD00"};
@@ -60,7 +66,14 @@ void tst_DrawWord::everyCandidateAsLikely()
         if (setting != u"Random")
             items << "AB";
     }
-    const WordFile file(writtenFile(items));
+    QByteArray bytes = writtenFile(items);
+    if (mixedForms) {
+        QList<QByteArray> lines = bytes.split('\n');
+        for (qsizetype i = 0; i < lines.size(); i += 3)
+            lines[i].chop(1);
+        bytes = lines.join('\n');
+    }
+    const WordFile file(bytes);
     QRandomGenerator random(20071005);
     constexpr int draws = 6000;
     QMap<QString, int> drawn;
