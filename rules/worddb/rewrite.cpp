@@ -3,9 +3,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QSaveFile>
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -20,6 +21,7 @@ constexpr int staleLockMs = 120000;
 // How often a save reads the file again when another program keeps changing it.
 constexpr int attempts = 5;
 constexpr qsizetype freshBufferSize = qsizetype(1) << 20;
+constexpr qint64 writebackStep = qint64(8) << 20;
 
 // The new file, written as runs copied from the old one by their place in it
 // and bytes written afresh, each flushed when the other kind comes.
@@ -90,11 +92,15 @@ private:
         flushFresh();
         if (runSize > 0 && runStart + runSize == from) {
             runSize += size;
-            return;
+        } else {
+            flushRun();
+            runStart = from;
+            runSize = size;
         }
-        flushRun();
-        runStart = from;
-        runSize = size;
+        // Copied as the reading goes, so the disk is busy writing while the
+        // rest is read, rather than all at once at the end.
+        if (runSize >= writebackStep)
+            flushRun();
     }
     void flushFreshWhenFull()
     {
@@ -108,6 +114,7 @@ private:
     }
     void flushRun();
     void writeAll(const char *bytes, qint64 size);
+    void startWriteback(qint64 written);
 
     const OpenWordFile &source;
     int target;
@@ -116,11 +123,25 @@ private:
     qint64 runStart = 0;
     qint64 runSize = 0;
     bool kernelCopy = true;
+    qint64 sinceWriteback = 0;
     std::vector<char> bounce;
 };
 
+void Output::startWriteback(qint64 written)
+{
+    // The kernel starts writing what is there to the disk and returns: the
+    // sync at the end then waits for far less. Only a hint, so its failure
+    // changes nothing.
+    sinceWriteback += written;
+    if (sinceWriteback < writebackStep)
+        return;
+    sinceWriteback = 0;
+    ::sync_file_range(target, 0, 0, SYNC_FILE_RANGE_WRITE);
+}
+
 void Output::writeAll(const char *bytes, qint64 size)
 {
+    startWriteback(size);
     while (size > 0) {
         const ssize_t written = ::write(target, bytes, std::size_t(size));
         if (written < 0 && errno == EINTR)
@@ -137,6 +158,7 @@ void Output::flushRun()
     off_t from = off_t(runStart);
     qint64 left = runSize;
     runSize = 0;
+    startWriteback(left);
     while (left > 0 && kernelCopy) {
         // In the kernel: the bytes need not pass through this process.
         const ssize_t copied =
@@ -169,6 +191,64 @@ void Output::flushRun()
         left -= got;
     }
 }
+
+// The new file, made beside the target under a name of its own and renamed
+// over it once complete, so the target is the old file or the new one, whole,
+// at every moment. Rather than QSaveFile: that one makes an unnamed file,
+// which ext4 writes markedly slower than a named one, and syncs it again as
+// it puts it in place, while the check that the target is unchanged must
+// come between the sync and the rename.
+class NewFileBeside
+{
+public:
+    explicit NewFileBeside(const QString &target)
+        : targetName(QFile::encodeName(target)), name(targetName + ".XXXXXX")
+    {
+        fd = ::mkostemp(name.data(), O_CLOEXEC);
+        if (fd < 0)
+            failWithErrno(target, "cannot make the new word file", errno);
+        // The permissions of the file it replaces, or those of a new file.
+        struct stat status;
+        mode_t mode;
+        if (::stat(targetName.constData(), &status) == 0) {
+            mode = status.st_mode & 07777;
+        } else {
+            const mode_t mask = ::umask(0);
+            ::umask(mask);
+            mode = 0666 & ~mask;
+        }
+        if (::fchmod(fd, mode) != 0)
+            failWithErrno(target, "cannot set the new word file's permissions", errno);
+    }
+    ~NewFileBeside()
+    {
+        ::close(fd);
+        if (!inPlace)
+            ::unlink(name.constData());
+    }
+    NewFileBeside(const NewFileBeside &) = delete;
+    NewFileBeside &operator=(const NewFileBeside &) = delete;
+
+    int descriptor() const { return fd; }
+    void sync()
+    {
+        if (::fdatasync(fd) != 0)
+            failWithErrno(QFile::decodeName(name), "cannot sync the new word file", errno);
+    }
+    void putInPlace()
+    {
+        if (::rename(name.constData(), targetName.constData()) != 0)
+            failWithErrno(QFile::decodeName(targetName), "cannot put the new word file in place",
+                          errno);
+        inPlace = true;
+    }
+
+private:
+    QByteArray targetName;
+    QByteArray name;
+    int fd;
+    bool inPlace = false;
+};
 
 void syncFolder(const QString &folder)
 {
@@ -260,9 +340,7 @@ RewriteOutcome rewriteWordFile(const QString &sourcePath, const QString &targetP
         try {
             const std::optional<FileStamp> targetBefore = stampOf(targetPath);
             const OpenWordFile source(targetBefore ? targetPath : sourcePath);
-            QSaveFile file(targetPath);
-            if (!file.open(QIODevice::WriteOnly))
-                fail(targetPath, "cannot write the new word file", file.errorString());
+            NewFileBeside file(targetPath);
             // The target is held to the state it had when it was opened, or
             // to being missing: a refusal, too, stands only on what is there.
             const auto throwIfChanged = [&] {
@@ -270,16 +348,13 @@ RewriteOutcome rewriteWordFile(const QString &sourcePath, const QString &targetP
                 if (targetBefore ? !now || *now != source.stamp() : now.has_value())
                     throw FileChanged("the word file changed while it was saved");
             };
-            if (rewriteItems(source, file.handle(), edit) == RewriteOutcome::Refused) {
+            if (rewriteItems(source, file.descriptor(), edit) == RewriteOutcome::Refused) {
                 throwIfChanged();
-                file.cancelWriting();
                 return RewriteOutcome::Refused;
             }
-            if (::fdatasync(file.handle()) != 0)
-                failWithErrno(targetPath, "cannot sync the new word file", errno);
+            file.sync();
             throwIfChanged();
-            if (!file.commit())
-                fail(targetPath, "cannot put the new word file in place", file.errorString());
+            file.putInPlace();
             syncFolder(folder);
             return RewriteOutcome::Replaced;
         } catch (const FileChanged &changed) {
