@@ -27,23 +27,6 @@ LengthClass lengthClassNamed(const QString &wordLengthSetting)
     return LengthClass::None;
 }
 
-bool admitsLength(LengthClass lengthClass, qsizetype length)
-{
-    switch (lengthClass) {
-    case LengthClass::Small:
-        return length > 2 && length < 5;
-    case LengthClass::Medium:
-        return length > 4 && length < 10;
-    case LengthClass::Long:
-        return length > 9;
-    case LengthClass::Random:
-        return true;
-    case LengthClass::None:
-        break;
-    }
-    return false;
-}
-
 CandidateRule::CandidateRule(const QString &selectedCategory, const QString &wordLengthSetting)
     : wantedCategory(selectedCategory.toLower()), lengthClass(lengthClassNamed(wordLengthSetting)),
       inWanted(wantedCategory.isEmpty())
@@ -141,6 +124,13 @@ const char *offerWrittenLines(QByteArrayView lines, CandidateRule &rule, Reservo
 {
     worddb::WrittenFormBlocks blocks(lines);
     const char *lineStart = lines.data();
+    const char *end = lineStart + lines.size();
+    // Only a line holding a "#" can be a header; the others need only their length.
+    const auto nextHash = [end](const char *from) {
+        const void *found = std::memchr(from, '#', std::size_t(end - from));
+        return found ? static_cast<const char *>(found) : end;
+    };
+    const char *hash = nextHash(lineStart);
     quint64 lineFeeds;
     qsizetype blockAt;
     while (blocks.next(lineFeeds, blockAt)) {
@@ -148,8 +138,13 @@ const char *offerWrittenLines(QByteArrayView lines, CandidateRule &rule, Reservo
             const char *lineFeed = lines.data() + blockAt + std::countr_zero(lineFeeds);
             const qsizetype size = lineFeed - lineStart - 3;
             const QByteArrayView item(lineStart + 1, size);
-            if (rule.admits(item.first(std::min(size, worddb::longestItem)), size) && size > 0)
+            if (lineFeed > hash) {
+                if (rule.admits(item.first(std::min(size, worddb::longestItem)), size) && size > 0)
+                    reservoir.offer(item);
+                hash = nextHash(lineFeed + 1);
+            } else if (size > 0 && rule.admitsWord(size)) {
                 reservoir.offer(item);
+            }
             lineStart = lineFeed + 1;
         }
     }

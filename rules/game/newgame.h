@@ -19,7 +19,22 @@ enum class LengthClass { Small, Medium, Long, Random, None };
 // The class named by a word-length setting, compared exactly; any other text
 // names a class that admits no word.
 LengthClass lengthClassNamed(const QString &wordLengthSetting);
-bool admitsLength(LengthClass lengthClass, qsizetype length);
+inline bool admitsLength(LengthClass lengthClass, qsizetype length)
+{
+    switch (lengthClass) {
+    case LengthClass::Small:
+        return length > 2 && length < 5;
+    case LengthClass::Medium:
+        return length > 4 && length < 10;
+    case LengthClass::Long:
+        return length > 9;
+    case LengthClass::Random:
+        return true;
+    case LengthClass::None:
+        break;
+    }
+    return false;
+}
 
 // New Game's rule, item by item in file order: a candidate is a word item
 // under a header whose name equals the selected category ignoring letter case,
@@ -38,6 +53,11 @@ public:
             enterCategory(head, size);
             return false;
         }
+        return admitsWord(size);
+    }
+    // True when a word item of that length, no header, is a candidate.
+    bool admitsWord(qint64 size) const
+    {
         return inWanted && size <= worddb::longestItem && admitsLength(lengthClass, size);
     }
     // While false, only a header can make an item a candidate, so the lines

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -339,7 +340,7 @@ RewriteOutcome rewriteWordFile(const QString &sourcePath, const QString &targetP
     for (int attempt = 1;; ++attempt) {
         try {
             const std::optional<FileStamp> targetBefore = stampOf(targetPath);
-            const OpenWordFile source(targetBefore ? targetPath : sourcePath);
+            OpenWordFile source(targetBefore ? targetPath : sourcePath);
             NewFileBeside file(targetPath);
             // The target is held to the state it had when it was opened, or
             // to being missing: a refusal, too, stands only on what is there.
@@ -356,6 +357,10 @@ RewriteOutcome rewriteWordFile(const QString &sourcePath, const QString &targetP
             throwIfChanged();
             file.putInPlace();
             syncFolder(folder);
+            // The old file's blocks are freed as its last descriptor closes,
+            // which for a large file takes as long as a good part of the
+            // copy: left to a thread of its own, so the player need not wait.
+            std::thread([descriptor = source.release()] { ::close(descriptor); }).detach();
             return RewriteOutcome::Replaced;
         } catch (const FileChanged &changed) {
             if (attempt == attempts)

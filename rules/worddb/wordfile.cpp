@@ -97,59 +97,15 @@ void appendWrittenItem(QByteArray &out, QByteArrayView item)
     std::memcpy(line + 1 + item.size(), "\"\r\n", 3);
 }
 
-namespace {
-// One bit for each of the 64 bytes that equals c.
-quint64 bitsOf(const char *block, char c)
+bool WrittenFormBlocks::checkLast(quint64 &lineFeeds, qsizetype &blockAt)
 {
-    quint64 bits = 0;
-#ifdef __SSE2__
-    const __m128i wanted = _mm_set1_epi8(c);
-    for (int part = 0; part < 4; ++part) {
-        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(block + 16 * part));
-        bits |= quint64(quint16(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, wanted)))) << (16 * part);
-    }
-#else
-    for (int i = 0; i < 64; ++i)
-        bits |= quint64(block[i] == c) << i;
-#endif
-    return bits;
-}
-} // namespace
-
-bool WrittenFormBlocks::next(quint64 &lineFeeds, qsizetype &blockAt)
-{
-    // One bit for each byte: every LF must follow a CR and every CR precede
-    // an LF; the double quotes must stand exactly at the starts of the lines
-    // and right before the CRs; and no line may have one double quote for both.
-    const qsizetype size = bytes.size();
-    if (brokenAt || at >= size)
-        return false;
+    // The last bytes, fewer than 64, classed from a copy filled up with zero
+    // bytes, which are of none of the kinds.
     char padded[64];
-    const char *block = bytes.data() + at;
-    const qsizetype length = std::min<qsizetype>(64, size - at);
-    if (length < 64) {
-        std::memset(padded, 0, sizeof padded);
-        std::memcpy(padded, block, std::size_t(length));
-        block = padded;
-    }
-    const quint64 quote = bitsOf(block, '"');
-    const quint64 cr = bitsOf(block, '\r');
-    const quint64 lf = bitsOf(block, '\n');
-    const quint64 inBytes = length < 64 ? (quint64(1) << length) - 1 : ~quint64(0);
-    const quint64 lineStart = ((lf << 1) | quint64(lineStartCarry)) & inBytes;
-    const bool crNext = at + 64 < size && bytes[at + 64] == '\r';
-    const quint64 beforeCr = (cr >> 1) | (quint64(crNext) << 63);
-    if (lf != (((cr << 1) | quint64(crCarry)) & inBytes) || quote != (lineStart | beforeCr) ||
-        (lineStart & beforeCr) != 0) {
-        brokenAt = true;
-        return false;
-    }
-    lineStartCarry = lf >> 63;
-    crCarry = cr >> 63;
-    lineFeeds = lf;
-    blockAt = at;
-    at += 64;
-    return true;
+    const qsizetype length = bytes.size() - at;
+    std::memset(padded, 0, sizeof padded);
+    std::memcpy(padded, bytes.data() + at, std::size_t(length));
+    return check(padded, (quint64(1) << length) - 1, false, lineFeeds, blockAt);
 }
 
 bool isWrittenForm(QByteArrayView bytes)

@@ -17,6 +17,10 @@
 #include <optional>
 #include <stdexcept>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 Q_DECLARE_LOGGING_CATEGORY(wordFileLog)
 
 namespace worddb {
@@ -192,13 +196,66 @@ public:
 
     // The line feeds of the next 64 bytes, one bit each, and where these
     // start, once they are known to be in the written form; false at the end
-    // and where the form breaks, and from then on.
-    bool next(quint64 &lineFeeds, qsizetype &blockAt);
+    // and where the form breaks, and from then on. Inline, as it runs for
+    // every 64 bytes of a file.
+    Q_ALWAYS_INLINE bool next(quint64 &lineFeeds, qsizetype &blockAt)
+    {
+        if (brokenAt || at >= bytes.size())
+            return false;
+        if (bytes.size() - at < 64)
+            return checkLast(lineFeeds, blockAt);
+        const bool crNext = at + 64 < bytes.size() && bytes.data()[at + 64] == '\r';
+        return check(bytes.data() + at, ~quint64(0), crNext, lineFeeds, blockAt);
+    }
     // True once next() has found bytes not in the written form; a last line
     // without its CR LF is one.
     bool broken() const { return brokenAt || !lastLineWritten; }
 
 private:
+    // One bit for each byte: every LF must follow a CR and every CR precede
+    // an LF; the double quotes must stand exactly at the starts of the lines
+    // and right before the CRs; and no line may have one double quote for both.
+    Q_ALWAYS_INLINE bool check(const char *block, quint64 inBytes, bool crNext, quint64 &lineFeeds,
+                               qsizetype &blockAt)
+    {
+        quint64 quote = 0;
+        quint64 cr = 0;
+        quint64 lf = 0;
+#ifdef __SSE2__
+        for (int part = 0; part < 4; ++part) {
+            const __m128i chunk =
+                _mm_loadu_si128(reinterpret_cast<const __m128i *>(block + 16 * part));
+            const auto bits = [part, chunk](char c) {
+                return quint64(quint16(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, _mm_set1_epi8(c)))))
+                       << (16 * part);
+            };
+            quote |= bits('"');
+            cr |= bits('\r');
+            lf |= bits('\n');
+        }
+#else
+        for (int i = 0; i < 64; ++i) {
+            quote |= quint64(block[i] == '"') << i;
+            cr |= quint64(block[i] == '\r') << i;
+            lf |= quint64(block[i] == '\n') << i;
+        }
+#endif
+        const quint64 lineStart = ((lf << 1) | quint64(lineStartCarry)) & inBytes;
+        const quint64 beforeCr = (cr >> 1) | (quint64(crNext) << 63);
+        if (lf != (((cr << 1) | quint64(crCarry)) & inBytes) || quote != (lineStart | beforeCr) ||
+            (lineStart & beforeCr) != 0) {
+            brokenAt = true;
+            return false;
+        }
+        lineStartCarry = lf >> 63;
+        crCarry = cr >> 63;
+        lineFeeds = lf;
+        blockAt = at;
+        at += 64;
+        return true;
+    }
+    bool checkLast(quint64 &lineFeeds, qsizetype &blockAt);
+
     QByteArrayView bytes;
     bool lastLineWritten;
     qsizetype at = 0;

@@ -93,6 +93,12 @@ public:
 
     int descriptor() const { return fd; }
     const QString &path() const { return name; }
+    // The descriptor, for the caller to close: this object no longer will.
+    int release()
+    {
+        owned = false;
+        return fd;
+    }
     // The file as it was when it was opened.
     const FileStamp &stamp() const { return openedAs; }
 
