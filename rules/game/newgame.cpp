@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -87,6 +88,16 @@ public:
     explicit Reservoir(QRandomGenerator &generator) : random(generator) {}
 
     // An empty word shows no game, so it is never offered.
+    // Offers that many candidates at once when none of them would replace
+    // the one held, as is nearly always so once many have gone by: only
+    // their number matters then. False, offering none, when one would.
+    Q_ALWAYS_INLINE bool pass(qint64 candidates)
+    {
+        if (offered + candidates >= nextReplacement)
+            return false;
+        offered += candidates;
+        return true;
+    }
     Q_ALWAYS_INLINE void offer(QByteArrayView word)
     {
         if (++offered == nextReplacement)
@@ -131,9 +142,26 @@ const char *offerWrittenLines(QByteArrayView lines, CandidateRule &rule, Reservo
         return found ? static_cast<const char *>(found) : end;
     };
     const char *hash = nextHash(lineStart);
+    // Under "Random" every line without a "#" whose item is 1 to 64
+    // characters long is a candidate: such lines of 64 bytes are counted from
+    // their line feeds at once, lines of 5 to 68 bytes, the first from the
+    // end of the last line before them.
+    const bool everyLength = rule.admitsEveryLength();
     quint64 lineFeeds;
     qsizetype blockAt;
     while (blocks.next(lineFeeds, blockAt)) {
+        if (everyLength && lineFeeds && rule.inWantedCategory() &&
+            hash > lines.data() + blockAt + 63) {
+            const qsizetype firstLine =
+                lines.data() + blockAt + std::countr_zero(lineFeeds) + 1 - lineStart;
+            const quint64 close = lineFeeds & ((lineFeeds << 1) | (lineFeeds << 2) |
+                                               (lineFeeds << 3) | (lineFeeds << 4));
+            if (firstLine >= 5 && firstLine <= worddb::longestItem + 4 && close == 0 &&
+                reservoir.pass(std::popcount(lineFeeds))) {
+                lineStart = lines.data() + blockAt + 64 - std::countl_zero(lineFeeds);
+                continue;
+            }
+        }
         for (; lineFeeds; lineFeeds &= lineFeeds - 1) {
             const char *lineFeed = lines.data() + blockAt + std::countr_zero(lineFeeds);
             const qsizetype size = lineFeed - lineStart - 3;

@@ -55,6 +55,8 @@ public:
         }
         return admitsWord(size);
     }
+    // True when the class admits every length the game shows.
+    bool admitsEveryLength() const { return lengthClass == LengthClass::Random; }
     // True when a word item of that length, no header, is a candidate.
     bool admitsWord(qint64 size) const
     {

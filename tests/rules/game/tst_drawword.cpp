@@ -16,6 +16,7 @@ class tst_DrawWord : public QObject
 private slots:
     void everyCandidateAsLikely_data();
     void everyCandidateAsLikely();
+    void manyCandidatesAsLikely();
     void neverTooLongToShow();
     void failureIsLogged();
 };
@@ -88,6 +89,31 @@ void tst_DrawWord::everyCandidateAsLikely()
     for (const int count : std::as_const(drawn))
         chiSquared += (count - expected) * (count - expected) / expected;
     QVERIFY2(chiSquared < 31.3, qPrintable(QStringLiteral("chi squared %1").arg(chiSquared)));
+}
+
+void tst_DrawWord::manyCandidatesAsLikely()
+{
+    // So many that most of them go by counted, not looked at: each tenth of
+    // the file is drawn from as often as any other.
+    QStringList items{"####Science"};
+    constexpr int candidates = 5000;
+    for (int i = 0; i < candidates; ++i)
+        items << QStringLiteral("W%1").arg(i, 5, 10, QChar(u'0'));
+    const WordFile file(writtenFile(items));
+    QRandomGenerator random(20071005);
+    constexpr int draws = 4000;
+    std::array<int, 10> tenths{};
+    for (int i = 0; i < draws; ++i) {
+        const QString word =
+            drawWord(file.path, QStringLiteral("Science"), QStringLiteral("Random"), random)
+                .value();
+        ++tenths[std::size_t(word.sliced(1).toInt() * 10 / candidates)];
+    }
+    double chiSquared = 0;
+    for (const int count : tenths)
+        chiSquared += (count - draws / 10.0) * (count - draws / 10.0) / (draws / 10.0);
+    // What a fair draw exceeds once in a thousand runs, for 9 degrees of freedom.
+    QVERIFY2(chiSquared < 27.9, qPrintable(QStringLiteral("chi squared %1").arg(chiSquared)));
 }
 
 void tst_DrawWord::neverTooLongToShow()
