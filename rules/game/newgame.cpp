@@ -133,7 +133,6 @@ private:
 // of the file may need when all are candidates. Where the written lines end.
 const char *offerWrittenLines(QByteArrayView lines, CandidateRule &rule, Reservoir &reservoir)
 {
-    worddb::WrittenFormBlocks blocks(lines);
     const char *lineStart = lines.data();
     const char *end = lineStart + lines.size();
     // Only a line holding a "#" can be a header; the others need only their length.
@@ -141,42 +140,61 @@ const char *offerWrittenLines(QByteArrayView lines, CandidateRule &rule, Reservo
         const void *found = std::memchr(from, '#', std::size_t(end - from));
         return found ? static_cast<const char *>(found) : end;
     };
-    const char *hash = nextHash(lineStart);
     // Under "Random" every line without a "#" whose item is 1 to 64
     // characters long is a candidate: such lines of 64 bytes are counted from
     // their line feeds at once, lines of 5 to 68 bytes, the first from the
     // end of the last line before them.
     const bool everyLength = rule.admitsEveryLength();
-    quint64 lineFeeds;
-    qsizetype blockAt;
-    while (blocks.next(lineFeeds, blockAt)) {
-        if (everyLength && lineFeeds && rule.inWantedCategory() &&
-            hash > lines.data() + blockAt + 63) {
-            const qsizetype firstLine =
-                lines.data() + blockAt + std::countr_zero(lineFeeds) + 1 - lineStart;
-            const quint64 close = lineFeeds & ((lineFeeds << 1) | (lineFeeds << 2) |
-                                               (lineFeeds << 3) | (lineFeeds << 4));
-            if (firstLine >= 5 && firstLine <= worddb::longestItem + 4 && close == 0 &&
-                reservoir.pass(std::popcount(lineFeeds))) {
-                lineStart = lines.data() + blockAt + 64 - std::countl_zero(lineFeeds);
-                continue;
-            }
+    for (;;) {
+        const char *hash = nextHash(lineStart);
+        if (!rule.inWantedCategory()) {
+            // Outside the wanted category only a header matters: the walk
+            // goes on from the next line with a "#".
+            if (hash == end)
+                return end;
+            const void *before = memrchr(lineStart, '\n', std::size_t(hash - lineStart));
+            if (before)
+                lineStart = static_cast<const char *>(before) + 1;
         }
-        for (; lineFeeds; lineFeeds &= lineFeeds - 1) {
-            const char *lineFeed = lines.data() + blockAt + std::countr_zero(lineFeeds);
-            const qsizetype size = lineFeed - lineStart - 3;
-            const QByteArrayView item(lineStart + 1, size);
-            if (lineFeed > hash) {
-                if (rule.admits(item.first(std::min(size, worddb::longestItem)), size) && size > 0)
+        const char *walkStart = lineStart;
+        worddb::WrittenFormBlocks blocks(QByteArrayView(walkStart, end));
+        bool leftCategory = false;
+        quint64 lineFeeds;
+        qsizetype blockAt;
+        while (!leftCategory && blocks.next(lineFeeds, blockAt)) {
+            const char *block = walkStart + blockAt;
+            if (everyLength && lineFeeds && rule.inWantedCategory() && hash > block + 63) {
+                const qsizetype firstLine = block + std::countr_zero(lineFeeds) + 1 - lineStart;
+                const quint64 close = lineFeeds & ((lineFeeds << 1) | (lineFeeds << 2) |
+                                                   (lineFeeds << 3) | (lineFeeds << 4));
+                if (firstLine >= 5 && firstLine <= worddb::longestItem + 4 && close == 0 &&
+                    reservoir.pass(std::popcount(lineFeeds))) {
+                    lineStart = block + 64 - std::countl_zero(lineFeeds);
+                    continue;
+                }
+            }
+            for (; lineFeeds; lineFeeds &= lineFeeds - 1) {
+                const char *lineFeed = block + std::countr_zero(lineFeeds);
+                const qsizetype size = lineFeed - lineStart - 3;
+                const QByteArrayView item(lineStart + 1, size);
+                lineStart = lineFeed + 1;
+                if (lineFeed > hash) {
+                    if (rule.admits(item.first(std::min(size, worddb::longestItem)), size) &&
+                        size > 0)
+                        reservoir.offer(item);
+                    hash = nextHash(lineStart);
+                    if (!rule.inWantedCategory()) {
+                        leftCategory = true;
+                        break;
+                    }
+                } else if (size > 0 && rule.admitsWord(size)) {
                     reservoir.offer(item);
-                hash = nextHash(lineFeed + 1);
-            } else if (size > 0 && rule.admitsWord(size)) {
-                reservoir.offer(item);
+                }
             }
-            lineStart = lineFeed + 1;
         }
+        if (!leftCategory)
+            return lineStart;
     }
-    return lineStart;
 }
 
 } // namespace
