@@ -195,10 +195,9 @@ void Output::flushRun()
 
 // The new file, made beside the target under a name of its own and renamed
 // over it once complete, so the target is the old file or the new one, whole,
-// at every moment. Rather than QSaveFile: that one makes an unnamed file,
-// which ext4 writes markedly slower than a named one, and syncs it again as
-// it puts it in place, while the check that the target is unchanged must
-// come between the sync and the rename.
+// at every moment. Rather than QSaveFile: its commit syncs and renames in one
+// call (syncing a second time), while the check that the target is unchanged
+// must come between the sync and the rename.
 class NewFileBeside
 {
 public:
