@@ -1,5 +1,5 @@
-// Writes a generated word file of about the given size:
-//   bench_makewords MEGABYTES PATH
+// Writes a generated word file of about the given size, in either layout:
+//   bench_makewords MEGABYTES PATH [one-category]
 #include "wordfiles.h"
 
 #include "rules/game/module1.h"
@@ -13,16 +13,25 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     bool isNumber = false;
-    const qsizetype megabytes = arguments.size() == 3 ? arguments[1].toLongLong(&isNumber) : 0;
-    if (!isNumber || megabytes <= 0) {
-        std::fprintf(stderr, "usage: bench_makewords MEGABYTES PATH\n");
+    const qsizetype megabytes =
+        arguments.size() == 3 || arguments.size() == 4 ? arguments[1].toLongLong(&isNumber) : 0;
+    const bool oneCategory = arguments.size() == 4 && arguments[3] == u"one-category";
+    if (!isNumber || megabytes <= 0 || (arguments.size() == 4 && !oneCategory)) {
+        std::fprintf(stderr, "usage: bench_makewords MEGABYTES PATH [one-category]\n");
         return 2;
     }
     Module1::initialise();
     QFile file(arguments[2]);
-    const QByteArray bytes =
-        bench::generatedWordFile(bench::wordCountForBytes(megabytes * 1000000));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+    if (!file.open(QIODevice::WriteOnly)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(arguments[2]));
+        return 1;
+    }
+    bool written = true;
+    bench::generateWordFile(
+        bench::wordCountForBytes(megabytes * 1000000),
+        oneCategory ? bench::Layout::OneCategory : bench::Layout::ElevenCategories,
+        [&](const QByteArray &piece) { written &= file.write(piece) == piece.size(); });
+    if (!written || !file.flush()) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(arguments[2]));
         return 1;
     }

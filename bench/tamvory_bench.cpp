@@ -1,13 +1,15 @@
-// How fast New Game's scan and Add Word's save run, on generated word files
-// of 10^3 to 10^6 words, or on the word files given with --word-file=PATH
-// (one argument each, named by the file).
-// Both run the code that the program's handlers run.
+// How fast New Game's draw and Add Word's save run, on generated word files
+// of 10^3 to 10^6 words in both layouts, or on the word files given with
+// --word-file=PATH (one argument each, named by the file). Both run the code
+// that the program's handlers run. NewGameTwoPasses draws the way New Game
+// does not, counting the candidates first and then reading up to the one
+// drawn, to compare it with the single pass New Game makes.
 #include "wordfiles.h"
 
 #include "rules/game/module1.h"
 #include "rules/game/newgame.h"
 #include "rules/worddb/addword.h"
-#include "rules/worddb/wordfile.h"
+#include "rules/worddb/wordstream.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,7 +19,6 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <benchmark/benchmark.h>
-#include <map>
 #include <vector>
 
 namespace {
@@ -29,25 +30,24 @@ QTemporaryDir &workFolder()
 }
 
 // The generated file of that many words, written once.
-QString generatedFile(qsizetype words)
+QString generatedFile(qsizetype words, bench::Layout layout)
 {
-    static std::map<qsizetype, QString> written;
-    QString &path = written[words];
-    if (path.isEmpty()) {
-        path = workFolder().filePath(QStringLiteral("generated-%1.SYS").arg(words));
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bench::generatedWordFile(words)) < 0)
-            qFatal("cannot write %s", qPrintable(path));
-    }
+    const QString path =
+        workFolder().filePath(QStringLiteral("generated-%1-%2.SYS")
+                                  .arg(words)
+                                  .arg(layout == bench::Layout::OneCategory ? "one" : "eleven"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bench::generatedWordFile(words, layout)) < 0)
+        qFatal("cannot write %s", qPrintable(path));
     return path;
 }
 
 qsizetype itemCount(const QString &path)
 {
-    const worddb::WordFileBytes file(path);
-    worddb::ItemReader reader(file.bytes());
+    const worddb::OpenWordFile file(path);
+    worddb::WordFileReader reader(file);
     qsizetype items = 0;
-    for (; !reader.atEnd(); reader.next())
+    for (worddb::Item item; reader.next(item);)
         ++items;
     return items;
 }
@@ -73,7 +73,8 @@ void reportThroughput(benchmark::State &state, const QString &path)
     state.SetItemsProcessed(iterations * itemCount(path));
 }
 
-// New Game from opening the word file to the drawn word, decoded.
+// New Game from opening the word file to the drawn word, decoded: the
+// default settings draw from the first category, "Random".
 void newGameScan(benchmark::State &state, const QString &path)
 {
     QRandomGenerator random(1);
@@ -88,6 +89,44 @@ void newGameScan(benchmark::State &state, const QString &path)
     reportThroughput(state, path);
 }
 
+// The candidate of that number, counted from 0, among those of the default
+// settings, or none: how many candidates there are when it is not there.
+qint64 passOverCandidates(const QString &path, qint64 wanted, QByteArray &found)
+{
+    const worddb::OpenWordFile file(path);
+    worddb::WordFileReader reader(file);
+    CandidateRule rule(Module1::SelectedCategory, Module1::WordLengthSetting);
+    qint64 seen = 0;
+    for (worddb::Item item;;) {
+        if (!rule.inWantedCategory())
+            reader.skipLinesWithout('#');
+        if (!reader.next(item))
+            break;
+        if (!rule.admits(item.head, item.size) || item.size == 0)
+            continue;
+        if (seen++ == wanted) {
+            found = item.head.toByteArray();
+            break;
+        }
+    }
+    return seen;
+}
+
+void newGameTwoPasses(benchmark::State &state, const QString &path)
+{
+    QRandomGenerator random(1);
+    QByteArray word;
+    for (auto _ : state) {
+        evictCaches(state);
+        const qint64 candidates = passOverCandidates(path, -1, word);
+        if (candidates == 0)
+            state.SkipWithError("no word drawn");
+        passOverCandidates(path, drawIndex(random.generateDouble(), candidates), word);
+        benchmark::DoNotOptimize(worddb::decode(word));
+    }
+    reportThroughput(state, path);
+}
+
 // Add Word's save of a word that is not in the file yet: the file read, every
 // item compared, and the file rewritten with the word under its category.
 void addWordSave(benchmark::State &state, const QString &original)
@@ -96,13 +135,13 @@ void addWordSave(benchmark::State &state, const QString &original)
     QFile::remove(path);
     if (!QFile::copy(original, path))
         qFatal("cannot copy %s", qPrintable(original));
-    const QString category = Module1::Categories[6];
+    const QString category = Module1::SelectedCategory;
     int added = 0;
     for (auto _ : state) {
         evictCaches(state);
         // Generated words hold no digit, so each of these is new.
         const QString word = QStringLiteral("BENCH%1").arg(added++);
-        if (worddb::saveWord(path, word, category) != worddb::AddWordOutcome::Added) {
+        if (worddb::saveWord(path, path, word, category) != worddb::AddWordOutcome::Added) {
             state.SkipWithError("the word was refused");
             break;
         }
@@ -114,6 +153,13 @@ void registerOn(const char *name, void (*action)(benchmark::State &, const QStri
                 const QString &path)
 {
     benchmark::RegisterBenchmark(name, action, path)->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
+void registerAll(const std::string &name, const QString &path)
+{
+    registerOn(("NewGame/" + name).c_str(), newGameScan, path);
+    registerOn(("NewGameTwoPasses/" + name).c_str(), newGameTwoPasses, path);
+    registerOn(("AddWordSave/" + name).c_str(), addWordSave, path);
 }
 
 } // namespace
@@ -131,15 +177,16 @@ int main(int argc, char **argv)
         }
         const QString path = QDir::current().absoluteFilePath(argument.sliced(12));
         const std::string name = QFileInfo(path).fileName().toStdString();
-        registerOn(("NewGameScan/" + name).c_str(), newGameScan, path);
-        registerOn(("AddWordSave/" + name).c_str(), addWordSave, path);
+        registerAll(name, path);
     }
     if (arguments.size() == 1) {
-        for (qsizetype words = 1000; words <= 1000000; words *= 10) {
-            const QString path = generatedFile(words);
-            const std::string size = std::to_string(words);
-            registerOn(("NewGameScan/" + size).c_str(), newGameScan, path);
-            registerOn(("AddWordSave/" + size).c_str(), addWordSave, path);
+        for (const bench::Layout layout :
+             {bench::Layout::ElevenCategories, bench::Layout::OneCategory}) {
+            for (qsizetype words = 1000; words <= 1000000; words *= 10) {
+                registerAll(std::to_string(words) +
+                                (layout == bench::Layout::OneCategory ? "-one" : "-eleven"),
+                            generatedFile(words, layout));
+            }
         }
     }
     benchmark::RunSpecifiedBenchmarks();

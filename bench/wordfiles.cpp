@@ -21,7 +21,7 @@ QByteArray randomWord(std::mt19937 &random)
     std::uniform_int_distribution<int> letter('A', 'Z');
     std::uniform_int_distribution<int> odds(0, 99);
     std::uniform_int_distribution<int> accent(0, sizeof accented - 1);
-    QByteArray word(length(random), Qt::Uninitialized);
+    QByteArray word(qsizetype(length(random)), Qt::Uninitialized);
     for (qsizetype i = 0; i < word.size(); ++i) {
         const int roll = odds(random);
         const bool inside = i > 0 && i + 1 < word.size() && word[i - 1] != ' ';
@@ -37,18 +37,34 @@ QByteArray randomWord(std::mt19937 &random)
 
 } // namespace
 
-QByteArray generatedWordFile(qsizetype wordCount)
+void generateWordFile(qsizetype wordCount, Layout layout,
+                      const std::function<void(const QByteArray &)> &write)
 {
+    constexpr qsizetype pieceSize = qsizetype(1) << 20;
     std::mt19937 random(20071005);
+    QByteArray piece;
+    piece.reserve(pieceSize + 1024);
+    const auto categories =
+        layout == Layout::OneCategory ? 1 : static_cast<qsizetype>(Module1::Categories.size());
+    for (qsizetype c = 0; c < categories; ++c) {
+        worddb::appendWrittenItem(piece, "####" + Module1::Categories[std::size_t(c)].toLatin1());
+        const qsizetype words = wordCount / categories + (c < wordCount % categories ? 1 : 0);
+        for (qsizetype w = 0; w < words; ++w) {
+            worddb::appendWrittenItem(piece, randomWord(random));
+            if (piece.size() >= pieceSize) {
+                write(piece);
+                piece.clear();
+            }
+        }
+    }
+    write(piece);
+}
+
+QByteArray generatedWordFile(qsizetype wordCount, Layout layout)
+{
     QByteArray file;
     file.reserve(wordCount * averageItemBytes + 1024);
-    const auto categories = static_cast<qsizetype>(Module1::Categories.size());
-    for (qsizetype c = 0; c < categories; ++c) {
-        worddb::appendWrittenItem(file, "####" + Module1::Categories[c].toLatin1());
-        const qsizetype words = wordCount / categories + (c < wordCount % categories ? 1 : 0);
-        for (qsizetype w = 0; w < words; ++w)
-            worddb::appendWrittenItem(file, randomWord(random));
-    }
+    generateWordFile(wordCount, layout, [&file](const QByteArray &piece) { file += piece; });
     return file;
 }
 

@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
-# Measures the game's speed targets as ratios against plain tools, everything
-# side by side in one run, so that a noisy machine affects both sides alike:
+# Measures the game's speed and memory targets against plain tools, side by
+# side in one run, so that a noisy machine affects both sides alike:
 #   tools/bench_ratios.sh [BUILD_DIR]     (build-perf; built with TAMVORY_BENCHMARKS=ON)
-# BENCH_ROUNDS (7) sets how many rounds are run; each figure is the median of
-# its rounds. Prints every ratio with its target and PASS or FAIL, and exits
-# non-zero when any target is missed.
+# BENCH_ROUNDS (5) sets how many rounds are run; each figure is the median of
+# its rounds. Prints every figure with its target and PASS or FAIL, writes the
+# times into BUILD_DIR/speed.csv and draws docs/speed.png from them
+# (tools/plot_speed.py), and exits non-zero when any target is missed.
 set -euo pipefail
 export LC_ALL=C
 cd "$(dirname "$0")/.."
 build=${1:-build-perf}
 bench=$build/bench
-rounds=${BENCH_ROUNDS:-7}
+rounds=${BENCH_ROUNDS:-5}
 for program in tamvory_bench bench_makewords bench_startup_form1 bench_startup_bare bench_memory; do
     [ -x "$bench/$program" ] || {
         echo "$bench/$program is missing: build with -DTAMVORY_BENCHMARKS=ON" >&2
@@ -18,7 +19,8 @@ for program in tamvory_bench bench_makewords bench_startup_form1 bench_startup_b
     }
 done
 
-work=$(mktemp -d)
+# The files live on the disk (not in a tmpfs), as a player's word file does.
+work=$(mktemp -d --tmpdir="$PWD/$build")
 xvfb_pid=
 cleanup() {
     [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
@@ -33,12 +35,18 @@ xvfb_pid=$!
 read -r display <"$work/display"
 export DISPLAY=:$display QT_QPA_PLATFORM=xcb
 
-echo "Generating word files of 10 and 100 MB"
-"$bench/bench_makewords" 10 "$work/words10.SYS"
-"$bench/bench_makewords" 100 "$work/words100.SYS"
+# Two layouts: the eleven categories, and every word under the one New Game
+# draws from by default, so every item is a candidate (the worst case).
+sizes=(1 10 100)
+layouts=(eleven one)
+echo "Generating word files of ${sizes[*]} MB in both layouts"
+files=()
+for size in "${sizes[@]}"; do
+    "$bench/bench_makewords" "$size" "$work/eleven$size.SYS"
+    "$bench/bench_makewords" "$size" "$work/one$size.SYS" one-category
+    files+=("$work/eleven$size.SYS" "$work/one$size.SYS")
+done
 : >"$work/empty"
-size10=$(stat -c %s "$work/words10.SYS")
-size100=$(stat -c %s "$work/words100.SYS")
 
 # Milliseconds between two EPOCHREALTIME readings.
 ms() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", (b - a) * 1000 }'; }
@@ -58,7 +66,7 @@ bench_ms() { awk -F, -v name="\"$1/real_time\"" '$1 == name { print $3 }' "$2"; 
 first_frame() { TAMVORY_LAUNCHED_AT=$EPOCHREALTIME "$bench/$1" | sed -n 's/^first frame: \([0-9.]*\) ms after launch.*/\1/p'; }
 
 # Warm the file cache and the font cache before the first round.
-cat "$work/words100.SYS" "$work/words10.SYS" >/dev/null
+cat "${files[@]}" >/dev/null
 first_frame bench_startup_bare >/dev/null
 first_frame bench_startup_form1 >/dev/null
 
@@ -73,24 +81,45 @@ for round in $(seq "$rounds"); do
     first_frame bench_startup_bare >>"$work/bare"
 done
 
+word_file_arguments=()
+for file in "${files[@]}"; do word_file_arguments+=("--word-file=$file"); done
 for round in $(seq "$rounds"); do
     echo "Round $round of $rounds"
-    timed cat100 cat "$work/words100.SYS" >/dev/null
     timed catempty cat "$work/empty" >/dev/null
-    rm -f "$work/copy.SYS"
-    timed cpsync sh -c 'cp "$1" "$2" && sync "$2"' sh "$work/words10.SYS" "$work/copy.SYS"
-
-    "$bench/tamvory_bench" --word-file="$work/words10.SYS" --word-file="$work/words100.SYS" \
-        --benchmark_format=csv >"$work/bench.csv" 2>"$work/bench.log"
-    for what in NewGameScan/words10.SYS NewGameScan/words100.SYS AddWordSave/words10.SYS \
-        AddWordSave/words100.SYS; do
-        bench_ms "$what" "$work/bench.csv" >>"$work/${what//\//-}"
+    for size in "${sizes[@]}"; do
+        for layout in "${layouts[@]}"; do
+            timed "cat-$layout$size" cat "$work/$layout$size.SYS" >/dev/null
+        done
+        # Copy and fsync: the least any save of the file must do.
+        rm -f "$work/copy.SYS"
+        timed "copysync-$size" sh -c 'cp "$1" "$2" && sync "$2"' sh "$work/eleven$size.SYS" \
+            "$work/copy.SYS"
     done
-
-    "$bench/bench_memory" "$work/words100.SYS" |
-        sed -n 's/^peak memory: idle \([0-9]*\) KiB, after New Game \([0-9]*\) KiB.*/\1 \2/p' |
-        awk '{ print ($2 - $1) * 1024 }' >>"$work/memory"
+    "$bench/tamvory_bench" "${word_file_arguments[@]}" --benchmark_format=csv \
+        >"$work/bench.csv" 2>"$work/bench.log"
+    for what in NewGame NewGameTwoPasses AddWordSave; do
+        for size in "${sizes[@]}"; do
+            for layout in "${layouts[@]}"; do
+                bench_ms "$what/$layout$size.SYS" "$work/bench.csv" >>"$work/$what-$layout$size"
+            done
+        done
+    done
 done
+
+# Peak memory above the idle game, New Game's and Add Word's, through the
+# window's buttons: on 100 MB in both layouts, and on 1.5 GB with every word
+# in one category.
+memory() {
+    "$bench/bench_memory" "$1" |
+        sed -n 's/^peak memory: idle \([0-9]*\) KiB, New Game \([0-9]*\) KiB, before Add Word \([0-9]*\) KiB, Add Word \([0-9]*\) KiB.*/\1 \2 \3 \4/p'
+}
+echo "Peak memory on 100 MB, and on a generated 1.5 GB file"
+read -r idle_e newgame_e before_e save_e < <(memory "$work/eleven100.SYS")
+read -r idle_o newgame_o before_o save_o < <(memory "$work/one100.SYS")
+"$bench/bench_makewords" 1500 "$work/one1500.SYS" one-category
+size1500=$(stat -c %s "$work/one1500.SYS")
+read -r idle_l newgame_l before_l save_l < <(memory "$work/one1500.SYS")
+rm -f "$work/one1500.SYS"
 
 failed=0
 # verdict TEXT VALUE OP LIMIT [OP LIMIT]: prints the line with PASS or FAIL.
@@ -107,48 +136,52 @@ verdict() {
     fi
 }
 fmt() { awk -v v="$1" -v d="${2:-2}" 'BEGIN { printf "%.*f", d, v }'; }
-
-cat100=$(median cat100)
-catempty=$(median catempty)
-cat_net=$(awk -v a="$cat100" -v b="$catempty" 'BEGIN { print a - b }')
-scan10=$(median NewGameScan-words10.SYS)
-scan100=$(median NewGameScan-words100.SYS)
-save10=$(median AddWordSave-words10.SYS)
-save100=$(median AddWordSave-words100.SYS)
-cpsync=$(median cpsync)
-bare=$(median bare)
-form1=$(median form1)
-memory=$(median memory)
-
-gbs() { awk -v b="$1" -v t="$2" 'BEGIN { printf "%.2f", b / t / 1e6 }'; }
-echo
-echo "Medians of $rounds rounds; word files of $size10 and $size100 bytes."
-echo "cat, 100 MB: $(fmt "$cat100") ms, of which $(fmt "$catempty") ms start a cat;" \
-    "reading $(fmt "$cat_net") ms = $(gbs "$size100" "$cat_net") GB/s"
-echo "New Game's scan: 10 MB $(fmt "$scan10") ms, 100 MB $(fmt "$scan100") ms =" \
-    "$(gbs "$size100" "$scan100") GB/s"
-echo "Add Word's save: 10 MB $(fmt "$save10") ms, 100 MB $(fmt "$save100") ms;" \
-    "cp and sync of 10 MB $(fmt "$cpsync") ms"
-echo "First frame after launch: bare window $(fmt "$bare") ms, Form1 $(fmt "$form1") ms"
-echo "Peak memory of New Game on 100 MB, above the idle game: $(fmt "$memory" 0) bytes"
-echo
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { print a / b }'; }
-verdict "start-up: Form1 / bare window = $(fmt "$(ratio "$form1" "$bare")") (target <= 1.10)" \
-    "$(ratio "$form1" "$bare")" "<=" 1.10
-scan_share=$(awk -v s="$scan100" -v c="$cat_net" 'BEGIN { print 100 * c / s }')
-verdict "scan of 100 MB: $(fmt "$scan_share" 1) % of cat's throughput (target >= 25 %)" \
-    "$scan_share" ">=" 25
-memory_share=$(ratio "$memory" "$size100")
-verdict "scan's peak memory: $(fmt "$memory_share") x the file above idle (target <= 1.2)" \
-    "$memory_share" "<=" 1.2
-save_share=$(ratio "$save10" "$cpsync")
-verdict "save of 10 MB: $(fmt "$save_share") x cp and sync (target <= 1.5)" \
-    "$save_share" "<=" 1.5
-size_growth=$(ratio "$size100" "$size10")
-scan_growth=$(ratio "$scan100" "$scan10")
-verdict "scan growth: $(fmt "$size_growth") x the file, $(fmt "$scan_growth") x the time (target 9 to 11)" \
-    "$scan_growth" ">=" 9 "<=" 11
-save_growth=$(ratio "$save100" "$save10")
-verdict "save growth: $(fmt "$size_growth") x the file, $(fmt "$save_growth") x the time (target 9 to 11)" \
+minus() { awk -v a="$1" -v b="$2" 'BEGIN { print a - b }'; }
+mib() { awk -v k="$1" 'BEGIN { printf "%.1f", k / 1024 }'; }
+
+catempty=$(median catempty)
+csv=$build/speed.csv
+echo "megabytes,bytes,layout,cat_ms,copy_fsync_ms,new_game_ms,new_game_two_passes_ms,save_ms" >"$csv"
+for size in "${sizes[@]}"; do
+    for layout in "${layouts[@]}"; do
+        echo "$size,$(stat -c %s "$work/$layout$size.SYS"),$layout,$(minus "$(median "cat-$layout$size")" "$catempty"),$(median "copysync-$size"),$(median "NewGame-$layout$size"),$(median "NewGameTwoPasses-$layout$size"),$(median "AddWordSave-$layout$size")" >>"$csv"
+    done
+done
+# field LAYOUT SIZE COLUMN: one figure of the table.
+field() { awk -F, -v l="$1" -v s="$2" -v c="$3" '$1 == s && $3 == l { print $c }' "$csv"; }
+
+echo
+echo "Medians of $rounds rounds (ms; cat less the start of a cat of nothing):"
+column -t -s, "$csv"
+echo "First frame after launch: bare window $(fmt "$(median bare)") ms, Form1 $(fmt "$(median form1)") ms"
+echo "Peak memory above idle, New Game / Add Word: 100 MB eleven categories" \
+    "$(mib "$((newgame_e - idle_e))") / $(mib "$((save_e - before_e))") MiB, one category" \
+    "$(mib "$((newgame_o - idle_o))") / $(mib "$((save_o - before_o))") MiB;" \
+    "$size1500 bytes in one category $(mib "$((newgame_l - idle_l))") / $(mib "$((save_l - before_l))") MiB"
+echo
+verdict "start-up: Form1 / bare window = $(fmt "$(ratio "$(median form1)" "$(median bare)")") (target <= 1.10)" \
+    "$(ratio "$(median form1)" "$(median bare)")" "<=" 1.10
+for layout in one eleven; do
+    target=$([ "$layout" = one ] && echo 0.20 || echo 0.35)
+    share=$(ratio "$(field "$layout" 100 4)" "$(field "$layout" 100 6)")
+    verdict "New Game, 100 MB, $layout category layout: $(fmt "$share") x cat's throughput (target >= $target)" \
+        "$share" ">=" "$target"
+    twopass=$(ratio "$(field "$layout" 100 7)" "$(field "$layout" 100 6)")
+    echo "      (two passes would take $(fmt "$twopass") x the time of the one New Game makes)"
+    growth=$(ratio "$(field "$layout" 100 6)" "$(field "$layout" 10 6)")
+    verdict "New Game growth, 10 -> 100 MB, $layout: $(fmt "$growth") x the time (target 9 to 11)" \
+        "$growth" ">=" 9 "<=" 11
+done
+save_share=$(ratio "$(field eleven 100 8)" "$(field eleven 100 5)")
+verdict "save of 100 MB: $(fmt "$save_share") x copy and fsync (target <= 1.5)" "$save_share" "<=" 1.5
+save_growth=$(ratio "$(field eleven 100 8)" "$(field eleven 10 8)")
+verdict "save growth, 10 -> 100 MB: $(fmt "$save_growth") x the time (target 9 to 11)" \
     "$save_growth" ">=" 9 "<=" 11
+for action in "New Game:$((newgame_l - idle_l))" "Add Word:$((save_l - before_l))"; do
+    verdict "${action%%:*} on 1.5 GB in one category: $(mib "${action##*:}") MiB above idle (target <= 64)" \
+        "${action##*:}" "<=" 65536
+done
+/usr/bin/python3 tools/plot_speed.py "$csv" docs/speed.png
+echo "Plot: docs/speed.png"
 exit "$failed"

@@ -1,14 +1,19 @@
 #include "rules/worddb/wordfile.h"
 
-#include <QSaveFile>
+#include "rules/worddb/wordstream.h"
+
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <bit>
+#include <cerrno>
 #include <cstring>
+#include <unistd.h>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+
+Q_LOGGING_CATEGORY(wordFileLog, "tamvory.wordfile")
 
 namespace worddb {
 
@@ -25,7 +30,7 @@ void ItemReader::loadBlock(qsizetype at)
     char lastBlock[blockSize];
     if (end - bytes < blockSize) {
         std::memset(lastBlock, 0, blockSize);
-        std::memcpy(lastBlock, bytes, end - bytes);
+        std::memcpy(lastBlock, bytes, std::size_t(end - bytes));
         bytes = lastBlock;
     }
     quint64 quoteOrLineEnd = 0;
@@ -88,65 +93,29 @@ void appendWrittenItem(QByteArray &out, QByteArrayView item)
     char *line = out.data() + at;
     line[0] = '"';
     if (!item.isEmpty())
-        std::memcpy(line + 1, item.data(), item.size());
+        std::memcpy(line + 1, item.data(), std::size_t(item.size()));
     std::memcpy(line + 1 + item.size(), "\"\r\n", 3);
 }
 
-namespace {
-// One bit for each of the 64 bytes that equals c.
-quint64 bitsOf(const char *block, char c)
+bool WrittenFormBlocks::checkLast(quint64 &lineFeeds, qsizetype &blockAt)
 {
-    quint64 bits = 0;
-#ifdef __SSE2__
-    const __m128i wanted = _mm_set1_epi8(c);
-    for (int part = 0; part < 4; ++part) {
-        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(block + 16 * part));
-        bits |= quint64(quint16(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, wanted)))) << (16 * part);
-    }
-#else
-    for (int i = 0; i < 64; ++i)
-        bits |= quint64(block[i] == c) << i;
-#endif
-    return bits;
+    // The last bytes, fewer than 64, classed from a copy filled up with zero
+    // bytes, which are of none of the kinds.
+    char padded[64];
+    const qsizetype length = bytes.size() - at;
+    std::memset(padded, 0, sizeof padded);
+    std::memcpy(padded, bytes.data() + at, std::size_t(length));
+    return check(padded, (quint64(1) << length) - 1, false, lineFeeds, blockAt);
 }
-} // namespace
 
 bool isWrittenForm(QByteArrayView bytes)
 {
-    // Looked at 64 bytes at once, one bit for each: every LF must follow a CR
-    // and every CR precede an LF; the double quotes must stand exactly at the
-    // starts of the lines and right before the CRs; and no line may have one
-    // double quote for both.
-    const qsizetype size = bytes.size();
-    if (size == 0)
-        return true;
-    if (!bytes.endsWith("\r\n"))
-        return false;
-    bool lineStartCarry = true;
-    bool crCarry = false;
-    for (qsizetype at = 0; at < size; at += 64) {
-        char padded[64];
-        const char *block = bytes.data() + at;
-        const qsizetype length = std::min<qsizetype>(64, size - at);
-        if (length < 64) {
-            std::memset(padded, 0, sizeof padded);
-            std::memcpy(padded, block, length);
-            block = padded;
-        }
-        const quint64 quote = bitsOf(block, '"');
-        const quint64 cr = bitsOf(block, '\r');
-        const quint64 lf = bitsOf(block, '\n');
-        const quint64 inFile = length < 64 ? (quint64(1) << length) - 1 : ~quint64(0);
-        const quint64 lineStart = ((lf << 1) | quint64(lineStartCarry)) & inFile;
-        const bool crNext = at + 64 < size && bytes[at + 64] == '\r';
-        const quint64 beforeCr = (cr >> 1) | (quint64(crNext) << 63);
-        if (lf != (((cr << 1) | quint64(crCarry)) & inFile) || quote != (lineStart | beforeCr) ||
-            (lineStart & beforeCr) != 0)
-            return false;
-        lineStartCarry = lf >> 63;
-        crCarry = cr >> 63;
+    WrittenFormBlocks blocks(bytes);
+    quint64 lineFeeds;
+    qsizetype blockAt;
+    while (blocks.next(lineFeeds, blockAt)) {
     }
-    return true;
+    return !blocks.broken();
 }
 
 qsizetype findBytes(QByteArrayView haystack, QByteArrayView needle)
@@ -167,7 +136,7 @@ qsizetype findBytes(QByteArrayView haystack, QByteArrayView needle)
             _mm_and_si128(_mm_cmpeq_epi8(atSecond, second), _mm_cmpeq_epi8(atLast, final))));
         for (; candidates; candidates &= candidates - 1) {
             const qsizetype start = at + std::countr_zero(candidates);
-            if (std::memcmp(text + start, needle.data(), needle.size()) == 0)
+            if (std::memcmp(text + start, needle.data(), std::size_t(needle.size())) == 0)
                 return start;
         }
     }
@@ -176,70 +145,32 @@ qsizetype findBytes(QByteArrayView haystack, QByteArrayView needle)
     return rest < 0 ? -1 : at + rest;
 }
 
-void WrittenItems::appendFresh(QByteArrayView item)
-{
-    const qsizetype at = fresh.size();
-    appendWrittenItem(fresh, item);
-    extend({false, at, fresh.size() - at});
-}
-
-std::vector<QByteArrayView> WrittenItems::pieces() const
-{
-    std::vector<QByteArrayView> views;
-    views.reserve(order.size());
-    for (const Piece &piece : order)
-        views.push_back((piece.inFile ? file : QByteArrayView(fresh)).sliced(piece.at, piece.size));
-    return views;
-}
-
-QByteArray WrittenItems::joined() const
-{
-    QByteArray bytes;
-    for (QByteArrayView piece : pieces())
-        bytes.append(piece);
-    return bytes;
-}
-
-WordFileBytes::WordFileBytes(const QString &path) : file(path)
-{
-    if (!file.open(QIODevice::ReadOnly))
-        throw FileError("cannot open the word file");
-    if (const uchar *mapped = file.map(0, file.size())) {
-        view = QByteArrayView(mapped, file.size());
-    } else {
-        file.unsetError();
-        copy = file.readAll();
-        if (file.error() != QFileDevice::NoError)
-            throw FileError("cannot read the word file");
-        view = copy;
-    }
-    // The mapping outlives the file's opening: it ends with this object.
-    file.close();
-}
-
 QByteArray readWordFile(const QString &path)
 {
-    return WordFileBytes(path).bytes().toByteArray();
-}
-
-void replaceWordFile(const QString &path, QByteArrayView bytes)
-{
-    replaceWordFile(path, std::span(&bytes, 1));
-}
-
-void replaceWordFile(const QString &path, std::span<const QByteArrayView> pieces)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw FileError("cannot write the word file");
-    for (QByteArrayView piece : pieces) {
-        if (file.write(piece.data(), piece.size()) != piece.size())
-            throw FileError("cannot write the word file");
+    const OpenWordFile file(path);
+    QByteArray bytes;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(file.descriptor(), buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            failWithErrno(path, "cannot read the word file", errno);
+        if (got == 0)
+            return bytes;
+        bytes.append(buffer, got);
     }
-    // What is still buffered is written before the commit: commit() would not
-    // tell when that fails, and would put a shortened file in the old one's place.
-    if (!file.flush() || !file.commit())
-        throw FileError("cannot write the word file");
+}
+
+void fail(const QString &path, const char *what, const QString &cause)
+{
+    qCWarning(wordFileLog, "%s %s: %s", what, qUtf8Printable(path), qUtf8Printable(cause));
+    throw FileError(what);
+}
+
+void failWithErrno(const QString &path, const char *what, int error)
+{
+    fail(path, what, QString::fromLocal8Bit(std::strerror(error)));
 }
 
 } // namespace worddb

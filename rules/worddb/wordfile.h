@@ -8,16 +8,20 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QFile>
+#include <QLoggingCategory>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
 #include <bit>
 #include <cstring>
 #include <optional>
-#include <span>
 #include <stdexcept>
-#include <vector>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+Q_DECLARE_LOGGING_CATEGORY(wordFileLog)
 
 namespace worddb {
 
@@ -74,10 +78,18 @@ public:
             while (stop != start && (stop[-1] == ' ' || stop[-1] == '\t'))
                 --stop;
         }
-        if (pos != end && *pos == ',')
+        ended = pos != end;
+        if (ended && *pos == ',')
             ++pos;
         return QByteArrayView(start, stop - start);
     }
+
+    // Where the reading stands: at the next item, once atEnd() has passed
+    // the blanks before it.
+    const char *position() const { return pos; }
+    // False when the last item read ran into the end of the bytes rather
+    // than to a separator: it may go on beyond them.
+    bool lastEnded() const { return ended; }
 
     // Passes over the items of every line, from here on, that does not hold the
     // byte, up to the first line that does. No item spans a line end and every
@@ -88,7 +100,8 @@ public:
         // The next such byte and the start of its line are found once and kept
         // until the reading has passed it, so each byte is searched only once.
         if (!nextMark || pos > nextMark) {
-            const void *found = pos == end ? nullptr : std::memchr(pos, byte, end - pos);
+            const void *found =
+                pos == end ? nullptr : std::memchr(pos, byte, std::size_t(end - pos));
             nextMark = found ? static_cast<const char *>(found) : end;
             markLine = nextMark;
             while (found && markLine != pos && !isLineEnd(markLine[-1]))
@@ -135,6 +148,7 @@ private:
     Block block{};
     const char *nextMark = nullptr;
     const char *markLine = nullptr;
+    bool ended = true;
 };
 
 // A category header is an item whose first four characters are "####"; its
@@ -169,99 +183,107 @@ void appendWrittenItem(QByteArray &out, QByteArrayView item);
 // in it, is that item.
 bool isWrittenForm(QByteArrayView bytes);
 
+// The test of isWrittenForm, 64 bytes at a time, with the line feeds it
+// finds: for walking the lines of bytes in the written form, each far shorter
+// than a search for its end is worth.
+class WrittenFormBlocks
+{
+public:
+    explicit WrittenFormBlocks(QByteArrayView walked)
+        : bytes(walked), lastLineWritten(walked.isEmpty() || walked.endsWith("\r\n"))
+    {
+    }
+
+    // The line feeds of the next 64 bytes, one bit each, and where these
+    // start, once they are known to be in the written form; false at the end
+    // and where the form breaks, and from then on. Inline, as it runs for
+    // every 64 bytes of a file.
+    Q_ALWAYS_INLINE bool next(quint64 &lineFeeds, qsizetype &blockAt)
+    {
+        if (brokenAt || at >= bytes.size())
+            return false;
+        if (bytes.size() - at < 64)
+            return checkLast(lineFeeds, blockAt);
+        const bool crNext = at + 64 < bytes.size() && bytes.data()[at + 64] == '\r';
+        return check(bytes.data() + at, ~quint64(0), crNext, lineFeeds, blockAt);
+    }
+    // True once next() has found bytes not in the written form; a last line
+    // without its CR LF is one.
+    bool broken() const { return brokenAt || !lastLineWritten; }
+
+private:
+    // One bit for each byte: every LF must follow a CR and every CR precede
+    // an LF; the double quotes must stand exactly at the starts of the lines
+    // and right before the CRs; and no line may have one double quote for both.
+    Q_ALWAYS_INLINE bool check(const char *block, quint64 inBytes, bool crNext, quint64 &lineFeeds,
+                               qsizetype &blockAt)
+    {
+        quint64 quote = 0;
+        quint64 cr = 0;
+        quint64 lf = 0;
+#ifdef __SSE2__
+        for (int part = 0; part < 4; ++part) {
+            const __m128i chunk =
+                _mm_loadu_si128(reinterpret_cast<const __m128i *>(block + 16 * part));
+            const auto bits = [part, chunk](char c) {
+                return quint64(quint16(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, _mm_set1_epi8(c)))))
+                       << (16 * part);
+            };
+            quote |= bits('"');
+            cr |= bits('\r');
+            lf |= bits('\n');
+        }
+#else
+        for (int i = 0; i < 64; ++i) {
+            quote |= quint64(block[i] == '"') << i;
+            cr |= quint64(block[i] == '\r') << i;
+            lf |= quint64(block[i] == '\n') << i;
+        }
+#endif
+        const quint64 lineStart = ((lf << 1) | quint64(lineStartCarry)) & inBytes;
+        const quint64 beforeCr = (cr >> 1) | (quint64(crNext) << 63);
+        if (lf != (((cr << 1) | quint64(crCarry)) & inBytes) || quote != (lineStart | beforeCr) ||
+            (lineStart & beforeCr) != 0) {
+            brokenAt = true;
+            return false;
+        }
+        lineStartCarry = lf >> 63;
+        crCarry = cr >> 63;
+        lineFeeds = lf;
+        blockAt = at;
+        at += 64;
+        return true;
+    }
+    bool checkLast(quint64 &lineFeeds, qsizetype &blockAt);
+
+    QByteArrayView bytes;
+    bool lastLineWritten;
+    qsizetype at = 0;
+    bool lineStartCarry = true;
+    bool crCarry = false;
+    bool brokenAt = false;
+};
+
 // Where the needle first stands in the haystack, or -1: a search that checks
 // 16 places at once for the needle's second and last bytes, so it goes fast
 // through a word file even for a needle whose bytes are all common there.
 qsizetype findBytes(QByteArrayView haystack, QByteArrayView needle);
-
-// The written form of a file's items, built up item by item: what a rewrite
-// writes. Items that stand in the file in the written form already are kept as
-// slices of it, many of them in one, rather than copied one by one.
-class WrittenItems
-{
-public:
-    explicit WrittenItems(QByteArrayView file) : file(file) {}
-
-    // Lines of the file that are in the written form, as they stand.
-    void appendAsWritten(QByteArrayView lines)
-    {
-        extend({true, lines.begin() - file.begin(), lines.size()});
-    }
-    // An item read from the file, or any other item, such as a new word.
-    Q_ALWAYS_INLINE void append(QByteArrayView item)
-    {
-        // Where the item would be within the file; far out for one that is not.
-        const quintptr at = quintptr(item.begin()) - quintptr(file.begin());
-        const qsizetype size = item.size();
-        if (at > 0 && at <= quintptr(file.size()) && file.size() - qsizetype(at) - size >= 3 &&
-            file[at - 1] == '"' && std::memcmp(item.end(), "\"\r\n", 3) == 0)
-            extend({true, qsizetype(at) - 1, size + 4});
-        else
-            appendFresh(item);
-    }
-    // The written form as pieces to be written one after the other: slices of
-    // the file and of the lines written afresh. They stay valid as long as
-    // this object and the file's bytes.
-    std::vector<QByteArrayView> pieces() const;
-    // The written form in one.
-    QByteArray joined() const;
-
-private:
-    struct Piece
-    {
-        bool inFile;
-        qsizetype at;
-        qsizetype size;
-    };
-    void appendFresh(QByteArrayView item);
-    Q_ALWAYS_INLINE void extend(Piece piece)
-    {
-        // A piece that goes on where the last one ends makes that one longer.
-        if (!order.empty() && order.back().inFile == piece.inFile &&
-            order.back().at + order.back().size == piece.at)
-            order.back().size += piece.size;
-        else
-            order.push_back(piece);
-    }
-
-    QByteArrayView file;
-    // The written form of the items that do not stand in the file as written.
-    QByteArray fresh;
-    std::vector<Piece> order;
-};
 
 struct FileError : std::runtime_error
 {
     using std::runtime_error::runtime_error;
 };
 
-// The whole file's bytes, mapped into memory for as long as this object lives
-// rather than copied, which takes far longer for a large file. The file itself
-// is closed before the constructor returns. Throws FileError when the file is
-// missing or cannot be read.
-class WordFileBytes
-{
-public:
-    explicit WordFileBytes(const QString &path);
-    WordFileBytes(const WordFileBytes &) = delete;
-    WordFileBytes &operator=(const WordFileBytes &) = delete;
-
-    QByteArrayView bytes() const { return view; }
-
-private:
-    QFile file;
-    // What cannot be mapped, such as an empty file, is read into here.
-    QByteArray copy;
-    QByteArrayView view;
-};
-
-// The whole file, copied; it is open only during the call. Throws FileError
-// when the file is missing or cannot be read.
+// The whole file, copied, for files known to be small; it is open only during
+// the call. Throws FileError when the file is missing, unreadable or no
+// regular file.
 QByteArray readWordFile(const QString &path);
-// Replaces the file with the given bytes, or with the pieces one after the
-// other, through a file written beside it, so the old file stays whole until
-// the new one is complete. Throws FileError.
-void replaceWordFile(const QString &path, QByteArrayView bytes);
-void replaceWordFile(const QString &path, std::span<const QByteArrayView> pieces);
+
+// Logs why an operation on the word file failed, with the path and the
+// system's own text for the cause, and throws FileError. The game's messages
+// stay as they are; this is what tells a full disk from a read-only folder.
+[[noreturn]] void fail(const QString &path, const char *what, const QString &cause);
+// The same with the system's text for an errno value.
+[[noreturn]] void failWithErrno(const QString &path, const char *what, int error);
 
 } // namespace worddb

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QPushButton>
+#include <sys/stat.h>
 
 class tst_Faults : public QObject
 {
@@ -26,7 +27,7 @@ namespace {
 
 const QString snv = QStringLiteral("Simple Nouns and Verbs");
 
-enum class Place { Missing, Folder, EmptyFile };
+enum class Place { Missing, Folder, EmptyFile, Fifo, Device };
 
 void makePlace(Place place)
 {
@@ -34,6 +35,12 @@ void makePlace(Place place)
         QVERIFY(QDir().mkdir(Module1::WordFilePath));
     if (place == Place::EmptyFile)
         writeFileBytes(Module1::WordFilePath, QByteArray());
+    // A FIFO that no one writes, and a link to a device that never ends:
+    // refused at once rather than waited on or read for good.
+    if (place == Place::Fifo)
+        QCOMPARE(::mkfifo(QFile::encodeName(Module1::WordFilePath).constData(), 0600), 0);
+    if (place == Place::Device)
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), Module1::WordFilePath));
 }
 
 // The Add Word dialog used as a player would: the word typed, the category
@@ -60,6 +67,8 @@ void tst_Faults::newGameWithoutAWordFile_data()
     QTest::addColumn<ShownMessage>("message");
     QTest::newRow("missing") << Place::Missing << newGameError;
     QTest::newRow("a folder in its place") << Place::Folder << newGameError;
+    QTest::newRow("a FIFO in its place") << Place::Fifo << newGameError;
+    QTest::newRow("a link to /dev/zero in its place") << Place::Device << newGameError;
     QTest::newRow("empty") << Place::EmptyFile << noWordFoundMessage(snv, "Random");
 }
 
@@ -87,6 +96,8 @@ void tst_Faults::addWordWithoutAWordFile_data()
     QTest::addColumn<Place>("place");
     QTest::addColumn<ShownMessage>("message");
     QTest::newRow("a folder in its place") << Place::Folder << unexpectedError;
+    QTest::newRow("a FIFO in its place") << Place::Fifo << unexpectedError;
+    QTest::newRow("a link to /dev/zero in its place") << Place::Device << unexpectedError;
     QTest::newRow("empty") << Place::EmptyFile
                            << ShownMessage{QMessageBox::Critical, QStringLiteral("Error !"),
                                            QStringLiteral("Sorry ! The category was not found in "
@@ -130,11 +141,11 @@ void tst_Faults::damagedWordFile_data()
         QVERIFY(line.size() > 5000000);
         QTest::newRow("5 MB on one line") << line << items << snv << "OWL";
     }
+    // Longer than the game shows: never drawn, and written back as it was.
     const QByteArray longWord(100000, 'Q');
     QTest::newRow("item of 100000 characters")
-        << writtenBytes({"####" + windows1252(snv), longWord})
-        << QByteArrayList{"####" + windows1252(snv), longWord} << snv
-        << QString::fromLatin1(longWord);
+        << writtenBytes({"####" + windows1252(snv), longWord, "OWL"})
+        << QByteArrayList{"####" + windows1252(snv), longWord, "OWL"} << snv << "OWL";
     QTest::newRow("NUL bytes")
         << bytesOf("\"####Simple Nouns and Verbs\"\r\n\"A\0B\"\r\n\"####Science\"\r\n\0\0,X\0Y\r\n")
         << QByteArrayList{"####Simple Nouns and Verbs", bytesOf("A\0B"), "####Science",
