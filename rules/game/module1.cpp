@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 namespace Module1 {
 
@@ -25,6 +26,13 @@ void initialise()
     SelectedCategory = QStringLiteral("Simple Nouns and Verbs");
     WordLengthSetting = QStringLiteral("Random");
     WordFilePath = wordFilePathIn(QCoreApplication::applicationDirPath());
+}
+
+QString wordFileToRead()
+{
+    if (InstalledWordFilePath.isEmpty() || QFileInfo::exists(WordFilePath))
+        return WordFilePath;
+    return InstalledWordFilePath;
 }
 
 QString wordFilePathIn(const QString &programFolder)
