@@ -138,7 +138,10 @@ int check(const Request &request)
             print(stdout, QString::number(finding.line) + QStringLiteral(": ") + finding.message);
         });
     if (found > 0)
-        return refuse(QStringLiteral("%1 findings in %2").arg(found).arg(request.files.source));
+        return refuse(QStringLiteral("%1 %2 in %3")
+                          .arg(found)
+                          .arg(found == 1 ? QStringLiteral("finding") : QStringLiteral("findings"),
+                               request.files.source));
     return Done;
 }
 

@@ -6,6 +6,7 @@
 
 #include <QSet>
 #include <QStringDecoder>
+#include <cstring>
 
 namespace worddb {
 
@@ -174,24 +175,42 @@ RepeatedWords::RepeatedWords(quint32 part, quint32 parts, FindingSink report)
 {
 }
 
+namespace {
+constexpr qsizetype longestComparedWord = 64;
+constexpr qsizetype wordBlockSize = 1 << 16;
+} // namespace
+
 void RepeatedWords::item(qint64 line, QByteArrayView item)
 {
     // Empty items and headers have findings of their own, or none.
-    if (item.isEmpty() || isHeader(item) || (parts > 1 && qHash(item) % parts != part))
+    if (item.isEmpty() || item.size() > longestComparedWord || isHeader(item) ||
+        (parts > 1 && qHash(item) % parts != part))
         return;
-    const QByteArray bytes = item.toByteArray();
-    if (const auto first = firstLine.constFind(bytes); first != firstLine.cend())
+    if (const auto first = firstLine.constFind(item); first != firstLine.cend())
         report({line, QStringLiteral("%1 is there already, at line %2")
                           .arg(shown(item))
                           .arg(first.value())});
     else
-        firstLine.insert(bytes, line);
+        firstLine.insert(kept(item), line);
+}
+
+QByteArrayView RepeatedWords::kept(QByteArrayView item)
+{
+    if (blocks.empty() || blockFree < item.size()) {
+        blocks.push_back(std::make_unique<char[]>(wordBlockSize));
+        blockFree = wordBlockSize;
+    }
+    char *at = blocks.back().get() + (wordBlockSize - blockFree);
+    std::memcpy(at, item.data(), std::size_t(item.size()));
+    blockFree -= item.size();
+    return QByteArrayView(at, item.size());
 }
 
 quint32 repeatedWordParts(qint64 fileSize)
 {
-    // A word costs its hash table entry about six times the bytes of its line.
-    constexpr qint64 bytesPerPart = 8 << 20;
+    // A word costs its copy and its table entry about two and a half times the
+    // bytes of its line: 16 MB of the file take some 40 MB.
+    constexpr qint64 bytesPerPart = 16 << 20;
     return quint32(std::max<qint64>(1, (fileSize + bytesPerPart - 1) / bytesPerPart));
 }
 
@@ -278,7 +297,9 @@ ImportResult importWords(const QString &sourcePath, const QString &targetPath,
     QSet<QByteArray> present;
     ImportResult result;
     forEachItemOf(file.bytes(), [&](qint64, QByteArrayView item) {
-        if (listed.contains(item.toByteArray()))
+        // Looked up in place: most items are not in the list.
+        if (const QByteArray inPlace = QByteArray::fromRawData(item.data(), item.size());
+            listed.contains(inPlace))
             present.insert(item.toByteArray());
         result.categoryFound = result.categoryFound || (headerItem && item == *headerItem);
     });

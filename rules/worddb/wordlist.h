@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -109,9 +110,11 @@ private:
 };
 
 // The word items that stand in the file twice, exactly alike, found at their
-// second and later lines. So that its memory stays bounded on any file, the
-// items are split by a hash of their bytes into `parts` parts, and one finder
-// looks at one part: a file is read once for each part.
+// second and later lines. Only words New Game can draw, of up to 64
+// characters, are compared; a longer item has a finding of its own. So that
+// its memory stays bounded on any file, the items are split by a hash of their
+// bytes into `parts` parts, and one finder looks at one part: a file is read
+// once for each part.
 class RepeatedWords
 {
 public:
@@ -119,10 +122,15 @@ public:
     void item(qint64 line, QByteArrayView item);
 
 private:
+    QByteArrayView kept(QByteArrayView item);
+
     quint32 part;
     quint32 parts;
     FindingSink report;
-    QHash<QByteArray, qint64> firstLine;
+    // The words seen, copied into blocks that never move, and the line of each.
+    std::vector<std::unique_ptr<char[]>> blocks;
+    qsizetype blockFree = 0;
+    QHash<QByteArrayView, qint64> firstLine;
 };
 
 // How many parts RepeatedWords needs for a file of this size.
