@@ -53,7 +53,6 @@ struct WordFiles
 // What the command line asks for, once its form has been checked.
 struct Request
 {
-    QString command;
     QStringList arguments;
     std::optional<QString> category;
     WordFiles files;
@@ -233,7 +232,7 @@ int main(int argc, char *argv[])
     if (command->category == Command::CategoryNeeded && !parser.isSet(categoryOption))
         return usageError(QStringLiteral("%1 needs --category NAME").arg(name));
 
-    Request request{name, arguments, std::nullopt, {}};
+    Request request{arguments, std::nullopt, {}};
     if (parser.isSet(categoryOption))
         request.category = parser.value(categoryOption);
     Module1::initialise();
