@@ -35,6 +35,17 @@ int refuse(const QString &reason)
     return Refused;
 }
 
+// The rules log why an operation on the word file failed, with the system's
+// own text for the cause: that is the reason the tool gives.
+bool reasonGiven = false;
+void printReason(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtDebugMsg || type == QtInfoMsg)
+        return;
+    print(stderr, programName + QStringLiteral(": ") + message);
+    reasonGiven = true;
+}
+
 int usageError(const QString &reason)
 {
     print(stderr, programName + QStringLiteral(": ") + reason);
@@ -75,8 +86,9 @@ int list(const Request &request)
 
 int add(const Request &request)
 {
-    const worddb::AddWordOutcome outcome = worddb::saveWord(
-        request.files.target, worddb::preparedWord(request.arguments.first()), *request.category);
+    const worddb::AddWordOutcome outcome =
+        worddb::saveWord(request.files.source, request.files.target,
+                         worddb::preparedWord(request.arguments.first()), *request.category);
     const QString message = worddb::outcomeMessage(outcome);
     if (outcome != worddb::AddWordOutcome::Added) {
         print(stderr, message);
@@ -182,6 +194,7 @@ Without --word-file, the word file is the game's own. Exit status: 0 done,
 int main(int argc, char *argv[])
 {
     QCoreApplication application(argc, argv);
+    qInstallMessageHandler(printReason);
     QCoreApplication::setApplicationName(programName);
     QCoreApplication::setApplicationVersion(QStringLiteral(TAMVORY_VERSION));
 
@@ -245,6 +258,8 @@ int main(int argc, char *argv[])
     try {
         return command->run(request);
     } catch (const worddb::FileError &error) {
+        if (reasonGiven)
+            return Refused;
         return refuse(
             QStringLiteral("%1: %2").arg(request.files.source, QString::fromUtf8(error.what())));
     }

@@ -15,13 +15,13 @@ inline QString
     InstalledWordFilePath; // set only when the program's folder is not writable: the installed
                            // list, which is read until the player's own copy WordFilePath exists
 
+// WordFilePath when it exists or when InstalledWordFilePath is empty, else
+// InstalledWordFilePath.
+QString wordFileToRead();
+
 // The start-up step run by the main window's Load: fills the category table
 // and sets the defaults. It touches no file.
 void initialise();
-
-// The word file to read: WordFilePath when it exists or when
-// InstalledWordFilePath is empty, else InstalledWordFilePath.
-QString wordFileToRead();
 
 // The word file's path for a program folder: the separator is appended as it
 // is, so a folder that already ends in one gives two in a row.

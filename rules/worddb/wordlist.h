@@ -6,6 +6,8 @@
 // the file or a list of its items.
 #pragma once
 
+#include "rules/worddb/wordstream.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QHash>
@@ -90,18 +92,17 @@ using FindingSink = std::function<void(const Finding &)>;
 class WordFileCheck
 {
 public:
-    WordFileCheck(std::span<const QString> categories, FindingSink report);
+    WordFileCheck(std::span<const QString> gameCategories, FindingSink sink);
 
-    // A line's bytes, without its line end: "\r\n", "\n", "\r", or none for a
-    // last line that has none.
-    void line(qint64 number, QByteArrayView bytes, QByteArrayView lineEnd);
-    void item(qint64 line, QByteArrayView item);
+    void line(const Line &line);
+    // The items must carry their line numbers.
+    void item(const Item &item);
     // After the last item: the categories that have no header.
     void finish();
 
 private:
-    void header(qint64 line, QByteArrayView item);
-    void word(qint64 line, QByteArrayView item);
+    void header(const Item &item);
+    void word(const Item &item);
 
     std::span<const QString> categories;
     FindingSink report;
@@ -110,16 +111,16 @@ private:
 };
 
 // The word items that stand in the file twice, exactly alike, found at their
-// second and later lines. Only words New Game can draw, of up to 64
-// characters, are compared; a longer item has a finding of its own. So that
+// second and later lines. Only items the reader holds whole (see Item::whole)
+// are compared; a longer one has a finding of its own. So that
 // its memory stays bounded on any file, the items are split by a hash of their
-// bytes into `parts` parts, and one finder looks at one part: a file is read
+// bytes into `partCount` parts, and one finder looks at one part: a file is read
 // once for each part.
 class RepeatedWords
 {
 public:
-    RepeatedWords(quint32 part, quint32 parts, FindingSink report);
-    void item(qint64 line, QByteArrayView item);
+    RepeatedWords(quint32 thisPart, quint32 partCount, FindingSink sink);
+    void item(const Item &item);
 
 private:
     QByteArrayView kept(QByteArrayView item);

@@ -67,51 +67,72 @@ struct WordFile
     QString path;
 };
 
+// An item on the line, as the reader hands it out: its head when it is too
+// long to hold whole.
+worddb::Item itemOn(qint64 line, QByteArrayView bytes)
+{
+    return {bytes.first(std::min(bytes.size(), worddb::longestItem)), 0, bytes.size(), line};
+}
+
 } // namespace
 
 void tst_WordList::lineFindings_data()
 {
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QByteArray>("lineEnd");
+    // A file of one line, read through a buffer of the given size.
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<qsizetype>("bufferSize");
     QTest::addColumn<QStringList>("findings");
-    const QString written = QStringLiteral("7: not in the written form: ");
-    QTest::newRow("written form") << QByteArray("\"CELL\"") << QByteArray("\r\n") << QStringList();
-    QTest::newRow("empty item") << QByteArray("\"\"") << QByteArray("\r\n") << QStringList();
-    QTest::newRow("blank") << QByteArray() << QByteArray("\r\n")
-                           << QStringList{written + "blank line"};
-    QTest::newRow("LF alone") << QByteArray("\"CELL\"") << QByteArray("\n")
+    const qsizetype usual = worddb::readBufferSize;
+    const QString written = QStringLiteral("1: not in the written form: ");
+    QTest::newRow("written form") << QByteArray("\"CELL\"\r\n") << usual << QStringList();
+    QTest::newRow("empty item") << QByteArray("\"\"\r\n") << usual << QStringList();
+    QTest::newRow("blank") << QByteArray("\r\n") << usual << QStringList{written + "blank line"};
+    QTest::newRow("LF alone") << QByteArray("\"CELL\"\n") << usual
                               << QStringList{written + "line ends with LF alone, not CR LF"};
-    QTest::newRow("CR alone") << QByteArray("\"CELL\"") << QByteArray("\r")
+    QTest::newRow("CR alone") << QByteArray("\"CELL\"\r") << usual
                               << QStringList{written + "line ends with CR alone, not CR LF"};
-    QTest::newRow("no line end") << QByteArray("\"CELL\"") << QByteArray()
+    QTest::newRow("no line end") << QByteArray("\"CELL\"") << usual
                                  << QStringList{written + "last line has no CR LF at its end"};
     const QString notOne = written + "not one item in double quotes alone on its line";
-    QTest::newRow("unquoted") << QByteArray("CELL") << QByteArray("\r\n") << QStringList{notOne};
-    QTest::newRow("two items") << QByteArray("\"A\",\"B\"") << QByteArray("\r\n")
-                               << QStringList{notOne};
-    QTest::newRow("space after") << QByteArray("\"CELL\" ") << QByteArray("\r\n")
-                                 << QStringList{notOne};
-    QTest::newRow("one quote") << QByteArray("\"") << QByteArray("\r\n") << QStringList{notOne};
+    QTest::newRow("unquoted") << QByteArray("CELL\r\n") << usual << QStringList{notOne};
+    QTest::newRow("two items") << QByteArray("\"A\",\"B\"\r\n") << usual << QStringList{notOne};
+    QTest::newRow("space after") << QByteArray("\"CELL\" \r\n") << usual << QStringList{notOne};
+    QTest::newRow("one quote") << QByteArray("\"\r\n") << usual << QStringList{notOne};
     QTest::newRow("undefined bytes, each once")
-        << QByteArray("\"\x81\x9D\x81\x8D\"") << QByteArray("\r\n")
-        << QStringList{"7: bytes that Windows-1252 leaves undefined: 0x81, 0x8D, 0x9D"};
+        << QByteArray("\"\x81\x9D\x81\x8D\"\r\n") << usual
+        << QStringList{"1: bytes that Windows-1252 leaves undefined: 0x81, 0x8D, 0x9D"};
     QTest::newRow("defined high bytes")
-        << QByteArray("\"\x80\x8E\xFF\"") << QByteArray("\r\n") << QStringList();
-    QTest::newRow("both") << QByteArray("\x90") << QByteArray("\n")
+        << QByteArray("\"\x80\x8E\xFF\"\r\n") << usual << QStringList();
+    QTest::newRow("both") << QByteArray("\x90\n") << usual
                           << QStringList{written + "line ends with LF alone, not CR LF",
-                                         "7: bytes that Windows-1252 leaves undefined: 0x90"};
-    QTest::newRow("0x8F") << QByteArray("\"\x8F\"") << QByteArray("\r\n")
-                          << QStringList{"7: bytes that Windows-1252 leaves undefined: 0x8F"};
+                                         "1: bytes that Windows-1252 leaves undefined: 0x90"};
+    QTest::newRow("0x8F") << QByteArray("\"\x8F\"\r\n") << usual
+                          << QStringList{"1: bytes that Windows-1252 leaves undefined: 0x8F"};
+    QTest::newRow("a line longer than the buffer, in the written form")
+        << "\"" + QByteArray(200, 'Q') + "\"\r\n"
+        << qsizetype(16) << QStringList();
+    QTest::newRow("an undefined byte far into a line longer than the buffer")
+        << "\"" + QByteArray(99, 'Q') + "\x9D\"\n"
+        << qsizetype(16)
+        << QStringList{written + "line ends with LF alone, not CR LF",
+                       "1: bytes that Windows-1252 leaves undefined, the first at character 101"};
 }
 
 void tst_WordList::lineFindings()
 {
-    QFETCH(QByteArray, bytes);
-    QFETCH(QByteArray, lineEnd);
+    QFETCH(QByteArray, file);
+    QFETCH(qsizetype, bufferSize);
     QFETCH(QStringList, findings);
+    const WordFile wordFile(file);
     Findings found;
     worddb::WordFileCheck check(categories, found.sink());
-    check.line(7, bytes, lineEnd);
+    worddb::forEachLine(
+        worddb::OpenWordFile(wordFile.path),
+        [&](const worddb::Line &line) {
+            check.line(line);
+            return true;
+        },
+        bufferSize);
     QCOMPARE(found.lines, findings);
 }
 
@@ -136,6 +157,11 @@ void tst_WordList::itemFindings_data()
     QTest::newRow("a long item is shown cut short")
         << everyHeader + QStringList{QString(41, u'Q')}
         << QStringList{"4: \"" + QString(37, u'Q') + "...\" is longer than 25 characters (41)"};
+    QTest::newRow("an item too long to hold")
+        << everyHeader + QStringList{QString(100, u'Q'), "####" + QString(70, u'Q')}
+        << QStringList{"4: \"" + QString(37, u'Q') + "...\" is longer than 25 characters (100)",
+                       "5: header \"####" + QString(33, u'Q') +
+                           "...\" names none of the game's categories"};
     QTest::newRow("unknown header")
         << everyHeader + QStringList{"####Sciense", "####", "#####Science"}
         << QStringList{"4: header \"####Sciense\" names none of the game's categories",
@@ -163,8 +189,10 @@ void tst_WordList::itemFindings()
     QFETCH(QStringList, findings);
     Findings found;
     worddb::WordFileCheck check(categories, found.sink());
-    for (qsizetype i = 0; i < items.size(); ++i)
-        check.item(i + 1, worddb::encode(items[i]).value());
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const QByteArray bytes = worddb::encode(items[i]).value();
+        check.item(itemOn(i + 1, bytes));
+    }
     check.finish();
     QCOMPARE(found.lines, findings);
 }
@@ -180,8 +208,10 @@ void tst_WordList::repeatedWordsInParts()
         Findings found;
         for (quint32 part = 0; part < parts; ++part) {
             worddb::RepeatedWords repeated(part, parts, found.sink());
-            for (qsizetype i = 0; i < items.size(); ++i)
-                repeated.item(i + 1, items[i].toLatin1());
+            for (qsizetype i = 0; i < items.size(); ++i) {
+                const QByteArray bytes = items[i].toLatin1();
+                repeated.item(itemOn(i + 1, bytes));
+            }
         }
         // Each part finds its words in line order; together they find all.
         QStringList sorted = found.lines;
