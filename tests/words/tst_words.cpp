@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QTest>
+#include <sys/stat.h>
 
 class tst_Words : public QObject
 {
@@ -25,6 +26,8 @@ private slots:
     void check();
     void missingWordFile_data();
     void missingWordFile();
+    void noRegularFile_data();
+    void noRegularFile();
     void usesTheWordFileBesideItself();
 };
 
@@ -369,6 +372,31 @@ void tst_Words::missingWordFile()
     QCOMPARE(
         QDir(words.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
         QStringList());
+}
+
+void tst_Words::noRegularFile_data()
+{
+    missingWordFile_data();
+}
+
+void tst_Words::noRegularFile()
+{
+    // Refused at once, with the cause: a FIFO that no one writes would
+    // otherwise hold the tool for good.
+    QFETCH(QStringList, arguments);
+    for (const bool directory : {true, false}) {
+        WordsProgram words;
+        const QByteArray path = words.dir.filePath(QStringLiteral("word.SYS")).toLocal8Bit();
+        QVERIFY(directory ? QDir(words.dir.path()).mkdir(QStringLiteral("word.SYS"))
+                          : ::mkfifo(path.constData(), 0600) == 0);
+        const QByteArray kind = directory ? "a directory" : "a FIFO";
+        const WordsRun run =
+            words.run(QStringList{"--word-file", "word.SYS"} + arguments, "CELL\n");
+        QCOMPARE(run.err,
+                 "tamvory-words: the word file is no regular file word.SYS: " + kind + '\n');
+        QCOMPARE(run.out, QByteArray());
+        QCOMPARE(run.status, 1);
+    }
 }
 
 void tst_Words::usesTheWordFileBesideItself()
