@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QTest>
+#include <memory>
 #include <sys/stat.h>
 
 class tst_Words : public QObject
@@ -29,6 +30,7 @@ private slots:
     void noRegularFile_data();
     void noRegularFile();
     void usesTheWordFileBesideItself();
+    void importsAtOnceLoseNoWord();
 };
 
 namespace {
@@ -423,6 +425,53 @@ void tst_Words::usesTheWordFileBesideItself()
     QCOMPARE(run.err, "tamvory-words: no word file at " +
                           QDir(words.dir.path()).filePath(QStringLiteral("word.SYS")).toUtf8() +
                           '\n');
+}
+
+void tst_Words::importsAtOnceLoseNoWord()
+{
+    // Four imports into one file at the same moment: each is one locked save,
+    // so every word of every list ends up in the file.
+    // A file large enough for the saves to overlap.
+    QStringList filler;
+    for (int i = 0; i < 100000; ++i)
+        filler << QStringLiteral("FILLER%1").arg(i);
+    const QByteArray before =
+        writtenFile(QStringList{"####Science"} + filler + QStringList{"####Religion", "PRAYER"});
+    WordsProgram words;
+    words.writeFile(QStringLiteral("word.SYS"), before);
+    constexpr int lists = 4;
+    constexpr int wordsEach = 300;
+    std::vector<std::unique_ptr<QProcess>> imports;
+    for (int list = 0; list < lists; ++list) {
+        QByteArray listBytes;
+        for (int i = 0; i < wordsEach; ++i)
+            listBytes += "WORD" + QByteArray(1, char('A' + list)) + QByteArray::number(i) + '\n';
+        auto &process = imports.emplace_back(std::make_unique<QProcess>());
+        process->setWorkingDirectory(words.dir.path());
+        process->start(QStringLiteral(TAMVORY_WORDS_PROGRAM),
+                       {"--word-file", "word.SYS", "import", "-", "--category", "Religion"});
+        QVERIFY(process->waitForStarted());
+        process->write(listBytes);
+        process->closeWriteChannel();
+    }
+    for (auto &process : imports) {
+        QVERIFY(process->waitForFinished(60000));
+        QCOMPARE(process->readAllStandardError(), QByteArray());
+        QCOMPARE(process->readAllStandardOutput(),
+                 QByteArray("added 300, already present 0, refused 0\n"));
+        QCOMPARE(process->exitCode(), 0);
+    }
+    const QByteArray file = words.fileBytes();
+    QCOMPARE(file.count("\r\n"), before.count("\r\n") + lists * wordsEach);
+    for (int list = 0; list < lists; ++list) {
+        for (int i = 0; i < wordsEach; ++i) {
+            const QByteArray line =
+                "\"WORD" + QByteArray(1, char('A' + list)) + QByteArray::number(i) + "\"\r\n";
+            QVERIFY2(file.contains(line), line.constData());
+        }
+    }
+    QVERIFY(file.startsWith(before.first(before.size() - writtenFile({"PRAYER"}).size())));
+    QVERIFY(file.endsWith(writtenFile({"PRAYER"})));
 }
 
 QTEST_GUILESS_MAIN(tst_Words)
