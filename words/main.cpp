@@ -25,6 +25,9 @@ const QString programName = QStringLiteral("tamvory-words");
 
 void print(std::FILE *stream, const QString &line)
 {
+    // What went to standard output before comes first where both are shown.
+    if (stream == stderr)
+        std::fflush(stdout);
     const QByteArray bytes = (line + u'\n').toUtf8();
     std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream);
 }

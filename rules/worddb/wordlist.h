@@ -138,8 +138,10 @@ private:
 quint32 repeatedWordParts(qint64 fileSize);
 
 // Runs the whole check over the word file and reports its findings: those of
-// the lines in line order, then the words found twice, then those of the
-// file as a whole. Returns how many there were. Throws FileError.
+// the lines and items in line order, then, on a file that needs more than one
+// part for RepeatedWords, the words found twice in the other parts, part by
+// part, and last those of the file as a whole. Returns how many there were.
+// Throws FileError.
 qint64 checkWordFile(const QString &wordFilePath, std::span<const QString> categories,
                      const FindingSink &report);
 
