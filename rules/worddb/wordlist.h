@@ -3,7 +3,8 @@
 // a word, and checking what is odd in the word file.
 //
 // Every command streams the word file as New Game does: none holds a copy of
-// the file or a list of its items.
+// the file or a list of its items. Only check's search for words found twice
+// keeps words, a bounded share of them at a time.
 #pragma once
 
 #include "rules/worddb/wordstream.h"
