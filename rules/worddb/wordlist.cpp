@@ -235,11 +235,7 @@ qint64 largestFileForOnePart()
     return repeatedWordsMemory * 2 / (repeatedWordEntry + 1);
 }
 
-} // namespace worddb
-
 // ---- reading and rewriting the word file ----
-
-namespace worddb {
 
 namespace {
 
