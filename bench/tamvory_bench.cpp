@@ -102,7 +102,7 @@ void addWordSave(benchmark::State &state, const QString &original)
         evictCaches(state);
         // Generated words hold no digit, so each of these is new.
         const QString word = QStringLiteral("BENCH%1").arg(added++);
-        if (worddb::saveWord(path, word, category) != worddb::AddWordOutcome::Added) {
+        if (worddb::saveWord(path, path, word, category) != worddb::AddWordOutcome::Added) {
             state.SkipWithError("the word was refused");
             break;
         }

@@ -2,6 +2,9 @@
 
 #include "rules/worddb/wordfile.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace worddb {
 
 namespace {
@@ -108,17 +111,21 @@ AddWordResult addWord(QByteArrayView wordFile, const QString &word, const QStrin
     return {outcome, outcome == AddWordOutcome::Added ? written.joined() : QByteArray()};
 }
 
-AddWordOutcome saveWord(const QString &wordFilePath, const QString &word, const QString &category)
+AddWordOutcome saveWord(const QString &sourcePath, const QString &targetPath, const QString &word,
+                        const QString &category)
 {
     if (const std::optional<AddWordOutcome> refusal = refusalBeforeReading(word, category))
         return *refusal;
     // The new file is written from slices of the old one, mapped, as it stands
     // until the new one takes its place.
-    const WordFileBytes wordFile(wordFilePath);
+    const WordFileBytes wordFile(sourcePath);
     WrittenItems written(wordFile.bytes());
     const AddWordOutcome outcome = addInto(written, wordFile.bytes(), word, category);
-    if (outcome == AddWordOutcome::Added)
-        replaceWordFile(wordFilePath, written.pieces());
+    if (outcome == AddWordOutcome::Added) {
+        if (!QDir().mkpath(QFileInfo(targetPath).absolutePath()))
+            throw FileError("cannot make the word file's folder");
+        replaceWordFile(targetPath, written.pieces());
+    }
     return outcome;
 }
 

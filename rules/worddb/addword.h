@@ -40,9 +40,13 @@ struct AddWordResult
 // the word first, and an equal one, anywhere in the file, refuses it.
 AddWordResult addWord(QByteArrayView wordFile, const QString &word, const QString &category);
 
-// The whole save as the dialog runs it: the word file is read only for a word
-// that the checks before reading let through, and rewritten only when the word
-// was added. Throws FileError when the file cannot be read or rewritten.
-AddWordOutcome saveWord(const QString &wordFilePath, const QString &word, const QString &category);
+// The whole save as the dialog runs it: the word file at sourcePath is read
+// only for a word that the checks before reading let through, and the new file
+// is put in targetPath's place only when the word was added. Both are usually
+// the same file; a player's first word read from the installed list makes the
+// copy at targetPath, and its folder when missing. Throws FileError when the
+// file cannot be read or written.
+AddWordOutcome saveWord(const QString &sourcePath, const QString &targetPath, const QString &word,
+                        const QString &category);
 
 } // namespace worddb

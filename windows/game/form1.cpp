@@ -249,8 +249,9 @@ void Form1::cmdNewGame_Click()
             tile->setVisible(true);
 
         QRandomGenerator random(static_cast<quint32>(QDateTime::currentMSecsSinceEpoch()));
-        const std::optional<QString> word = drawWord(
-            Module1::WordFilePath, Module1::SelectedCategory, Module1::WordLengthSetting, random);
+        const std::optional<QString> word =
+            drawWord(Module1::wordFileToRead(), Module1::SelectedCategory,
+                     Module1::WordLengthSetting, random);
         if (!word) {
             Notify::message(
                 this, QMessageBox::Information, QStringLiteral("No word found !"),

@@ -103,9 +103,9 @@ void frmAddWord::Form_Load()
 void frmAddWord::Command1_Click()
 {
     try {
-        showOutcome(this,
-                    worddb::saveWord(Module1::WordFilePath, worddb::preparedWord(txtWord->text()),
-                                     CategoryCombo->currentText()));
+        showOutcome(this, worddb::saveWord(Module1::wordFileToRead(), Module1::WordFilePath,
+                                           worddb::preparedWord(txtWord->text()),
+                                           CategoryCombo->currentText()));
     } catch (const std::exception &) {
         DialogParts::showUnexpectedError(this);
     }
