@@ -4,9 +4,11 @@
 # (into a prefix of their own): every file lands once, in its place, the
 # desktop files validate, the installed command starts the program, and an
 # install over an earlier one keeps the word list the player has changed.
-#   install_test.sh BUILD_DIR SOURCE_DIR
+#   install_test.sh BUILD_DIR SOURCE_DIR COMMAND_DIR PROGRAM_DIR
+# COMMAND_DIR and PROGRAM_DIR are the build's folders below the prefix (bin and
+# lib/tamvory, or games and lib/games/tamvory in the Debian package).
 set -euo pipefail
-build=$1 source=$2
+build=$1 source=$2 bin=$3 lib=$4
 app_id=com.example.quinbel.tamvory
 work=$(mktemp -d)
 trap 'kill "${pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
@@ -33,23 +35,24 @@ install_as() {
 programs=(tamvory)
 [ -x "$build/tamvory-words" ] && programs+=(tamvory-words)
 expected=(
-    usr/lib/tamvory/word.SYS
+    usr/$lib/word.SYS
     usr/share/applications/$app_id.desktop
     usr/share/metainfo/$app_id.metainfo.xml
     usr/share/icons/hicolor/48x48/apps/$app_id.png
     usr/share/icons/hicolor/96x96/apps/$app_id.png
 )
 for program in "${programs[@]}"; do
-    expected+=("usr/bin/$program" "usr/lib/tamvory/$program" "usr/share/man/man6/$program.6")
+    expected+=("usr/$bin/$program" "usr/$lib/$program" "usr/share/man/man6/$program.6")
 done
 install_as packager
 diff <(printf '%s\n' "${expected[@]}" | sort) <(cd "$work/dest" && find . ! -type d | cut -c3- | sort) ||
     fail "DESTDIR holds other files than those expected"
-cmp -s "$work/dest/usr/lib/tamvory/word.SYS" "$source/resources/word.SYS" ||
+cmp -s "$work/dest/usr/$lib/word.SYS" "$source/resources/word.SYS" ||
     fail "word list not installed beside the program"
 for program in "${programs[@]}"; do
-    [ "$(readlink "$work/dest/usr/bin/$program")" = "../lib/tamvory/$program" ] ||
-        fail "usr/bin/$program is not a relative link to the program"
+    link=$work/dest/usr/$bin/$program
+    [[ "$(readlink "$link")" != /* && "$(readlink -f "$link")" = "$work/dest/usr/$lib/$program" ]] ||
+        fail "usr/$bin/$program is not a relative link to the program"
 done
 desktop-file-validate "$work/dest/usr/share/applications/$app_id.desktop" ||
     fail "desktop entry does not validate"
@@ -59,11 +62,11 @@ icon=$work/dest/usr/share/icons/hicolor/48x48/apps/$app_id.png
 [ "$(od -An -tx1 -j16 -N8 "$icon" | tr -d ' \n')" = 0000003000000030 ] || fail "icon is not 48 x 48"
 
 install_as player
-program=$prefix/lib/tamvory/tamvory
-[ -x "$program" ] || fail "no program in lib/tamvory"
+program=$prefix/$lib/tamvory
+[ -x "$program" ] || fail "no program in $lib"
 
 # The command starts the program in its own folder; it keeps running until closed.
-(cd / && QT_QPA_PLATFORM=offscreen exec "$prefix/bin/tamvory") &
+(cd / && QT_QPA_PLATFORM=offscreen exec "$prefix/$bin/tamvory") &
 pid=$!
 for _ in $(seq 50); do
     [ "$(readlink "/proc/$pid/exe" 2>/dev/null)" = "$program" ] && break
@@ -78,8 +81,8 @@ pid=
 
 # Words the player added survive an install over the old one, in DESTDIR too.
 for installer in packager player; do
-    word_file=$work/dest/usr/lib/tamvory/word.SYS
-    [ "$installer" = player ] && word_file=$prefix/lib/tamvory/word.SYS
+    word_file=$work/dest/usr/$lib/word.SYS
+    [ "$installer" = player ] && word_file=$prefix/$lib/word.SYS
     printf '"MY OWN WORD"\r\n' >>"$word_file"
     cp "$word_file" "$work/expected"
     install_as "$installer"
