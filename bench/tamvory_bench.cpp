@@ -7,7 +7,7 @@
 #include "rules/game/module1.h"
 #include "rules/game/newgame.h"
 #include "rules/worddb/addword.h"
-#include "rules/worddb/wordfile.h"
+#include "rules/worddb/wordstream.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -44,10 +44,10 @@ QString generatedFile(qsizetype words)
 
 qsizetype itemCount(const QString &path)
 {
-    const worddb::WordFileBytes file(path);
-    worddb::ItemReader reader(file.bytes());
+    const worddb::OpenWordFile file(path);
+    worddb::WordFileReader reader(file);
     qsizetype items = 0;
-    for (; !reader.atEnd(); reader.next())
+    for (worddb::Item item; reader.next(item);)
         ++items;
     return items;
 }

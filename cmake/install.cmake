@@ -10,10 +10,7 @@ set(app_id com.example.quinbel.tamvory)
 # The window tells a Wayland compositor which desktop entry it belongs to.
 target_compile_definitions(tamvory PRIVATE TAMVORY_DESKTOP_ID="${app_id}")
 
-set(programs tamvory)
-if(TARGET tamvory-words)
-    list(APPEND programs tamvory-words)
-endif()
+set(programs tamvory tamvory-words)
 install(TARGETS ${programs} RUNTIME DESTINATION ${TAMVORY_PROGRAM_DIR})
 cmake_path(RELATIVE_PATH TAMVORY_PROGRAM_DIR BASE_DIRECTORY ${TAMVORY_COMMAND_DIR}
            OUTPUT_VARIABLE command_to_program)
@@ -33,10 +30,7 @@ install(FILES resources/pictures/icon.png
         DESTINATION share/icons/hicolor/48x48/apps RENAME ${app_id}.png)
 install(FILES resources/pictures/icon@2x.png
         DESTINATION share/icons/hicolor/96x96/apps RENAME ${app_id}.png)
-install(FILES man/tamvory.6 DESTINATION share/man/man6)
-if(EXISTS ${PROJECT_SOURCE_DIR}/man/tamvory-words.6)
-    install(FILES man/tamvory-words.6 DESTINATION share/man/man6)
-endif()
+install(FILES man/tamvory.6 man/tamvory-words.6 DESTINATION share/man/man6)
 
 # A word list already beside an installed program may hold the player's own
 # words: an install over an earlier one keeps it as it is. file(INSTALL) puts

@@ -32,8 +32,7 @@ install_as() {
 }
 
 # Every file in DESTDIR exactly once, and nothing else.
-programs=(tamvory)
-[ -x "$build/tamvory-words" ] && programs+=(tamvory-words)
+programs=(tamvory tamvory-words)
 expected=(
     usr/$lib/word.SYS
     usr/share/applications/$app_id.desktop

@@ -7,6 +7,12 @@
 
 namespace Module1 {
 
+void setProgramNames()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Quinbel"));
+    QCoreApplication::setApplicationName(QStringLiteral("tamvory"));
+}
+
 void initialise()
 {
     static constexpr std::array<const char *, 11> names = {

@@ -15,11 +15,11 @@ inline QString InstalledWordFilePath; // set only when the program's folder is n
                                       // installed list, which is read until the player's own
                                       // copy WordFilePath exists
 
-// The names the game's programs run under. QStandardPaths::AppDataLocation,
-// where a player's own copy of the word file is kept, is made of them, so the
-// game and tamvory-words find the same copy.
-inline constexpr char OrganizationName[] = "Quinbel";
-inline constexpr char ApplicationName[] = "tamvory";
+// Gives the running program the game's organization and application names,
+// of which QStandardPaths::AppDataLocation, where a player's own copy of the
+// word file is kept, is made: the game and tamvory-words call it first, so
+// they find the same copy.
+void setProgramNames();
 
 // The start-up step run by the main window's Load: fills the category table
 // and sets the defaults. It touches no file: whether the program's folder is

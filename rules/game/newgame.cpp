@@ -5,7 +5,9 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 
 bool HasHiddenLetters(const QString &text)
 {
@@ -42,44 +44,90 @@ bool admitsLength(LengthClass lengthClass, qsizetype length)
     return false;
 }
 
+CandidateRule::CandidateRule(const QString &selectedCategory, const QString &wordLengthSetting)
+    : wantedCategory(selectedCategory.toLower()), lengthClass(lengthClassNamed(wordLengthSetting)),
+      inWanted(wantedCategory.isEmpty())
+{
+}
+
+void CandidateRule::enterCategory(QByteArrayView header, qint64 size)
+{
+    inWanted = size <= worddb::longestItem &&
+               worddb::decode(worddb::headerName(header)).toLower() == wantedCategory;
+}
+
 std::vector<QByteArrayView> collectCandidates(QByteArrayView wordFile,
                                               const QString &selectedCategory,
                                               const QString &wordLengthSetting)
 {
-    const QString wantedCategory = selectedCategory.toLower();
-    const LengthClass lengthClass = lengthClassNamed(wordLengthSetting);
+    CandidateRule rule(selectedCategory, wordLengthSetting);
     std::vector<QByteArrayView> candidates;
-    // Before the first header the current category is the empty text.
-    bool inWantedCategory = wantedCategory.isEmpty();
     worddb::ItemReader reader(wordFile);
     for (;;) {
-        // Only a header can start the wanted category, and a line without a
-        // "#" holds none: such lines need not be read item by item.
-        if (!inWantedCategory)
+        if (!rule.inWantedCategory())
             reader.skipLinesWithout('#');
         if (reader.atEnd())
             break;
         const QByteArrayView item = reader.next();
-        if (worddb::isHeader(item))
-            inWantedCategory = worddb::decode(worddb::headerName(item)).toLower() == wantedCategory;
-        else if (inWantedCategory && admitsLength(lengthClass, item.size()))
+        if (rule.admits(item, item.size()))
             candidates.push_back(item);
     }
     return candidates;
 }
 
+namespace {
+
+// A value 0 < u < 1.
+double openUnit(QRandomGenerator &random)
+{
+    for (;;) {
+        if (const double u = random.generateDouble(); u > 0)
+            return u;
+    }
+}
+
+// How many candidates pass before the next one replaces the one held, when
+// each replacement so far has happened with the chance w (Li's algorithm L,
+// for a reservoir of one).
+qint64 candidatesToSkip(double w, QRandomGenerator &random)
+{
+    const double skip = std::floor(std::log(openUnit(random)) / std::log1p(-w));
+    // A skip past any file's end is as good as never.
+    return skip < 1e18 ? static_cast<qint64>(skip) : qint64(1) << 60;
+}
+
+} // namespace
+
 std::optional<QString> drawWord(const QString &wordFilePath, const QString &selectedCategory,
                                 const QString &wordLengthSetting, QRandomGenerator &random)
 {
-    const worddb::WordFileBytes wordFile(wordFilePath);
-    std::vector<QByteArrayView> candidates =
-        collectCandidates(wordFile.bytes(), selectedCategory, wordLengthSetting);
-    // An empty word shows no game, so it is never drawn.
-    std::erase_if(candidates, [](QByteArrayView word) { return word.isEmpty(); });
-    if (candidates.empty())
+    const worddb::OpenWordFile file(wordFilePath);
+    worddb::WordFileReader reader(file);
+    CandidateRule rule(selectedCategory, wordLengthSetting);
+    std::array<char, worddb::longestItem> held{};
+    qsizetype heldSize = 0;
+    qint64 candidates = 0;
+    qint64 nextReplacement = 1;
+    double w = 1;
+    worddb::Item item;
+    for (;;) {
+        if (!rule.inWantedCategory())
+            reader.skipLinesWithout('#');
+        if (!reader.next(item))
+            break;
+        // An empty word shows no game, so it is never drawn.
+        if (!rule.admits(item.head, item.size) || item.size == 0)
+            continue;
+        if (++candidates != nextReplacement)
+            continue;
+        heldSize = item.head.size();
+        std::memcpy(held.data(), item.head.data(), std::size_t(heldSize));
+        w *= openUnit(random);
+        nextReplacement = candidates + candidatesToSkip(w, random) + 1;
+    }
+    if (candidates == 0)
         return std::nullopt;
-    const auto n = static_cast<qsizetype>(candidates.size());
-    return worddb::decode(candidates[drawIndex(random.generateDouble(), n)]);
+    return worddb::decode(QByteArrayView(held.data(), heldSize));
 }
 
 qsizetype drawIndex(double r, qsizetype n)

@@ -2,6 +2,8 @@
 // how one is drawn and how it is shown masked.
 #pragma once
 
+#include "rules/worddb/wordstream.h"
+
 #include <QByteArrayView>
 #include <QString>
 #include <optional>
@@ -19,18 +21,52 @@ enum class LengthClass { Small, Medium, Long, Random, None };
 LengthClass lengthClassNamed(const QString &wordLengthSetting);
 bool admitsLength(LengthClass lengthClass, qsizetype length);
 
-// The word items of the file, in file order, that stand under a header whose
-// name equals the selected category ignoring letter case and whose length the
-// class admits.
+// New Game's rule, item by item in file order: a candidate is a word item
+// under a header whose name equals the selected category ignoring letter case,
+// whose length the class admits, and that is no longer than the game shows
+// (worddb::longestItem). A header too long to hold names no category.
+class CandidateRule
+{
+public:
+    CandidateRule(const QString &selectedCategory, const QString &wordLengthSetting);
+
+    // The item's bytes (all of them, or the first ones of a longer item) and
+    // its length. Headers change the current category and are no candidates.
+    Q_ALWAYS_INLINE bool admits(QByteArrayView head, qint64 size)
+    {
+        if (worddb::isHeader(head)) {
+            enterCategory(head, size);
+            return false;
+        }
+        return inWanted && size <= worddb::longestItem && admitsLength(lengthClass, size);
+    }
+    // While false, only a header can make an item a candidate, so the lines
+    // without a "#" can be passed over.
+    bool inWantedCategory() const { return inWanted; }
+
+private:
+    void enterCategory(QByteArrayView header, qint64 size);
+
+    QString wantedCategory;
+    LengthClass lengthClass;
+    // Before the first header the current category is the empty text.
+    bool inWanted;
+};
+
+// The candidates among the items of a word file held in memory, in file order.
 std::vector<QByteArrayView> collectCandidates(QByteArrayView wordFile,
                                               const QString &selectedCategory,
                                               const QString &wordLengthSetting);
 
-// New Game's reading of the word file: the candidates of the category and
-// length class, less the empty ones, which would show no game, and the one that
-// the generator's next value picks among them, decoded. Empty when there is
-// none. The file is open only during the call; throws worddb::FileError when it
-// cannot be read.
+// New Game's reading of the word file: one of its candidates, less the empty
+// ones, which would show no game, picked uniformly with the generator, and
+// decoded. Empty when there is none. The file is read once, through a fixed
+// buffer, and no list of the candidates is made: each new candidate replaces
+// the one held with the chance that keeps every one equally likely, and the
+// generator tells how many candidates go by before the next replacement
+// (reservoir sampling with skips), so it runs only a few dozen times even on
+// millions of candidates. The file is open only during the call; throws
+// worddb::FileError when it cannot be read.
 std::optional<QString> drawWord(const QString &wordFilePath, const QString &selectedCategory,
                                 const QString &wordLengthSetting, QRandomGenerator &random);
 

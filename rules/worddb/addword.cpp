@@ -1,9 +1,10 @@
 #include "rules/worddb/addword.h"
 
-#include "rules/worddb/wordfile.h"
+#include "rules/worddb/rewrite.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include <cerrno>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace worddb {
 
@@ -44,71 +45,130 @@ std::optional<AddWordOutcome> refusalBeforeReading(const QString &word, const QS
 }
 
 namespace {
-// The save's rule for a file all in the written form, where each line is an
-// item: the word's own line found anywhere is the word present, and the first
-// header line of the category is the first such header. Only these lines need
-// to be looked for, not every item read.
-AddWordOutcome addToWrittenForm(WrittenItems &written, QByteArrayView wordFile,
-                                const QByteArray &wordBytes,
-                                const std::optional<QByteArray> &categoryBytes)
+
+// The save's rule as an edit of the file: every item is compared exactly with
+// the word, and an equal one, anywhere in the file, refuses it; the word goes
+// right after the first header whose name equals the category exactly.
+class AddWordEdit final : public WordFileEdit
 {
-    const auto writtenLine = [](QByteArrayView item) {
+public:
+    AddWordEdit(const QString &word, const QString &category)
+        : wordBytes(*writableBytes(word)), wordLine(writtenLine(wordBytes))
+    {
+        // A category that Windows-1252 cannot hold names no header of the file.
+        if (const std::optional<QByteArray> name = encode(category)) {
+            header = "####" + *name;
+            // Nor does one that the written form cannot hold name a written line.
+            if (writableBytes(category))
+                headerLine = writtenLine(*header);
+        }
+    }
+
+    void start() override
+    {
+        inserted = false;
+        outcome = AddWordOutcome::Added;
+    }
+
+    ItemAction item(const Item &item, QByteArrayList &after) override
+    {
+        // An item too long to hold is longer than any word or header sought.
+        if (!item.whole())
+            return ItemAction::Keep;
+        if (item.head == wordBytes) {
+            outcome = AddWordOutcome::AlreadyPresent;
+            return ItemAction::Refuse;
+        }
+        if (!inserted && header && item.head == *header) {
+            after << wordBytes;
+            inserted = true;
+        }
+        return ItemAction::Keep;
+    }
+
+    bool finish(QByteArrayList &) override
+    {
+        if (!inserted)
+            outcome = AddWordOutcome::CategoryNotFound;
+        return inserted;
+    }
+
+    // In lines all in the written form each line is an item: the word's own
+    // line found anywhere is the word present, and the first header line of
+    // the category is the first such header. Only these lines need to be
+    // looked for, not every item read.
+    LinesAction writtenLines(QByteArrayView lines, RewriteOutput &out) override
+    {
+        if (findBytes(lines, wordLine) >= 0) {
+            outcome = AddWordOutcome::AlreadyPresent;
+            return LinesAction::Refuse;
+        }
+        const qsizetype found =
+            inserted || headerLine.isEmpty() ? -1 : findBytes(lines, headerLine);
+        if (found < 0) {
+            out.copyLines(lines);
+            return LinesAction::Done;
+        }
+        const qsizetype afterHeader = found + headerLine.size();
+        out.copyLines(lines.first(afterHeader));
+        out.writeItem(wordBytes);
+        out.copyLines(lines.sliced(afterHeader));
+        inserted = true;
+        return LinesAction::Done;
+    }
+
+    AddWordOutcome outcome = AddWordOutcome::Added;
+
+private:
+    static QByteArray writtenLine(QByteArrayView item)
+    {
         QByteArray line;
         appendWrittenItem(line, item);
         return line;
-    };
-    if (findBytes(wordFile, writtenLine(wordBytes)) >= 0)
-        return AddWordOutcome::AlreadyPresent;
-    // A category that the written form cannot hold names no header line.
-    if (!categoryBytes || categoryBytes->contains('"') || categoryBytes->contains('\r') ||
-        categoryBytes->contains('\n'))
-        return AddWordOutcome::CategoryNotFound;
-    const QByteArray headerLine = writtenLine("####" + *categoryBytes);
-    const qsizetype header = findBytes(wordFile, headerLine);
-    if (header < 0)
-        return AddWordOutcome::CategoryNotFound;
-    const qsizetype afterHeader = header + headerLine.size();
-    written.appendAsWritten(wordFile.first(afterHeader));
-    written.append(wordBytes);
-    written.appendAsWritten(wordFile.sliced(afterHeader));
-    return AddWordOutcome::Added;
-}
-
-// The save's rule over the file's items; the written form of the new file
-// goes into `written`.
-AddWordOutcome addInto(WrittenItems &written, QByteArrayView wordFile, const QString &word,
-                       const QString &category)
-{
-    if (const std::optional<AddWordOutcome> refusal = refusalBeforeReading(word, category))
-        return *refusal;
-    const QByteArray wordBytes = *writableBytes(word);
-    // A category that Windows-1252 cannot hold names no header of the file.
-    const std::optional<QByteArray> categoryBytes = encode(category);
-
-    if (isWrittenForm(wordFile))
-        return addToWrittenForm(written, wordFile, wordBytes, categoryBytes);
-    bool inserted = false;
-    ItemReader reader(wordFile);
-    while (!reader.atEnd()) {
-        const QByteArrayView item = reader.next();
-        if (item == wordBytes)
-            return AddWordOutcome::AlreadyPresent;
-        written.append(item);
-        if (!inserted && categoryBytes && isHeader(item) && headerName(item) == *categoryBytes) {
-            written.append(wordBytes);
-            inserted = true;
-        }
     }
-    return inserted ? AddWordOutcome::Added : AddWordOutcome::CategoryNotFound;
-}
+
+    QByteArray wordBytes;
+    QByteArray wordLine;
+    std::optional<QByteArray> header;
+    QByteArray headerLine;
+    bool inserted = false;
+};
+
+// A file in memory, for the rewrite to read or write.
+class MemoryFile
+{
+public:
+    MemoryFile() : fd(::memfd_create("tamvory-words", MFD_CLOEXEC))
+    {
+        if (fd < 0)
+            failWithErrno(QStringLiteral("(memory)"), "cannot make a file in memory", errno);
+    }
+    ~MemoryFile() { ::close(fd); }
+    MemoryFile(const MemoryFile &) = delete;
+    MemoryFile &operator=(const MemoryFile &) = delete;
+
+    int fd;
+};
+
 } // namespace
 
-AddWordResult addWord(QByteArrayView wordFile, const QString &word, const QString &category)
+AddWordResult addWord(QByteArrayView wordFile, const QString &word, const QString &category,
+                      qsizetype bufferSize)
 {
-    // Every item but the new one usually comes back as it stood, quoted.
-    WrittenItems written(wordFile);
-    const AddWordOutcome outcome = addInto(written, wordFile, word, category);
-    return {outcome, outcome == AddWordOutcome::Added ? written.joined() : QByteArray()};
+    if (const std::optional<AddWordOutcome> refusal = refusalBeforeReading(word, category))
+        return {*refusal, {}};
+    const MemoryFile source;
+    const MemoryFile target;
+    if (::write(source.fd, wordFile.data(), std::size_t(wordFile.size())) != wordFile.size())
+        failWithErrno(QStringLiteral("(memory)"), "cannot write a file in memory", errno);
+    AddWordEdit edit(word, category);
+    if (rewriteItems(OpenWordFile(source.fd, QStringLiteral("(memory)")), target.fd, edit,
+                     bufferSize) == RewriteOutcome::Refused)
+        return {edit.outcome, {}};
+    QByteArray written(qsizetype(::lseek(target.fd, 0, SEEK_CUR)), Qt::Uninitialized);
+    if (::pread(target.fd, written.data(), std::size_t(written.size()), 0) != written.size())
+        failWithErrno(QStringLiteral("(memory)"), "cannot read a file in memory", errno);
+    return {AddWordOutcome::Added, written};
 }
 
 AddWordOutcome saveWord(const QString &sourcePath, const QString &targetPath, const QString &word,
@@ -116,17 +176,10 @@ AddWordOutcome saveWord(const QString &sourcePath, const QString &targetPath, co
 {
     if (const std::optional<AddWordOutcome> refusal = refusalBeforeReading(word, category))
         return *refusal;
-    // The new file is written from slices of the old one, mapped, as it stands
-    // until the new one takes its place.
-    const WordFileBytes wordFile(sourcePath);
-    WrittenItems written(wordFile.bytes());
-    const AddWordOutcome outcome = addInto(written, wordFile.bytes(), word, category);
-    if (outcome == AddWordOutcome::Added) {
-        if (!QDir().mkpath(QFileInfo(targetPath).absolutePath()))
-            throw FileError("cannot make the word file's folder");
-        replaceWordFile(targetPath, written.pieces());
-    }
-    return outcome;
+    AddWordEdit edit(word, category);
+    if (rewriteWordFile(sourcePath, targetPath, edit) == RewriteOutcome::Refused)
+        return edit.outcome;
+    return AddWordOutcome::Added;
 }
 
 } // namespace worddb

@@ -35,17 +35,20 @@ struct AddWordResult
     QByteArray wordFile;
 };
 
-// The word file with the prepared word added right after the first header
-// whose name equals the category exactly. Every item is compared exactly with
-// the word first, and an equal one, anywhere in the file, refuses it.
-AddWordResult addWord(QByteArrayView wordFile, const QString &word, const QString &category);
+// The save's rule on a word file held in memory, run through the same rewrite
+// as the save (see saveWord), with the given reading buffer: the word file with
+// the prepared word added right after the first header whose name equals the
+// category exactly. Every item is compared exactly with the word first, and an
+// equal one, anywhere in the file, refuses it.
+AddWordResult addWord(QByteArrayView wordFile, const QString &word, const QString &category,
+                      qsizetype bufferSize = qsizetype(1) << 20);
 
-// The whole save as the dialog runs it: the word file at sourcePath is read
-// only for a word that the checks before reading let through, and the new file
-// is put in targetPath's place only when the word was added. Both are usually
-// the same file; a player's first word read from the installed list makes the
-// copy at targetPath, and its folder when missing. Throws FileError when the
-// file cannot be read or written.
+// The whole save as the dialog runs it: the checks that need no file first,
+// then one pass over the word file that reads sourcePath (targetPath once that
+// exists) and puts the new file in targetPath's place, as
+// worddb::rewriteWordFile does: locked, read again if another program changed
+// it, and on disk before it returns Added. Throws FileError when the file
+// cannot be read or rewritten.
 AddWordOutcome saveWord(const QString &sourcePath, const QString &targetPath, const QString &word,
                         const QString &category);
 

@@ -1,14 +1,19 @@
 #include "rules/worddb/wordfile.h"
 
-#include <QSaveFile>
+#include "rules/worddb/wordstream.h"
+
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <bit>
+#include <cerrno>
 #include <cstring>
+#include <unistd.h>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+
+Q_LOGGING_CATEGORY(wordFileLog, "tamvory.wordfile")
 
 namespace worddb {
 
@@ -176,70 +181,32 @@ qsizetype findBytes(QByteArrayView haystack, QByteArrayView needle)
     return rest < 0 ? -1 : at + rest;
 }
 
-void WrittenItems::appendFresh(QByteArrayView item)
-{
-    const qsizetype at = fresh.size();
-    appendWrittenItem(fresh, item);
-    extend({false, at, fresh.size() - at});
-}
-
-std::vector<QByteArrayView> WrittenItems::pieces() const
-{
-    std::vector<QByteArrayView> views;
-    views.reserve(order.size());
-    for (const Piece &piece : order)
-        views.push_back((piece.inFile ? file : QByteArrayView(fresh)).sliced(piece.at, piece.size));
-    return views;
-}
-
-QByteArray WrittenItems::joined() const
-{
-    QByteArray bytes;
-    for (QByteArrayView piece : pieces())
-        bytes.append(piece);
-    return bytes;
-}
-
-WordFileBytes::WordFileBytes(const QString &path) : file(path)
-{
-    if (!file.open(QIODevice::ReadOnly))
-        throw FileError("cannot open the word file");
-    if (const uchar *mapped = file.map(0, file.size())) {
-        view = QByteArrayView(mapped, file.size());
-    } else {
-        file.unsetError();
-        copy = file.readAll();
-        if (file.error() != QFileDevice::NoError)
-            throw FileError("cannot read the word file");
-        view = copy;
-    }
-    // The mapping outlives the file's opening: it ends with this object.
-    file.close();
-}
-
 QByteArray readWordFile(const QString &path)
 {
-    return WordFileBytes(path).bytes().toByteArray();
-}
-
-void replaceWordFile(const QString &path, QByteArrayView bytes)
-{
-    replaceWordFile(path, std::span(&bytes, 1));
-}
-
-void replaceWordFile(const QString &path, std::span<const QByteArrayView> pieces)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw FileError("cannot write the word file");
-    for (QByteArrayView piece : pieces) {
-        if (file.write(piece.data(), piece.size()) != piece.size())
-            throw FileError("cannot write the word file");
+    const OpenWordFile file(path);
+    QByteArray bytes;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(file.descriptor(), buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            failWithErrno(path, "cannot read the word file", errno);
+        if (got == 0)
+            return bytes;
+        bytes.append(buffer, got);
     }
-    // What is still buffered is written before the commit: commit() would not
-    // tell when that fails, and would put a shortened file in the old one's place.
-    if (!file.flush() || !file.commit())
-        throw FileError("cannot write the word file");
+}
+
+void fail(const QString &path, const char *what, const QString &cause)
+{
+    qCWarning(wordFileLog, "%s %s: %s", what, qUtf8Printable(path), qUtf8Printable(cause));
+    throw FileError(what);
+}
+
+void failWithErrno(const QString &path, const char *what, int error)
+{
+    fail(path, what, QString::fromLocal8Bit(std::strerror(error)));
 }
 
 } // namespace worddb

@@ -8,16 +8,16 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QFile>
+#include <QLoggingCategory>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
 #include <bit>
 #include <cstring>
 #include <optional>
-#include <span>
 #include <stdexcept>
-#include <vector>
+
+Q_DECLARE_LOGGING_CATEGORY(wordFileLog)
 
 namespace worddb {
 
@@ -74,10 +74,18 @@ public:
             while (stop != start && (stop[-1] == ' ' || stop[-1] == '\t'))
                 --stop;
         }
-        if (pos != end && *pos == ',')
+        ended = pos != end;
+        if (ended && *pos == ',')
             ++pos;
         return QByteArrayView(start, stop - start);
     }
+
+    // Where the reading stands: at the next item, once atEnd() has passed
+    // the blanks before it.
+    const char *position() const { return pos; }
+    // False when the last item read ran into the end of the bytes rather
+    // than to a separator: it may go on beyond them.
+    bool lastEnded() const { return ended; }
 
     // Passes over the items of every line, from here on, that does not hold the
     // byte, up to the first line that does. No item spans a line end and every
@@ -135,6 +143,7 @@ private:
     Block block{};
     const char *nextMark = nullptr;
     const char *markLine = nullptr;
+    bool ended = true;
 };
 
 // A category header is an item whose first four characters are "####"; its
@@ -174,94 +183,21 @@ bool isWrittenForm(QByteArrayView bytes);
 // through a word file even for a needle whose bytes are all common there.
 qsizetype findBytes(QByteArrayView haystack, QByteArrayView needle);
 
-// The written form of a file's items, built up item by item: what a rewrite
-// writes. Items that stand in the file in the written form already are kept as
-// slices of it, many of them in one, rather than copied one by one.
-class WrittenItems
-{
-public:
-    explicit WrittenItems(QByteArrayView file) : file(file) {}
-
-    // Lines of the file that are in the written form, as they stand.
-    void appendAsWritten(QByteArrayView lines)
-    {
-        extend({true, lines.begin() - file.begin(), lines.size()});
-    }
-    // An item read from the file, or any other item, such as a new word.
-    Q_ALWAYS_INLINE void append(QByteArrayView item)
-    {
-        // Where the item would be within the file; far out for one that is not.
-        const quintptr at = quintptr(item.begin()) - quintptr(file.begin());
-        const qsizetype size = item.size();
-        if (at > 0 && at <= quintptr(file.size()) && file.size() - qsizetype(at) - size >= 3 &&
-            file[at - 1] == '"' && std::memcmp(item.end(), "\"\r\n", 3) == 0)
-            extend({true, qsizetype(at) - 1, size + 4});
-        else
-            appendFresh(item);
-    }
-    // The written form as pieces to be written one after the other: slices of
-    // the file and of the lines written afresh. They stay valid as long as
-    // this object and the file's bytes.
-    std::vector<QByteArrayView> pieces() const;
-    // The written form in one.
-    QByteArray joined() const;
-
-private:
-    struct Piece
-    {
-        bool inFile;
-        qsizetype at;
-        qsizetype size;
-    };
-    void appendFresh(QByteArrayView item);
-    Q_ALWAYS_INLINE void extend(Piece piece)
-    {
-        // A piece that goes on where the last one ends makes that one longer.
-        if (!order.empty() && order.back().inFile == piece.inFile &&
-            order.back().at + order.back().size == piece.at)
-            order.back().size += piece.size;
-        else
-            order.push_back(piece);
-    }
-
-    QByteArrayView file;
-    // The written form of the items that do not stand in the file as written.
-    QByteArray fresh;
-    std::vector<Piece> order;
-};
-
 struct FileError : std::runtime_error
 {
     using std::runtime_error::runtime_error;
 };
 
-// The whole file's bytes, mapped into memory for as long as this object lives
-// rather than copied, which takes far longer for a large file. The file itself
-// is closed before the constructor returns. Throws FileError when the file is
-// missing or cannot be read.
-class WordFileBytes
-{
-public:
-    explicit WordFileBytes(const QString &path);
-    WordFileBytes(const WordFileBytes &) = delete;
-    WordFileBytes &operator=(const WordFileBytes &) = delete;
-
-    QByteArrayView bytes() const { return view; }
-
-private:
-    QFile file;
-    // What cannot be mapped, such as an empty file, is read into here.
-    QByteArray copy;
-    QByteArrayView view;
-};
-
-// The whole file, copied; it is open only during the call. Throws FileError
-// when the file is missing or cannot be read.
+// The whole file, copied, for files known to be small; it is open only during
+// the call. Throws FileError when the file is missing, unreadable or no
+// regular file.
 QByteArray readWordFile(const QString &path);
-// Replaces the file with the given bytes, or with the pieces one after the
-// other, through a file written beside it, so the old file stays whole until
-// the new one is complete. Throws FileError.
-void replaceWordFile(const QString &path, QByteArrayView bytes);
-void replaceWordFile(const QString &path, std::span<const QByteArrayView> pieces);
+
+// Logs why an operation on the word file failed, with the path and the
+// system's own text for the cause, and throws FileError. The game's messages
+// stay as they are; this is what tells a full disk from a read-only folder.
+[[noreturn]] void fail(const QString &path, const char *what, const QString &cause);
+// The same with the system's text for an errno value.
+[[noreturn]] void failWithErrno(const QString &path, const char *what, int error);
 
 } // namespace worddb

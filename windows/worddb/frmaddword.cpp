@@ -2,6 +2,7 @@
 
 #include "rules/game/module1.h"
 #include "rules/worddb/addword.h"
+#include "rules/worddb/addwordmessages.h"
 #include "rules/worddb/wordfile.h"
 #include "windows/parts/dialogparts.h"
 #include "windows/parts/notify.h"
@@ -18,34 +19,12 @@ namespace {
 
 void showOutcome(QWidget *parent, AddWordOutcome outcome)
 {
-    const QString error = QStringLiteral("Error !");
-    switch (outcome) {
-    case AddWordOutcome::Added:
-        Notify::message(parent, QMessageBox::Information, QStringLiteral("Tamvory !"),
-                        QStringLiteral("The Word has been successfully added to the database !"));
-        break;
-    case AddWordOutcome::FieldsMissing:
-        Notify::message(parent, QMessageBox::Critical, error,
-                        QStringLiteral("Please fill in all the required fields first !"));
-        break;
-    case AddWordOutcome::WrongLength:
-        Notify::message(parent, QMessageBox::Critical, error,
-                        QStringLiteral("Sorry ! The Word length should be in between 3 and 25."));
-        break;
-    case AddWordOutcome::NoWrittenForm:
-        Notify::message(parent, QMessageBox::Critical, error,
-                        QStringLiteral("Sorry ! The Word can not hold a double quote or a "
-                                       "character that the database can not store."));
-        break;
-    case AddWordOutcome::AlreadyPresent:
-        Notify::message(parent, QMessageBox::Information, error,
-                        QStringLiteral("Sorry ! This Word is already present in the database."));
-        break;
-    case AddWordOutcome::CategoryNotFound:
-        Notify::message(parent, QMessageBox::Critical, error,
-                        QStringLiteral("Sorry ! The category was not found in the database."));
-        break;
-    }
+    // A word already there is no failure: it is told with the information icon.
+    const bool added = outcome == AddWordOutcome::Added;
+    const bool information = added || outcome == AddWordOutcome::AlreadyPresent;
+    Notify::message(parent, information ? QMessageBox::Information : QMessageBox::Critical,
+                    added ? QStringLiteral("Tamvory !") : QStringLiteral("Error !"),
+                    worddb::outcomeMessage(outcome));
 }
 
 } // namespace

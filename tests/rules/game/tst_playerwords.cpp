@@ -165,7 +165,7 @@ void tst_PlayerWords::refusedWordMakesNoCopy()
     QCOMPARE(worddb::saveWord(install.installed, install.copy, QStringLiteral("ATOM"),
                               QStringLiteral("Science")),
              worddb::AddWordOutcome::AlreadyPresent);
-    QVERIFY(!QFileInfo::exists(QFileInfo(install.copy).absolutePath()));
+    QVERIFY(!QFileInfo::exists(install.copy));
     QCOMPARE(readFileBytes(install.installed), installedList);
 }
 

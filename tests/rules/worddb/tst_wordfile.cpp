@@ -18,7 +18,6 @@ private slots:
     void headers();
     void textIsWindows1252();
     void readWordFileFailures();
-    void replaceWordFileLeavesNoTemporaryFile();
 };
 
 void tst_WordFile::readingItems_data()
@@ -135,16 +134,6 @@ void tst_WordFile::readWordFileFailures()
     QVERIFY(empty.open(QIODevice::WriteOnly));
     empty.close();
     QCOMPARE(readWordFile(dir.filePath("empty")), QByteArray());
-}
-
-void tst_WordFile::replaceWordFileLeavesNoTemporaryFile()
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath("word.SYS");
-    replaceWordFile(path, "\"A\"\r\n");
-    replaceWordFile(path, "\"B\"\r\n");
-    QCOMPARE(readWordFile(path), QByteArray("\"B\"\r\n"));
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"word.SYS"});
 }
 
 QTEST_GUILESS_MAIN(tst_WordFile)

@@ -164,10 +164,11 @@ void tst_Faults::damagedWordFile_data()
         QVERIFY(line.size() > 5000000);
         QTest::newRow("5 MB on one line") << line << items << snv << "OWL";
     }
+    // Longer than the game shows: never drawn, and written back as it was.
     const QByteArray longWord(100000, 'Q');
-    QTest::newRow("item of 100000 characters") << written({"####" + snv.toLatin1(), longWord})
-                                               << QByteArrayList{"####" + snv.toLatin1(), longWord}
-                                               << snv << QString::fromLatin1(longWord);
+    QTest::newRow("item of 100000 characters")
+        << written({"####" + snv.toLatin1(), longWord, "OWL"})
+        << QByteArrayList{"####" + snv.toLatin1(), longWord, "OWL"} << snv << "OWL";
     QTest::newRow("NUL bytes")
         << bytes("\"####Simple Nouns and Verbs\"\r\n\"A\0B\"\r\n\"####Science\"\r\n\0\0,X\0Y\r\n")
         << QByteArrayList{"####Simple Nouns and Verbs", bytes("A\0B"), "####Science", bytes("\0\0"),

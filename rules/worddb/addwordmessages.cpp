@@ -1,0 +1,25 @@
+#include "rules/worddb/addwordmessages.h"
+
+namespace worddb {
+
+QString outcomeMessage(AddWordOutcome outcome)
+{
+    switch (outcome) {
+    case AddWordOutcome::Added:
+        return QStringLiteral("The Word has been successfully added to the database !");
+    case AddWordOutcome::FieldsMissing:
+        return QStringLiteral("Please fill in all the required fields first !");
+    case AddWordOutcome::WrongLength:
+        return QStringLiteral("Sorry ! The Word length should be in between 3 and 25.");
+    case AddWordOutcome::NoWrittenForm:
+        return QStringLiteral("Sorry ! The Word can not hold a double quote or a character that "
+                              "the database can not store.");
+    case AddWordOutcome::AlreadyPresent:
+        return QStringLiteral("Sorry ! This Word is already present in the database.");
+    case AddWordOutcome::CategoryNotFound:
+        return QStringLiteral("Sorry ! The category was not found in the database.");
+    }
+    Q_UNREACHABLE();
+}
+
+} // namespace worddb

@@ -1,0 +1,287 @@
+#include "rules/worddb/rewrite.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QSaveFile>
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+#include <vector>
+
+namespace worddb {
+
+namespace {
+
+// How long a save waits for another one to finish, and after how long a lock
+// whose process cannot be seen (on another machine) is taken for left behind.
+constexpr int lockWaitMs = 5000;
+constexpr int staleLockMs = 120000;
+// How often a save reads the file again when another program keeps changing it.
+constexpr int attempts = 5;
+constexpr qsizetype freshBufferSize = qsizetype(1) << 20;
+
+// The new file, written as runs copied from the old one by their place in it
+// and bytes written afresh, each flushed when the other kind comes.
+class Output final : public RewriteOutput
+{
+public:
+    Output(const OpenWordFile &from, int into) : source(from), target(into) {}
+
+    // The chunk whose lines copyLines() is handed.
+    void setChunk(const Chunk &chunk) { current = chunk; }
+
+    void copyLines(QByteArrayView lines) override
+    {
+        copyRange(current.offset + (lines.data() - current.bytes.data()), lines.size());
+    }
+    void writeItem(QByteArrayView item) override
+    {
+        flushRun();
+        appendWrittenItem(fresh, item);
+        flushFreshWhenFull();
+    }
+
+    // A kept item: its written line copied from the old file when it stands
+    // there in the written form, else written afresh; an item too long to
+    // hold has its bytes copied between the quotes.
+    void keep(const Item &item, QByteArrayView buffered)
+    {
+        if (current.kind == Chunk::LongItem) {
+            if (item.whole())
+                writeItem(item.head);
+            else
+                writeAroundCopy(item);
+            return;
+        }
+        const char *at = item.head.data();
+        const char *begin = buffered.data();
+        const char *end = begin + buffered.size();
+        if (at > begin && at[-1] == '"' && end - at - item.size >= 3 &&
+            std::memcmp(at + item.size, "\"\r\n", 3) == 0)
+            copyRange(item.offset - 1, item.size + 4);
+        else if (item.whole())
+            writeItem(item.head);
+        else
+            writeAroundCopy(item);
+    }
+
+    void finish()
+    {
+        flushRun();
+        flushFresh();
+    }
+
+private:
+    void writeAroundCopy(const Item &item)
+    {
+        writeBytes("\"");
+        copyRange(item.offset, item.size);
+        writeBytes("\"\r\n");
+    }
+    void writeBytes(QByteArrayView bytes)
+    {
+        flushRun();
+        fresh.append(bytes);
+        flushFreshWhenFull();
+    }
+    void copyRange(qint64 from, qint64 size)
+    {
+        flushFresh();
+        if (runSize > 0 && runStart + runSize == from) {
+            runSize += size;
+            return;
+        }
+        flushRun();
+        runStart = from;
+        runSize = size;
+    }
+    void flushFreshWhenFull()
+    {
+        if (fresh.size() >= freshBufferSize)
+            flushFresh();
+    }
+    void flushFresh()
+    {
+        writeAll(fresh.constData(), fresh.size());
+        fresh.clear();
+    }
+    void flushRun();
+    void writeAll(const char *bytes, qint64 size);
+
+    const OpenWordFile &source;
+    int target;
+    Chunk current{Chunk::Lines, {}, 0};
+    QByteArray fresh;
+    qint64 runStart = 0;
+    qint64 runSize = 0;
+    bool kernelCopy = true;
+    std::vector<char> bounce;
+};
+
+void Output::writeAll(const char *bytes, qint64 size)
+{
+    while (size > 0) {
+        const ssize_t written = ::write(target, bytes, std::size_t(size));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written < 0)
+            failWithErrno(source.path(), "cannot write the new word file", errno);
+        bytes += written;
+        size -= written;
+    }
+}
+
+void Output::flushRun()
+{
+    off_t from = off_t(runStart);
+    qint64 left = runSize;
+    runSize = 0;
+    while (left > 0 && kernelCopy) {
+        // In the kernel: the bytes need not pass through this process.
+        const ssize_t copied =
+            ::copy_file_range(source.descriptor(), &from, target, nullptr, std::size_t(left), 0);
+        if (copied > 0) {
+            left -= copied;
+        } else if (copied == 0) {
+            throw FileChanged("the word file shrank while it was copied");
+        } else if (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP ||
+                   errno == EBADF) {
+            kernelCopy = false; // file systems, or kernels, that cannot
+        } else if (errno != EINTR) {
+            failWithErrno(source.path(), "cannot copy into the new word file", errno);
+        }
+    }
+    if (left > 0 && bounce.empty())
+        bounce.resize(std::size_t(freshBufferSize));
+    while (left > 0) {
+        const ssize_t got =
+            ::pread(source.descriptor(), bounce.data(),
+                    std::size_t(std::min<qint64>(left, qint64(bounce.size()))), from);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            failWithErrno(source.path(), "cannot read the word file", errno);
+        if (got == 0)
+            throw FileChanged("the word file shrank while it was copied");
+        writeAll(bounce.data(), got);
+        from += got;
+        left -= got;
+    }
+}
+
+void syncFolder(const QString &folder)
+{
+    const int fd =
+        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        failWithErrno(folder, "cannot open the word file's folder", errno);
+    const int synced = ::fsync(fd);
+    const int error = errno;
+    ::close(fd);
+    // Some file systems cannot sync a folder and need not.
+    if (synced != 0 && error != EINVAL && error != ENOTSUP)
+        failWithErrno(folder, "cannot sync the word file's folder", error);
+}
+
+QString lockErrorText(QLockFile::LockError error)
+{
+    switch (error) {
+    case QLockFile::LockFailedError:
+        return QStringLiteral("another save held it too long");
+    case QLockFile::PermissionError:
+        return QStringLiteral("the lock file cannot be made there");
+    case QLockFile::NoError:
+    case QLockFile::UnknownError:
+        break;
+    }
+    return QStringLiteral("unknown error");
+}
+
+} // namespace
+
+RewriteOutcome rewriteItems(const OpenWordFile &source, int target, WordFileEdit &edit,
+                            qsizetype bufferSize)
+{
+    edit.start();
+    Output out(source, target);
+    WordFileReader reader(source,
+                          edit.wantsLineNumbers() ? WordFileReader::LineNumbers::Count
+                                                  : WordFileReader::LineNumbers::Skip,
+                          bufferSize);
+    QByteArrayList after;
+    while (reader.nextChunk()) {
+        const Chunk &chunk = reader.chunk();
+        out.setChunk(chunk);
+        if (chunk.kind == Chunk::Lines && isWrittenForm(chunk.bytes)) {
+            const LinesAction action = edit.writtenLines(chunk.bytes, out);
+            if (action == LinesAction::Refuse)
+                return RewriteOutcome::Refused;
+            if (action == LinesAction::Done)
+                continue;
+        }
+        Item item;
+        while (reader.nextInChunk(item)) {
+            after.clear();
+            const ItemAction action = edit.item(item, after);
+            if (action == ItemAction::Refuse)
+                return RewriteOutcome::Refused;
+            if (action == ItemAction::Keep)
+                out.keep(item, reader.bufferFromChunk());
+            for (const QByteArray &added : std::as_const(after))
+                out.writeItem(added);
+        }
+    }
+    after.clear();
+    if (!edit.finish(after))
+        return RewriteOutcome::Refused;
+    for (const QByteArray &added : std::as_const(after))
+        out.writeItem(added);
+    out.finish();
+    return RewriteOutcome::Replaced;
+}
+
+RewriteOutcome rewriteWordFile(const QString &sourcePath, const QString &targetPath,
+                               WordFileEdit &edit)
+{
+    const QString folder = QFileInfo(targetPath).absolutePath();
+    if (!QDir().mkpath(folder))
+        fail(targetPath, "cannot make the word file's folder", folder);
+    QLockFile lock(targetPath + QStringLiteral(".lock"));
+    lock.setStaleLockTime(staleLockMs);
+    if (!lock.tryLock(lockWaitMs))
+        fail(targetPath, "cannot lock the word file", lockErrorText(lock.error()));
+
+    for (int attempt = 1;; ++attempt) {
+        try {
+            const std::optional<FileStamp> targetBefore = stampOf(targetPath);
+            const OpenWordFile source(targetBefore ? targetPath : sourcePath);
+            QSaveFile file(targetPath);
+            if (!file.open(QIODevice::WriteOnly))
+                fail(targetPath, "cannot write the new word file", file.errorString());
+            if (rewriteItems(source, file.handle(), edit) == RewriteOutcome::Refused) {
+                file.cancelWriting();
+                return RewriteOutcome::Refused;
+            }
+            if (::fdatasync(file.handle()) != 0)
+                failWithErrno(targetPath, "cannot sync the new word file", errno);
+            // The target is held to the state it had when it was opened, or
+            // to being missing.
+            const std::optional<FileStamp> now = stampOf(targetPath);
+            if (targetBefore ? !now || *now != source.stamp() : now.has_value())
+                throw FileChanged("the word file changed while it was saved");
+            if (!file.commit())
+                fail(targetPath, "cannot put the new word file in place", file.errorString());
+            syncFolder(folder);
+            return RewriteOutcome::Replaced;
+        } catch (const FileChanged &changed) {
+            if (attempt == attempts)
+                fail(targetPath, "the word file kept changing while it was saved",
+                     QString::fromLatin1(changed.what()));
+            qCInfo(wordFileLog, "%s: %s; reading it again", qUtf8Printable(targetPath),
+                   changed.what());
+        }
+    }
+}
+
+} // namespace worddb

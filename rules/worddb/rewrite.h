@@ -1,0 +1,120 @@
+// Rewriting a word file as a stream: the old file is read through the fixed
+// buffer of WordFileReader and the new one written beside it, item by item,
+// then put in the old one's place in one step. Add Word's save and the
+// tamvory-words tool's import and remove are edits run through it.
+//
+// The interface is kept stable; a change to it is noted here first.
+#pragma once
+
+#include "rules/worddb/wordstream.h"
+
+#include <QByteArrayList>
+#include <QByteArrayView>
+#include <QString>
+
+namespace worddb {
+
+// What a rewrite does with an item of the old file.
+enum class ItemAction {
+    Keep,   // write it into the new file, in the written form
+    Drop,   // leave it out
+    Refuse, // stop: the old file stays as it is and nothing else is written
+};
+
+// What an edit does with a chunk of whole lines that are all in the written
+// form (see WordFileEdit::writtenLines).
+enum class LinesAction {
+    ItemByItem, // pass its items to item() one by one
+    Done,       // the edit wrote what is to stand for them through the output
+    Refuse,     // stop, as ItemAction::Refuse
+};
+
+// The new file as a rewrite writes it.
+class RewriteOutput
+{
+public:
+    // Lines of the chunk handed to WordFileEdit::writtenLines, as they stand:
+    // copied from the old file, in the kernel where it can.
+    virtual void copyLines(QByteArrayView lines) = 0;
+    // An item in the written form: in double quotes, then CR LF.
+    virtual void writeItem(QByteArrayView item) = 0;
+
+protected:
+    ~RewriteOutput() = default;
+};
+
+// One edit of a word file, applied item by item.
+class WordFileEdit
+{
+public:
+    virtual ~WordFileEdit() = default;
+
+    // Called before each reading of the old file: a save that finds the file
+    // changed by another program reads it again from the start, and the edit
+    // then forgets what the last reading found.
+    virtual void start() {}
+
+    // Each item of the old file, in file order. Items put into `after` are
+    // written right after it (in its place when it is dropped), in order.
+    // An item too long to hold (see Item::whole) that is kept is copied from
+    // the old file as it stands, quoted.
+    virtual ItemAction item(const Item &item, QByteArrayList &after) = 0;
+
+    // After the last item: items to write at the end of the new file. False
+    // refuses, as ItemAction::Refuse.
+    virtual bool finish(QByteArrayList &atEnd)
+    {
+        Q_UNUSED(atEnd);
+        return true;
+    }
+
+    // For speed, optional: a chunk of whole lines, all in the written form, so
+    // one line per item, offered before its items. An edit that can tell what
+    // to do with all of it at once (say, by searching it for one line) writes
+    // the new file's bytes for it through `out` and returns Done.
+    virtual LinesAction writtenLines(QByteArrayView lines, RewriteOutput &out)
+    {
+        Q_UNUSED(lines);
+        Q_UNUSED(out);
+        return LinesAction::ItemByItem;
+    }
+
+    // True when the items are to carry their line numbers (Item::line).
+    virtual bool wantsLineNumbers() const { return false; }
+};
+
+enum class RewriteOutcome { Replaced, Refused };
+
+// Reads sourcePath and puts the edited file in targetPath's place. When
+// targetPath exists, that is what is read; sourcePath is read only while
+// targetPath is missing (a player's own copy of the installed word list not
+// made yet), and targetPath's folder is then made when it is missing.
+//
+// One rewrite of a target at a time: a QLockFile beside it ("word.SYS.lock")
+// is waited for a few seconds, and one left by a process that has gone is
+// taken over. If the target changes after it was read (another inode, size
+// or time of change), the rewrite starts again from the changed file, a few
+// times at most. The new file is written beside the target, synced to disk,
+// renamed over it, and the folder synced, before this returns Replaced: a
+// power cut after that cannot bring back the old file.
+//
+// Refused when the edit refused: the target is then untouched and no file is
+// left beside it. Throws FileError for any failure, logged with its cause.
+RewriteOutcome rewriteWordFile(const QString &sourcePath, const QString &targetPath,
+                               WordFileEdit &edit);
+
+// The rewrite's own work between two open files, with no lock, sync or
+// rename: reads source from its start and writes the edited file into the
+// target descriptor at its position. For files in memory (tests, fuzzing);
+// the buffer size can be made small to bring out its edges.
+RewriteOutcome rewriteItems(const OpenWordFile &source, int target, WordFileEdit &edit,
+                            qsizetype bufferSize = readBufferSize);
+
+// The file was shorter, while it was copied, than when it was read: another
+// program changed it. A save reads it again.
+struct FileChanged : FileError
+{
+    using FileError::FileError;
+};
+
+} // namespace worddb

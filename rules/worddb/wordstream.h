@@ -1,0 +1,208 @@
+// Reading a word file as a stream: through one fixed buffer, so that memory
+// does not grow with the file and another program truncating or rewriting the
+// file while it is read can only shorten what is read, never crash the game.
+//
+// This is the engine New Game, Add Word and the tamvory-words tool read with.
+// Its interface is kept stable; a change to it is noted here first.
+#pragma once
+
+#include "rules/worddb/wordfile.h"
+
+#include <QByteArrayView>
+#include <QString>
+#include <array>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace worddb {
+
+// The longest item the game holds, decodes or draws, in characters (bytes, in
+// Windows-1252). A longer item is passed over by New Game and copied through
+// by a rewrite from the file itself, never held whole.
+inline constexpr qsizetype longestItem = 64;
+
+// The reading buffer. A line longer than this is read in parts, cut between
+// its items; an item longer than this is passed over in the file.
+inline constexpr qsizetype readBufferSize = qsizetype(1) << 20;
+
+// One item of the file.
+struct Item
+{
+    // The item's bytes when whole(); of a longer item its first longestItem
+    // bytes, enough to tell a header. Valid until the reader moves on.
+    QByteArrayView head;
+    qint64 offset; // where its first byte stands in the file
+    qint64 size;   // its length in bytes, which is its length in characters
+    qint64 line;   // its line, counted from 1; 0 unless the reader counts lines
+
+    bool whole() const { return size <= longestItem; }
+};
+
+// What tells one state of a file from another: which file it is, its size and
+// when it was last changed.
+struct FileStamp
+{
+    quint64 device;
+    quint64 inode;
+    qint64 size;
+    qint64 changedSeconds;
+    qint64 changedNanoseconds;
+    bool operator==(const FileStamp &) const = default;
+};
+
+// The stamp of the file at the path now; empty when nothing is there.
+// Throws FileError when the path cannot be looked at.
+std::optional<FileStamp> stampOf(const QString &path);
+
+// A word file open for reading. It is opened without blocking and then looked
+// at through the open descriptor, so a FIFO, a device or a directory in its
+// place is refused at once, and nothing can swap the file between the check
+// and the reading. Throws FileError when it is missing, unreadable or no
+// regular file.
+class OpenWordFile
+{
+public:
+    explicit OpenWordFile(const QString &path);
+    // An open descriptor of any readable file, such as one in memory; the
+    // caller keeps it open and closes it.
+    explicit OpenWordFile(int descriptor, const QString &shownName);
+    ~OpenWordFile();
+    OpenWordFile(const OpenWordFile &) = delete;
+    OpenWordFile &operator=(const OpenWordFile &) = delete;
+
+    int descriptor() const { return fd; }
+    const QString &path() const { return name; }
+    // The file as it was when it was opened.
+    const FileStamp &stamp() const { return openedAs; }
+
+private:
+    QString name;
+    int fd;
+    bool owned;
+    FileStamp openedAs;
+};
+
+// Where a chunk of the file comes from: the reader hands out the file as
+// chunks, each of whole items, in file order.
+struct Chunk
+{
+    enum Kind {
+        Lines,    // whole lines: the chunk ends where a line ends, or at the file's end
+        LinePart, // a part of a line longer than the buffer, ending right after a comma
+        LongItem, // one item longer than the buffer (or followed by that much), in longItem
+    };
+    Kind kind;
+    QByteArrayView bytes; // empty for LongItem
+    qint64 offset;        // where bytes start in the file
+};
+
+// The items of a word file, read through the fixed buffer, by the rules of
+// ItemReader; each item with its place in the file.
+class WordFileReader
+{
+public:
+    enum class LineNumbers { Skip, Count };
+    explicit WordFileReader(const OpenWordFile &file, LineNumbers lines = LineNumbers::Skip,
+                            qsizetype bufferSize = readBufferSize);
+
+    // The next item, false at the end of the file. A read that fails throws
+    // FileError; a file that shrinks while it is read just ends sooner.
+    Q_ALWAYS_INLINE bool next(Item &item)
+    {
+        if (inChunk && !items.atEnd()) {
+            itemFromChunk(item, items.next());
+            return true;
+        }
+        return nextFromNewChunk(item);
+    }
+
+    // Passes over the items of the lines from here on that do not hold the
+    // byte, as ItemReader::skipLinesWithout does (New Game skips the lines of
+    // other categories, which hold no "#").
+    void skipLinesWithout(char byte)
+    {
+        if (inChunk)
+            items.skipLinesWithout(byte);
+    }
+
+    // The chunk-wise reading, for whoever handles whole chunks at once: the
+    // next chunk, false at the end; its items follow through nextInChunk().
+    // next() and skipLinesWithout() go on from wherever these leave off.
+    bool nextChunk();
+    const Chunk &chunk() const { return current; }
+    const Item &longItem() const { return longOne; }
+    bool nextInChunk(Item &item);
+    // The whole buffer's bytes from the chunk's start on: a chunk of Lines is
+    // followed there by the next line end when there is one in the buffer.
+    QByteArrayView bufferFromChunk() const;
+
+private:
+    bool nextFromNewChunk(Item &item);
+    Q_ALWAYS_INLINE void itemFromChunk(Item &item, QByteArrayView bytes)
+    {
+        item.size = bytes.size();
+        item.head = bytes.size() <= longestItem ? bytes : bytes.first(longestItem);
+        item.offset = current.offset + (bytes.data() - current.bytes.data());
+        item.line = countLines ? lineAt(bytes.data()) : 0;
+    }
+    qint64 lineAt(const char *at);
+    void fill();
+    void readLongItem();
+    // Passes over the bytes from `at` on, refilling the buffer as it goes,
+    // up to the first for which stop() is true, which it returns with `at`
+    // on it; each() is told every byte passed and its offset. 0 at the end.
+    template <typename Stop, typename Each> char passOver(qsizetype &at, Stop stop, Each each);
+    qint64 readMore(char *into, qsizetype size);
+
+    int fd;
+    QString path;
+    bool countLines;
+    std::vector<char> buffer;
+    qsizetype used = 0;     // bytes in the buffer
+    qsizetype consumed = 0; // of them, handed out in chunks
+    qint64 bufferOffset = 0;
+    bool endOfFile = false;
+    Chunk current{Chunk::Lines, {}, 0};
+    bool inChunk = false;
+    bool longPending = false;
+    ItemReader items{QByteArrayView()};
+    Item longOne{};
+    std::array<char, longestItem> longHead{};
+    // Line counting: the line of the last place counted, and that place.
+    qint64 line = 1;
+    const char *counted = nullptr;
+};
+
+// One line of the file, for a check of its form.
+struct Line
+{
+    qint64 number; // counted from 1
+    qint64 offset; // of its first byte
+    qint64 size;   // its bytes, without the line end
+    // The line's bytes when it fits in the buffer, else only its first part.
+    QByteArrayView bytes;
+    // Its line end: "\r\n", "\r" or "\n", or nothing at the end of the file.
+    QByteArrayView end;
+    // A double quote, bytes that are no double quote, CR or LF, a double
+    // quote, CR and LF: the form the game writes.
+    bool writtenForm;
+    // Where in the line the first byte stands that Windows-1252 leaves
+    // undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D); -1 when there is none.
+    qint64 firstUndefinedByte;
+};
+
+// Calls onLine with every line of the file, in order, until it returns false.
+// Lines without a byte (a file's last line end is followed by none) are not
+// passed. Throws FileError when the file cannot be read.
+void forEachLine(const OpenWordFile &file, const std::function<bool(const Line &)> &onLine,
+                 qsizetype bufferSize = readBufferSize);
+
+// True for the bytes that Windows-1252 leaves undefined.
+inline bool isUndefinedInWindows1252(char byte)
+{
+    const auto b = static_cast<unsigned char>(byte);
+    return b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
+}
+
+} // namespace worddb

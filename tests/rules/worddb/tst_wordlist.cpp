@@ -1,0 +1,502 @@
+#include "rules/game/module1.h"
+#include "rules/worddb/wordfile.h"
+#include "rules/worddb/wordlist.h"
+#include "support/wordfiles.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+class tst_WordList : public QObject
+{
+    Q_OBJECT
+private slots:
+    void lineFindings_data();
+    void lineFindings();
+    void itemFindings_data();
+    void itemFindings();
+    void repeatedWordsInParts();
+    void importList_data();
+    void importList();
+    void importWords_data();
+    void importWords();
+    void removeWord_data();
+    void removeWord();
+    void listHeadersAndWords();
+    void checkWordFile();
+    void missingFile();
+};
+
+namespace {
+
+const std::array<QString, 3> categories = {QStringLiteral("Science"), QStringLiteral("Religion"),
+                                           QStringLiteral("Countries, Cities and Places")};
+
+// Findings as the tool prints them.
+struct Findings
+{
+    worddb::FindingSink sink()
+    {
+        return [this](const worddb::Finding &finding) {
+            lines << QString::number(finding.line) + QStringLiteral(": ") + finding.message;
+        };
+    }
+    QStringList lines;
+};
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return "(no file)";
+    return file.readAll();
+}
+
+// A word file in a temporary folder.
+struct WordFile
+{
+    explicit WordFile(const QByteArray &bytes) : path(dir.filePath(QStringLiteral("word.SYS")))
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            qFatal("cannot write %s", qPrintable(path));
+    }
+    QByteArray bytes() const { return fileBytes(path); }
+
+    QTemporaryDir dir;
+    QString path;
+};
+
+// An item on the line, as the reader hands it out: its head when it is too
+// long to hold whole.
+worddb::Item itemOn(qint64 line, QByteArrayView bytes)
+{
+    return {bytes.first(std::min(bytes.size(), worddb::longestItem)), 0, bytes.size(), line};
+}
+
+} // namespace
+
+void tst_WordList::lineFindings_data()
+{
+    // A file of one line, read through a buffer of the given size.
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<qsizetype>("bufferSize");
+    QTest::addColumn<QStringList>("findings");
+    const qsizetype usual = worddb::readBufferSize;
+    const QString written = QStringLiteral("1: not in the written form: ");
+    QTest::newRow("written form") << QByteArray("\"CELL\"\r\n") << usual << QStringList();
+    QTest::newRow("empty item") << QByteArray("\"\"\r\n") << usual << QStringList();
+    QTest::newRow("blank") << QByteArray("\r\n") << usual << QStringList{written + "blank line"};
+    QTest::newRow("LF alone") << QByteArray("\"CELL\"\n") << usual
+                              << QStringList{written + "line ends with LF alone, not CR LF"};
+    QTest::newRow("CR alone") << QByteArray("\"CELL\"\r") << usual
+                              << QStringList{written + "line ends with CR alone, not CR LF"};
+    QTest::newRow("no line end") << QByteArray("\"CELL\"") << usual
+                                 << QStringList{written + "last line has no CR LF at its end"};
+    const QString notOne = written + "not one item in double quotes alone on its line";
+    QTest::newRow("unquoted") << QByteArray("CELL\r\n") << usual << QStringList{notOne};
+    QTest::newRow("two items") << QByteArray("\"A\",\"B\"\r\n") << usual << QStringList{notOne};
+    QTest::newRow("space after") << QByteArray("\"CELL\" \r\n") << usual << QStringList{notOne};
+    QTest::newRow("one quote") << QByteArray("\"\r\n") << usual << QStringList{notOne};
+    QTest::newRow("undefined bytes, each once")
+        << QByteArray("\"\x81\x9D\x81\x8D\"\r\n") << usual
+        << QStringList{"1: bytes that Windows-1252 leaves undefined: 0x81, 0x8D, 0x9D"};
+    QTest::newRow("defined high bytes")
+        << QByteArray("\"\x80\x8E\xFF\"\r\n") << usual << QStringList();
+    QTest::newRow("both") << QByteArray("\x90\n") << usual
+                          << QStringList{written + "line ends with LF alone, not CR LF",
+                                         "1: bytes that Windows-1252 leaves undefined: 0x90"};
+    QTest::newRow("0x8F") << QByteArray("\"\x8F\"\r\n") << usual
+                          << QStringList{"1: bytes that Windows-1252 leaves undefined: 0x8F"};
+    QTest::newRow("a line longer than the buffer, in the written form")
+        << "\"" + QByteArray(200, 'Q') + "\"\r\n"
+        << qsizetype(16) << QStringList();
+    QTest::newRow("an undefined byte far into a line longer than the buffer")
+        << "\"" + QByteArray(99, 'Q') + "\x9D\"\n"
+        << qsizetype(16)
+        << QStringList{written + "line ends with LF alone, not CR LF",
+                       "1: bytes that Windows-1252 leaves undefined, the first at character 101"};
+}
+
+void tst_WordList::lineFindings()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(qsizetype, bufferSize);
+    QFETCH(QStringList, findings);
+    const WordFile wordFile(file);
+    Findings found;
+    worddb::WordFileCheck check(categories, found.sink());
+    worddb::forEachLine(
+        worddb::OpenWordFile(wordFile.path),
+        [&](const worddb::Line &line) {
+            check.line(line);
+            return true;
+        },
+        bufferSize);
+    QCOMPARE(found.lines, findings);
+}
+
+void tst_WordList::itemFindings_data()
+{
+    // Item i stands on line i + 1.
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<QStringList>("findings");
+    const QStringList everyHeader = {"####Science", "####Religion",
+                                     "####Countries, Cities and Places"};
+    QTest::newRow("clean") << everyHeader + QStringList{"ATOM", "ABC", QString(25, u'Q')}
+                           << QStringList();
+    QTest::newRow("before the first header")
+        << QStringList{"STRAY"} + everyHeader
+        << QStringList{"1: \"STRAY\" stands before the first header, in no category"};
+    QTest::newRow("empty items") << everyHeader + QStringList{"", "ATOM", ""}
+                                 << QStringList{"4: empty item", "6: empty item"};
+    QTest::newRow("lengths") << everyHeader + QStringList{"AB", QString(26, u'Q'), "A B"}
+                             << QStringList{"4: \"AB\" is shorter than 3 characters",
+                                            "5: \"QQQQQQQQQQQQQQQQQQQQQQQQQQ\" is longer than 25 "
+                                            "characters (26)"};
+    QTest::newRow("a long item is shown cut short")
+        << everyHeader + QStringList{QString(41, u'Q')}
+        << QStringList{"4: \"" + QString(37, u'Q') + "...\" is longer than 25 characters (41)"};
+    QTest::newRow("an item too long to hold")
+        << everyHeader + QStringList{QString(100, u'Q'), "####" + QString(70, u'Q')}
+        << QStringList{"4: \"" + QString(37, u'Q') + "...\" is longer than 25 characters (100)",
+                       "5: header \"####" + QString(33, u'Q') +
+                           "...\" names none of the game's categories"};
+    QTest::newRow("unknown header")
+        << everyHeader + QStringList{"####Sciense", "####", "#####Science"}
+        << QStringList{"4: header \"####Sciense\" names none of the game's categories",
+                       "5: header \"####\" names none of the game's categories",
+                       "6: header \"#####Science\" names none of the game's categories"};
+    QTest::newRow("header in other letter case")
+        << QStringList{"####science", "####Religion", "####Countries, Cities and Places"}
+        << QStringList{"1: header \"####science\" differs from \"Science\" in letter case, so "
+                       "Add Word does not find it",
+                       "0: no header for the category \"Science\""};
+    QTest::newRow("categories without a header, in table order")
+        << QStringList{"####Religion"}
+        << QStringList{"0: no header for the category \"Science\"",
+                       "0: no header for the category \"Countries, Cities and Places\""};
+    QTest::newRow("a header twice is no finding")
+        << everyHeader + QStringList{"####Science"} << QStringList();
+    QTest::newRow("Windows-1252 shown as text")
+        << everyHeader + QStringList{QString::fromUtf8("É€")}
+        << QStringList{QString::fromUtf8("4: \"É€\" is shorter than 3 characters")};
+}
+
+void tst_WordList::itemFindings()
+{
+    QFETCH(QStringList, items);
+    QFETCH(QStringList, findings);
+    Findings found;
+    worddb::WordFileCheck check(categories, found.sink());
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const QByteArray bytes = worddb::encode(items[i]).value();
+        check.item(itemOn(i + 1, bytes));
+    }
+    check.finish();
+    QCOMPARE(found.lines, findings);
+}
+
+void tst_WordList::repeatedWordsInParts()
+{
+    const QStringList items = {"ATOM",        "####Science", "CELL", "ATOM", "",   "",
+                               "####Science", "cell",        "ATOM", "CELL", "ION"};
+    const QStringList inOnePart = {"4: \"ATOM\" is there already, at line 1",
+                                   "9: \"ATOM\" is there already, at line 1",
+                                   "10: \"CELL\" is there already, at line 3"};
+    for (const quint32 parts : {1u, 2u, 3u, 7u}) {
+        Findings found;
+        for (quint32 part = 0; part < parts; ++part) {
+            worddb::RepeatedWords repeated(part, parts, found.sink());
+            for (qsizetype i = 0; i < items.size(); ++i) {
+                const QByteArray bytes = items[i].toLatin1();
+                repeated.item(itemOn(i + 1, bytes));
+            }
+        }
+        // Each part finds its words in line order; together they find all.
+        QStringList sorted = found.lines;
+        std::sort(sorted.begin(), sorted.end(), [](const QString &a, const QString &b) {
+            return a.section(u':', 0, 0).toInt() < b.section(u':', 0, 0).toInt();
+        });
+        QCOMPARE(sorted, inOnePart);
+    }
+    QCOMPARE(worddb::repeatedWordParts(0), 1u);
+    QCOMPARE(worddb::repeatedWordParts(1 << 20), 1u);
+    QVERIFY(worddb::repeatedWordParts(qint64(4) << 30) > 100);
+}
+
+void tst_WordList::importList_data()
+{
+    QTest::addColumn<QByteArray>("list");
+    QTest::addColumn<QString>("category");
+    QTest::addColumn<QByteArrayList>("words");
+    QTest::addColumn<qint64>("repeated");
+    QTest::addColumn<QStringList>("refused");
+
+    const QString science = QStringLiteral("Science");
+    QTest::newRow("prepared as Add Word prepares them")
+        << QByteArray(" atom \nCell\r\nion") << science << QByteArrayList{"ATOM", "CELL", "ION"}
+        << qint64(0) << QStringList();
+    QTest::newRow("blank lines are passed over, but counted")
+        << QByteArray("\n   \n\t\r\nATOM\n\n") << science << QByteArrayList{"ATOM"} << qint64(0)
+        << QStringList();
+    QTest::newRow("a repeated word is counted once it is taken")
+        << QByteArray("atom\nATOM\n  Atom  \nCELL\n") << science << QByteArrayList{"ATOM", "CELL"}
+        << qint64(2) << QStringList();
+    QTest::newRow("Add Word's checks, in its order")
+        << QByteArray("AB\n" + QByteArray(26, 'Q') + "\nSAY \"HI\"\n\xCE\xA9MEGA\nATOM\n")
+        << science << QByteArrayList{"ATOM"} << qint64(0)
+        << QStringList{"1: Sorry ! The Word length should be in between 3 and 25.",
+                       "2: Sorry ! The Word length should be in between 3 and 25.",
+                       "3: Sorry ! The Word can not hold a double quote or a character that the "
+                       "database can not store.",
+                       "4: Sorry ! The Word can not hold a double quote or a character that the "
+                       "database can not store."};
+    QTest::newRow("UTF-8 in, Windows-1252 out")
+        << QByteArray("\xEF\xBB\xBF"
+                      "caf\xC3\xA9\n\xE2\x82\xAC"
+                      "uro\n")
+        << QStringLiteral("Food and Drinks") << QByteArrayList{"CAF\xC9", "\x80URO"} << qint64(0)
+        << QStringList();
+    QTest::newRow("a line that is not UTF-8")
+        << QByteArray("caf\xE9\nATOM\n") << science << QByteArrayList{"ATOM"} << qint64(0)
+        << QStringList{"1: not UTF-8 text"};
+    QTest::newRow("no category") << QByteArray("ATOM\n") << QString() << QByteArrayList()
+                                 << qint64(0)
+                                 << QStringList{
+                                        "1: Please fill in all the required fields first !"};
+    QTest::newRow("nothing") << QByteArray() << science << QByteArrayList() << qint64(0)
+                             << QStringList();
+}
+
+void tst_WordList::importList()
+{
+    QFETCH(QByteArray, list);
+    QFETCH(QString, category);
+    QFETCH(QByteArrayList, words);
+    QFETCH(qint64, repeated);
+    QFETCH(QStringList, refused);
+    const worddb::ImportList imported = worddb::importList(list, category);
+    QCOMPARE(QByteArrayList(imported.words.begin(), imported.words.end()), words);
+    QCOMPARE(imported.repeated, repeated);
+    QStringList refusals;
+    for (const worddb::ImportRefusal &refusal : imported.refused)
+        refusals << QString::number(refusal.line) + QStringLiteral(": ") + refusal.reason;
+    QCOMPARE(refusals, refused);
+}
+
+void tst_WordList::importWords_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QByteArray>("list");
+    QTest::addColumn<QString>("category");
+    QTest::addColumn<bool>("categoryFound");
+    QTest::addColumn<qint64>("added");
+    QTest::addColumn<qint64>("alreadyPresent");
+    QTest::addColumn<QByteArray>("written");
+
+    const QByteArray twoCategories = writtenFile({"####Science", "ATOM", "####Religion", "PRAYER"});
+    QTest::newRow("right after the header, in list order")
+        << twoCategories << QByteArray("cell\nion\n") << "Science" << true << qint64(2) << qint64(0)
+        << writtenFile({"####Science", "CELL", "ION", "ATOM", "####Religion", "PRAYER"});
+    QTest::newRow("present anywhere, or earlier in the list, is counted")
+        << writtenFile({"HYMN", "####Science", "ATOM", "####Religion", "PRAYER"})
+        << QByteArray("atom\ncell\nprayer\nhymn\nCELL\n") << "Science" << true << qint64(1)
+        << qint64(4)
+        << writtenFile({"HYMN", "####Science", "CELL", "ATOM", "####Religion", "PRAYER"});
+    QTest::newRow("first of two headers")
+        << writtenFile({"####Science", "ATOM", "####Science", "ION"}) << QByteArray("cell")
+        << "Science" << true << qint64(1) << qint64(0)
+        << writtenFile({"####Science", "CELL", "ATOM", "####Science", "ION"});
+    QTest::newRow("every item comes back written")
+        << QByteArray("EARLY,LATE\r\n####Science\n\"ATOM\",\"ION\"\r\n") << QByteArray("cell")
+        << "Science" << true << qint64(1) << qint64(0)
+        << writtenFile({"EARLY", "LATE", "####Science", "CELL", "ATOM", "ION"});
+    QTest::newRow("category with a comma")
+        << writtenFile({"####Countries, Cities and Places", "PARIS"}) << QByteArray("rome\noslo")
+        << "Countries, Cities and Places" << true << qint64(2) << qint64(0)
+        << writtenFile({"####Countries, Cities and Places", "ROME", "OSLO", "PARIS"});
+    QTest::newRow("Windows-1252 words")
+        << writtenFile({"####Food and Drinks"}) << QByteArray("caf\xC3\xA9\n") << "Food and Drinks"
+        << true << qint64(1) << qint64(0)
+        << QByteArray("\"####Food and Drinks\"\r\n\"CAF\xC9\"\r\n");
+
+    // Nothing is written in these: the file keeps its bytes, unquoted ones too.
+    const QByteArray unquoted("####Science\nATOM\n####Religion\n");
+    QTest::newRow("no header for the category") << unquoted << QByteArray("cell") << "Literature"
+                                                << false << qint64(0) << qint64(0) << unquoted;
+    QTest::newRow("header in other letter case") << unquoted << QByteArray("cell") << "science"
+                                                 << false << qint64(0) << qint64(0) << unquoted;
+    QTest::newRow("nothing new") << unquoted << QByteArray("atom\nab\n") << "Science" << true
+                                 << qint64(0) << qint64(1) << unquoted;
+}
+
+void tst_WordList::importWords()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArray, list);
+    QFETCH(QString, category);
+    QFETCH(bool, categoryFound);
+    QFETCH(qint64, added);
+    QFETCH(qint64, alreadyPresent);
+    QFETCH(QByteArray, written);
+
+    WordFile wordFile(file);
+    const worddb::ImportResult result = worddb::importWords(
+        wordFile.path, wordFile.path, worddb::importList(list, category), category);
+    QCOMPARE(result.categoryFound, categoryFound);
+    QCOMPARE(result.added, added);
+    QCOMPARE(result.alreadyPresent, alreadyPresent);
+    QCOMPARE(wordFile.bytes(), written);
+
+    // Read from one file and written to another, as from the installed list
+    // to the player's own copy: the list stays as it is.
+    WordFile source(file);
+    const QString target = source.dir.filePath(QStringLiteral("own/word.SYS"));
+    QVERIFY(QDir().mkpath(source.dir.filePath(QStringLiteral("own"))));
+    worddb::importWords(source.path, target, worddb::importList(list, category), category);
+    QCOMPARE(source.bytes(), file);
+    QCOMPARE(fileBytes(target), added > 0 ? written : QByteArray("(no file)"));
+}
+
+void tst_WordList::removeWord_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("word");
+    // A null text: remove under every header.
+    QTest::addColumn<QString>("category");
+    QTest::addColumn<qint64>("removed");
+    QTest::addColumn<QByteArray>("written");
+
+    const QByteArray twice =
+        writtenFile({"CELL", "####Science", "CELL", "ATOM", "####Religion", "CELL", "PRAYER"});
+    QTest::newRow("every item equal to it")
+        << twice << "CELL" << QString() << qint64(3)
+        << writtenFile({"####Science", "ATOM", "####Religion", "PRAYER"});
+    QTest::newRow("only under the category")
+        << twice << "CELL"
+        << "Religion" << qint64(1)
+        << writtenFile({"CELL", "####Science", "CELL", "ATOM", "####Religion", "PRAYER"});
+    QTest::newRow("under every header of the category")
+        << writtenFile({"####Science", "CELL", "####Religion", "CELL", "####Science", "CELL"})
+        << "CELL"
+        << "Science" << qint64(2)
+        << writtenFile({"####Science", "####Religion", "CELL", "####Science"});
+    QTest::newRow("exact letter case")
+        << writtenFile({"####Science", "cell", "Cell", "CELL"}) << "CELL" << QString() << qint64(1)
+        << writtenFile({"####Science", "cell", "Cell"});
+    QTest::newRow("the rest comes back written")
+        << QByteArray("####Science\nATOM,CELL\r\n  ION  \r\n") << "CELL" << QString() << qint64(1)
+        << writtenFile({"####Science", "ATOM", "ION"});
+    QTest::newRow("empty items") << writtenFile({"####Science", "", "ATOM", ""}) << "" << QString()
+                                 << qint64(2) << writtenFile({"####Science", "ATOM"});
+    QTest::newRow("Windows-1252 word")
+        << QByteArray("\"####Food and Drinks\"\r\n\"CAF\xC9\"\r\n\"TEA\"\r\n")
+        << QString::fromUtf8("CAFÉ") << QString() << qint64(1)
+        << writtenFile({"####Food and Drinks", "TEA"});
+
+    // Nothing matched: nothing is written.
+    const QByteArray unquoted("####Science\nATOM\n####Religion\nHYMN\n");
+    QTest::newRow("not there") << unquoted << "CELL" << QString() << qint64(0) << unquoted;
+    QTest::newRow("under another category") << unquoted << "HYMN"
+                                            << "Science" << qint64(0) << unquoted;
+    QTest::newRow("no header for the category") << unquoted << "ATOM"
+                                                << "Literature" << qint64(0) << unquoted;
+    QTest::newRow("not in Windows-1252")
+        << unquoted << QString::fromUtf8("ΩMEGA") << QString() << qint64(0) << unquoted;
+}
+
+void tst_WordList::removeWord()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, word);
+    QFETCH(QString, category);
+    QFETCH(qint64, removed);
+    QFETCH(QByteArray, written);
+    WordFile wordFile(file);
+    QCOMPARE(worddb::removeWord(wordFile.path, wordFile.path, word,
+                                category.isNull() ? std::nullopt : std::optional(category)),
+             removed);
+    QCOMPARE(wordFile.bytes(), written);
+}
+
+void tst_WordList::listHeadersAndWords()
+{
+    const WordFile wordFile(QByteArray("\"EARLY\"\r\n\"####Science\"\r\n\"ATOM\"\r\n\"ION\"\r\n"
+                                       "\"####\"\r\n\"\"\r\n\"####SCIENCE\"\r\n\"CAF\xC9\"\r\n"
+                                       "\"####Religion\"\r\n\"####Science\"\r\n\"CELL\"\r\n"));
+    QStringList headers;
+    worddb::forEachHeader(wordFile.path, [&](const QString &name, qint64 words) {
+        headers << QString::number(words) + u'\t' + name;
+    });
+    QCOMPARE(headers, (QStringList{"2\tScience", "1\t", QString::fromUtf8("1\tSCIENCE"),
+                                   "0\tReligion", "1\tScience"}));
+
+    const auto wordsIn = [&](const QString &category) {
+        QStringList words;
+        const bool found = worddb::forEachWordIn(wordFile.path, category,
+                                                 [&](const QString &word) { words << word; });
+        return found ? words : QStringList{"(no header)"};
+    };
+    QCOMPARE(wordsIn(QStringLiteral("science")),
+             (QStringList{"ATOM", "ION", QString::fromUtf8("CAFÉ"), "CELL"}));
+    QCOMPARE(wordsIn(QStringLiteral("Religion")), QStringList());
+    QCOMPARE(wordsIn(QString()), QStringList{""});
+    QCOMPARE(wordsIn(QStringLiteral("Literature")), QStringList{"(no header)"});
+}
+
+void tst_WordList::checkWordFile()
+{
+    Findings found;
+    Module1::initialise();
+    const std::span<const QString> gameCategories = Module1::Categories;
+    const QString odd = QStringLiteral(TAMVORY_SOURCE_DIR "/tests/rules/worddb/oddwords.SYS");
+    const QStringList expected = {
+        "1: \"STRAY\" stands before the first header, in no category",
+        "4: empty item",
+        "5: \"AB\" is shorter than 3 characters",
+        "6: \"ABCDEFGHIJKLMNOPQRSTUVWXYZ\" is longer than 25 characters (26)",
+        "7: \"PLANT\" is there already, at line 3",
+        "8: header \"####Sciense\" names none of the game's categories",
+        "9: header \"####animals and insects\" differs from \"Animals and Insects\" in letter "
+        "case, so Add Word does not find it",
+        "10: not in the written form: line ends with LF alone, not CR LF",
+        "11: not in the written form: not one item in double quotes alone on its line",
+        "12: not in the written form: blank line",
+        "13: bytes that Windows-1252 leaves undefined: 0x81",
+        "19: \"PLANT\" is there already, at line 3",
+        "23: not in the written form: last line has no CR LF at its end",
+        "0: no header for the category \"Animals and Insects\"",
+        "0: no header for the category \"Religion\"",
+    };
+    QCOMPARE(worddb::checkWordFile(odd, gameCategories, found.sink()), expected.size());
+    QCOMPARE(found.lines, expected);
+
+    // The list the game comes with is clean.
+    found.lines.clear();
+    QCOMPARE(worddb::checkWordFile(QStringLiteral(TAMVORY_SOURCE_DIR "/resources/word.SYS"),
+                                   gameCategories, found.sink()),
+             0);
+    QCOMPARE(found.lines, QStringList());
+}
+
+void tst_WordList::missingFile()
+{
+    QTemporaryDir dir;
+    const QString missing = dir.filePath(QStringLiteral("word.SYS"));
+    const auto nothing = [](auto &&...) {};
+    QVERIFY_THROWS_EXCEPTION(worddb::FileError, worddb::forEachHeader(missing, nothing));
+    QVERIFY_THROWS_EXCEPTION(worddb::FileError,
+                             worddb::forEachWordIn(missing, QStringLiteral("Science"), nothing));
+    QVERIFY_THROWS_EXCEPTION(
+        worddb::FileError,
+        worddb::importWords(missing, missing, worddb::importList("CELL", "Science"), "Science"));
+    QVERIFY_THROWS_EXCEPTION(worddb::FileError,
+                             worddb::removeWord(missing, missing, "CELL", std::nullopt));
+    QVERIFY_THROWS_EXCEPTION(worddb::FileError,
+                             worddb::checkWordFile(missing, categories, nothing));
+    QVERIFY(!QFile::exists(missing));
+}
+
+QTEST_GUILESS_MAIN(tst_WordList)
+#include "tst_wordlist.moc"

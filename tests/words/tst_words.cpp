@@ -1,0 +1,478 @@
+// The built tamvory-words, run as a shell runs it: its exit status, what it
+// prints, and the word file's bytes afterwards.
+#include "support/wordfiles.h"
+#include "words/wordsprogram.h"
+
+#include <QDir>
+#include <QTest>
+#include <memory>
+#include <sys/stat.h>
+
+class tst_Words : public QObject
+{
+    Q_OBJECT
+private slots:
+    void usageErrors_data();
+    void usageErrors();
+    void helpAndVersion();
+    void list_data();
+    void list();
+    void add_data();
+    void add();
+    void import_data();
+    void import();
+    void remove_data();
+    void remove();
+    void check_data();
+    void check();
+    void missingWordFile_data();
+    void missingWordFile();
+    void noRegularFile_data();
+    void noRegularFile();
+    void usesTheWordFileBesideItself();
+    void importsAtOnceLoseNoWord();
+};
+
+namespace {
+
+const QByteArray twoCategories = writtenFile({"####Science", "ATOM", "####Religion", "PRAYER"});
+const QByteArray unquoted("####Science\nATOM\n####Religion\nPRAYER\n");
+
+const QByteArray added("The Word has been successfully added to the database !\n");
+const QByteArray alreadyPresent("Sorry ! This Word is already present in the database.\n");
+const QByteArray wrongLength("Sorry ! The Word length should be in between 3 and 25.\n");
+const QByteArray fieldsMissing("Please fill in all the required fields first !\n");
+const QByteArray noWrittenForm("Sorry ! The Word can not hold a double quote or a character that "
+                               "the database can not store.\n");
+const QByteArray categoryNotFound("Sorry ! The category was not found in the database.\n");
+
+// Every command of a table runs on word.SYS in its folder, which starts as
+// `file`; a list to import, when there is one, is list.txt beside it.
+void addCommandColumns()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("list");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("out");
+    QTest::addColumn<QByteArray>("err");
+    // The word file's bytes afterwards.
+    QTest::addColumn<QByteArray>("written");
+}
+
+void runCommandRow()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, list);
+    QFETCH(QByteArray, input);
+    QFETCH(int, status);
+    QFETCH(QByteArray, out);
+    QFETCH(QByteArray, err);
+    QFETCH(QByteArray, written);
+    WordsProgram words;
+    words.writeFile(QStringLiteral("word.SYS"), file);
+    if (!list.isNull())
+        words.writeFile(QStringLiteral("list.txt"), list);
+    const WordsRun run = words.run(QStringList{"--word-file", "word.SYS"} + arguments, input);
+    QCOMPARE(run.err, err);
+    QCOMPARE(run.out, out);
+    QCOMPARE(run.status, status);
+    QCOMPARE(words.fileBytes(), written);
+    QCOMPARE(QDir(words.dir.path()).entryList(QDir::Files | QDir::Hidden),
+             list.isNull() ? QStringList{"word.SYS"} : (QStringList{"list.txt", "word.SYS"}));
+}
+
+const QByteArray tryHelp("Try 'tamvory-words --help' for more information.\n");
+
+} // namespace
+
+void tst_Words::usageErrors_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("reason");
+    QTest::newRow("no command") << QStringList() << QByteArray("no command given");
+    QTest::newRow("unknown command")
+        << QStringList{"show"} << QByteArray("unknown command \"show\"");
+    QTest::newRow("unknown option")
+        << QStringList{"list", "--all"} << QByteArray("Unknown option 'all'.");
+    QTest::newRow("option without its value") << QStringList{"add", "CELL", "--category"}
+                                              << QByteArray("Missing value after '--category'.");
+    QTest::newRow("list of two") << QStringList{"list", "Science", "Religion"}
+                                 << QByteArray("wrong number of arguments for list");
+    QTest::newRow("add without a word") << QStringList{"add", "--category", "Science"}
+                                        << QByteArray("wrong number of arguments for add");
+    QTest::newRow("add of two words") << QStringList{"add", "CELL", "ION", "--category", "Science"}
+                                      << QByteArray("wrong number of arguments for add");
+    QTest::newRow("add without a category")
+        << QStringList{"add", "CELL"} << QByteArray("add needs --category NAME");
+    QTest::newRow("import without a category")
+        << QStringList{"import", "-"} << QByteArray("import needs --category NAME");
+    QTest::newRow("import without a list") << QStringList{"import", "--category", "Science"}
+                                           << QByteArray("wrong number of arguments for import");
+    QTest::newRow("remove without a word")
+        << QStringList{"remove"} << QByteArray("wrong number of arguments for remove");
+    QTest::newRow("check with an argument")
+        << QStringList{"check", "Science"} << QByteArray("wrong number of arguments for check");
+    QTest::newRow("check with a category")
+        << QStringList{"check", "--category", "Science"} << QByteArray("check takes no --category");
+    QTest::newRow("list with a category")
+        << QStringList{"list", "--category", "Science"} << QByteArray("list takes no --category");
+    QTest::newRow("a category twice")
+        << QStringList{"add", "CELL", "--category", "Science", "--category", "Religion"}
+        << QByteArray("--category is given more than once");
+    QTest::newRow("a word file twice") << QStringList{"--word-file", "other.SYS", "list"}
+                                       << QByteArray("--word-file is given more than once");
+}
+
+void tst_Words::usageErrors()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, reason);
+    WordsProgram words;
+    words.writeFile(QStringLiteral("word.SYS"), twoCategories);
+    const WordsRun run = words.run(QStringList{"--word-file", "word.SYS"} + arguments);
+    QCOMPARE(run.err, "tamvory-words: " + reason + '\n' + tryHelp);
+    QCOMPARE(run.out, QByteArray());
+    QCOMPARE(run.status, 2);
+    QCOMPARE(words.fileBytes(), twoCategories);
+}
+
+void tst_Words::helpAndVersion()
+{
+    WordsProgram words;
+    const WordsRun help = words.run({"--help"});
+    QCOMPARE(help.status, 0);
+    QCOMPARE(help.err, QByteArray());
+    QVERIFY(help.out.startsWith("Usage: "));
+    for (const char *line :
+         {"  list CATEGORY ", "  add WORD --category NAME ", "  import FILE --category NAME ",
+          "  remove WORD [--category NAME] ", "  check ", "--word-file <path>"})
+        QVERIFY2(help.out.contains(line), line);
+
+    const WordsRun version = words.run({"--version"});
+    QCOMPARE(version.status, 0);
+    QCOMPARE(version.err, QByteArray());
+    QCOMPARE(version.out, QByteArray("tamvory-words " TAMVORY_VERSION "\n"));
+}
+
+void tst_Words::list_data()
+{
+    addCommandColumns();
+    const QByteArray file("\"EARLY\"\r\n\"####Science\"\r\n\"ATOM\"\r\n\"CAF\xC9\"\r\n\"####\"\r\n"
+                          "\"####Religion\"\r\n\"####SCIENCE\"\r\n\"ION\"\r\n");
+    const QByteArray none;
+    QTest::newRow("headers, in file order")
+        << file << QStringList{"list"} << none << none << 0
+        << QByteArray("2\tScience\n0\t\n0\tReligion\n1\tSCIENCE\n") << none << file;
+    QTest::newRow("words of every header of the category, in UTF-8")
+        << file << QStringList{"list", "sCIENCE"} << none << none << 0
+        << QByteArray("ATOM\nCAF\xC3\x89\nION\n") << none << file;
+    QTest::newRow("a category without words")
+        << file << QStringList{"list", "Religion"} << none << none << 0 << none << none << file;
+    QTest::newRow("a category without a header")
+        << file << QStringList{"list", "Literature"} << none << none << 1 << none
+        << QByteArray("tamvory-words: no header for the category \"Literature\"\n") << file;
+    QTest::newRow("unquoted file") << unquoted << QStringList{"list"} << none << none << 0
+                                   << QByteArray("1\tScience\n1\tReligion\n") << none << unquoted;
+    QTest::newRow("empty file") << QByteArray("") << QStringList{"list"} << none << none << 0
+                                << none << none << QByteArray("");
+}
+
+void tst_Words::list()
+{
+    runCommandRow();
+}
+
+void tst_Words::add_data()
+{
+    addCommandColumns();
+    const QByteArray none;
+    const QStringList science = {"--category", "Science"};
+    QTest::newRow("right after its header")
+        << twoCategories << QStringList{"add", "CELL"} + science << none << none << 0 << added
+        << none << writtenFile({"####Science", "CELL", "ATOM", "####Religion", "PRAYER"});
+    QTest::newRow("trimmed and in capitals")
+        << twoCategories << QStringList{"add", "  red lamp "} + science << none << none << 0
+        << added << none
+        << writtenFile({"####Science", "RED LAMP", "ATOM", "####Religion", "PRAYER"});
+    QTest::newRow("UTF-8 in, Windows-1252 in the file")
+        << twoCategories << QStringList{"add", QString::fromUtf8("café")} + science << none << none
+        << 0 << added << none
+        << QByteArray("\"####Science\"\r\n\"CAF\xC9\"\r\n\"ATOM\"\r\n\"####Religion\"\r\n"
+                      "\"PRAYER\"\r\n");
+    QTest::newRow("every item comes back written")
+        << unquoted << QStringList{"add", "HYMN", "--category", "Religion"} << none << none << 0
+        << added << none << writtenFile({"####Science", "ATOM", "####Religion", "HYMN", "PRAYER"});
+    QTest::newRow("present under another category")
+        << twoCategories << QStringList{"add", "prayer"} + science << none << none << 1 << none
+        << alreadyPresent << twoCategories;
+    QTest::newRow("too short") << twoCategories << QStringList{"add", "ab"} + science << none
+                               << none << 1 << none << wrongLength << twoCategories;
+    QTest::newRow("too long") << twoCategories << QStringList{"add", QString(26, u'q')} + science
+                              << none << none << 1 << none << wrongLength << twoCategories;
+    QTest::newRow("spaces only") << twoCategories << QStringList{"add", "   "} + science << none
+                                 << none << 1 << none << fieldsMissing << twoCategories;
+    QTest::newRow("an empty category")
+        << twoCategories << QStringList{"add", "CELL", "--category", ""} << none << none << 1
+        << none << fieldsMissing << twoCategories;
+    QTest::newRow("a double quote") << twoCategories << QStringList{"add", "say \"hi\""} + science
+                                    << none << none << 1 << none << noWrittenForm << twoCategories;
+    QTest::newRow("not in Windows-1252")
+        << twoCategories << QStringList{"add", QString::fromUtf8("ωmega")} + science << none << none
+        << 1 << none << noWrittenForm << twoCategories;
+    QTest::newRow("category in other letter case")
+        << twoCategories << QStringList{"add", "CELL", "--category", "science"} << none << none << 1
+        << none << categoryNotFound << twoCategories;
+}
+
+void tst_Words::add()
+{
+    runCommandRow();
+}
+
+void tst_Words::import_data()
+{
+    addCommandColumns();
+    const QByteArray none;
+    const QStringList science = {"--category", "Science"};
+    QTest::newRow("a list file") << twoCategories << QStringList{"import", "list.txt"} + science
+                                 << QByteArray("cell\r\n\r\n  ion \nfreind\n") << none << 0
+                                 << QByteArray("added 3, already present 0, refused 0\n") << none
+                                 << writtenFile({"####Science", "CELL", "ION", "FREIND", "ATOM",
+                                                 "####Religion", "PRAYER"});
+    QTest::newRow("standard input")
+        << twoCategories << QStringList{"import", "-"} + science << none << QByteArray("cell\nion")
+        << 0 << QByteArray("added 2, already present 0, refused 0\n") << none
+        << writtenFile({"####Science", "CELL", "ION", "ATOM", "####Religion", "PRAYER"});
+    QTest::newRow("present words are counted, refused ones told by line")
+        << twoCategories << QStringList{"import", "list.txt"} + science
+        << QByteArray("atom\nab\ncell\nPrayer\nsay \"hi\"\nCELL\ncaf\xE9\n") << none << 0
+        << QByteArray("added 1, already present 3, refused 3\n")
+        << "list.txt:2: " + wrongLength + "list.txt:5: " + noWrittenForm +
+               "list.txt:7: not UTF-8 text\n"
+        << writtenFile({"####Science", "CELL", "ATOM", "####Religion", "PRAYER"});
+    QTest::newRow("refused lines of standard input")
+        << twoCategories << QStringList{"import", "-"} + science << none << QByteArray("ab\n") << 0
+        << QByteArray("added 0, already present 0, refused 1\n")
+        << "(standard input):1: " + wrongLength << twoCategories;
+    QTest::newRow("nothing new leaves the file as it is")
+        << unquoted << QStringList{"import", "list.txt"} + science << QByteArray("atom\n") << none
+        << 0 << QByteArray("added 0, already present 1, refused 0\n") << none << unquoted;
+    QTest::newRow("no header for the category")
+        << unquoted << QStringList{"import", "list.txt", "--category", "Literature"}
+        << QByteArray("cell\n") << none << 1 << none << categoryNotFound << unquoted;
+    QTest::newRow("a list that is not there")
+        << twoCategories << QStringList{"import", "missing.txt"} + science << none << none << 1
+        << none << QByteArray("tamvory-words: missing.txt: No such file or directory\n")
+        << twoCategories;
+}
+
+void tst_Words::import()
+{
+    runCommandRow();
+}
+
+void tst_Words::remove_data()
+{
+    addCommandColumns();
+    const QByteArray none;
+    const QByteArray twice =
+        writtenFile({"CELL", "####Science", "CELL", "ATOM", "####Religion", "CELL", "PRAYER"});
+    QTest::newRow("every item equal to the prepared word")
+        << twice << QStringList{"remove", " cell "} << none << none << 0
+        << QByteArray("removed 3\n") << none
+        << writtenFile({"####Science", "ATOM", "####Religion", "PRAYER"});
+    QTest::newRow("only under the category")
+        << twice << QStringList{"remove", "cell", "--category", "Science"} << none << none << 0
+        << QByteArray("removed 1\n") << none
+        << writtenFile({"CELL", "####Science", "ATOM", "####Religion", "CELL", "PRAYER"});
+    QTest::newRow("the rest comes back written")
+        << unquoted << QStringList{"remove", "atom"} << none << none << 0
+        << QByteArray("removed 1\n") << none
+        << writtenFile({"####Science", "####Religion", "PRAYER"});
+    QTest::newRow("UTF-8 word") << QByteArray("\"####Science\"\r\n\"CAF\xC9\"\r\n")
+                                << QStringList{"remove", "café"} << none << none << 0
+                                << QByteArray("removed 1\n") << none
+                                << writtenFile({"####Science"});
+    QTest::newRow("not there") << unquoted << QStringList{"remove", "cell"} << none << none << 1
+                               << none
+                               << QByteArray("tamvory-words: \"CELL\" is not in the word file\n")
+                               << unquoted;
+    QTest::newRow("not under the category")
+        << unquoted << QStringList{"remove", "atom", "--category", "Religion"} << none << none << 1
+        << none << QByteArray("tamvory-words: \"ATOM\" is not under the category \"Religion\"\n")
+        << unquoted;
+}
+
+void tst_Words::remove()
+{
+    runCommandRow();
+}
+
+void tst_Words::check_data()
+{
+    addCommandColumns();
+    const QByteArray none;
+    QFile oddFile(QStringLiteral(TAMVORY_SOURCE_DIR "/tests/rules/worddb/oddwords.SYS"));
+    QVERIFY(oddFile.open(QIODevice::ReadOnly));
+    const QByteArray odd = oddFile.readAll();
+    QTest::newRow("every kind of finding")
+        << odd << QStringList{"check"} << none << none << 1
+        << QByteArray("1: \"STRAY\" stands before the first header, in no category\n"
+                      "4: empty item\n"
+                      "5: \"AB\" is shorter than 3 characters\n"
+                      "6: \"ABCDEFGHIJKLMNOPQRSTUVWXYZ\" is longer than 25 characters (26)\n"
+                      "7: \"PLANT\" is there already, at line 3\n"
+                      "8: header \"####Sciense\" names none of the game's categories\n"
+                      "9: header \"####animals and insects\" differs from \"Animals and Insects\" "
+                      "in letter case, so Add Word does not find it\n"
+                      "10: not in the written form: line ends with LF alone, not CR LF\n"
+                      "11: not in the written form: not one item in double quotes alone on its "
+                      "line\n"
+                      "12: not in the written form: blank line\n"
+                      "13: bytes that Windows-1252 leaves undefined: 0x81\n"
+                      "19: \"PLANT\" is there already, at line 3\n"
+                      "23: not in the written form: last line has no CR LF at its end\n"
+                      "0: no header for the category \"Animals and Insects\"\n"
+                      "0: no header for the category \"Religion\"\n")
+        << QByteArray("tamvory-words: 15 findings in word.SYS\n") << odd;
+
+    QFile shippedFile(QStringLiteral(TAMVORY_SOURCE_DIR "/resources/word.SYS"));
+    QVERIFY(shippedFile.open(QIODevice::ReadOnly));
+    const QByteArray shipped = shippedFile.readAll();
+    QTest::newRow("the shipped list is clean")
+        << shipped << QStringList{"check"} << none << none << 0 << none << none << shipped;
+}
+
+void tst_Words::check()
+{
+    runCommandRow();
+}
+
+void tst_Words::missingWordFile_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("list") << QStringList{"list"};
+    QTest::newRow("list CATEGORY") << QStringList{"list", "Science"};
+    QTest::newRow("add") << QStringList{"add", "CELL", "--category", "Science"};
+    QTest::newRow("import") << QStringList{"import", "-", "--category", "Science"};
+    QTest::newRow("remove") << QStringList{"remove", "CELL"};
+    QTest::newRow("check") << QStringList{"check"};
+}
+
+void tst_Words::missingWordFile()
+{
+    QFETCH(QStringList, arguments);
+    WordsProgram words;
+    const WordsRun run = words.run(QStringList{"--word-file", "word.SYS"} + arguments, "CELL\n");
+    QCOMPARE(run.err, QByteArray("tamvory-words: no word file at word.SYS\n"));
+    QCOMPARE(run.out, QByteArray());
+    QCOMPARE(run.status, 1);
+    // The tool never makes one.
+    QCOMPARE(
+        QDir(words.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+        QStringList());
+}
+
+void tst_Words::noRegularFile_data()
+{
+    missingWordFile_data();
+}
+
+void tst_Words::noRegularFile()
+{
+    // Refused at once, with the cause: a FIFO that no one writes would
+    // otherwise hold the tool for good.
+    QFETCH(QStringList, arguments);
+    for (const bool directory : {true, false}) {
+        WordsProgram words;
+        const QByteArray path = words.dir.filePath(QStringLiteral("word.SYS")).toLocal8Bit();
+        QVERIFY(directory ? QDir(words.dir.path()).mkdir(QStringLiteral("word.SYS"))
+                          : ::mkfifo(path.constData(), 0600) == 0);
+        const QByteArray kind = directory ? "a directory" : "a FIFO";
+        const WordsRun run =
+            words.run(QStringList{"--word-file", "word.SYS"} + arguments, "CELL\n");
+        QCOMPARE(run.err,
+                 "tamvory-words: the word file is no regular file word.SYS: " + kind + '\n');
+        QCOMPARE(run.out, QByteArray());
+        QCOMPARE(run.status, 1);
+    }
+}
+
+void tst_Words::usesTheWordFileBesideItself()
+{
+    // A copy of the program, with a word file beside it, run from elsewhere.
+    WordsProgram words;
+    const QString program = words.dir.filePath(QStringLiteral("tamvory-words"));
+    QVERIFY(QFile::copy(QStringLiteral(TAMVORY_WORDS_PROGRAM), program));
+    words.writeFile(QStringLiteral("word.SYS"), twoCategories);
+    QTemporaryDir elsewhere;
+    words.workingDirectory = elsewhere.path();
+
+    WordsRun run = words.run({"add", "cell", "--category", "Science"}, QByteArray(), program);
+    QCOMPARE(run.out, added);
+    QCOMPARE(run.status, 0);
+    QCOMPARE(words.fileBytes(),
+             writtenFile({"####Science", "CELL", "ATOM", "####Religion", "PRAYER"}));
+    run = words.run({"list"}, QByteArray(), program);
+    QCOMPARE(run.out, QByteArray("2\tScience\n1\tReligion\n"));
+
+    QVERIFY(QFile::remove(words.dir.filePath(QStringLiteral("word.SYS"))));
+    run = words.run({"list"}, QByteArray(), program);
+    QCOMPARE(run.status, 1);
+    QCOMPARE(run.err, "tamvory-words: no word file at " +
+                          QDir(words.dir.path()).filePath(QStringLiteral("word.SYS")).toUtf8() +
+                          '\n');
+}
+
+void tst_Words::importsAtOnceLoseNoWord()
+{
+    // Four imports into one file at the same moment: each is one locked save,
+    // so every word of every list ends up in the file.
+    // A file large enough for the saves to overlap.
+    QStringList filler;
+    for (int i = 0; i < 100000; ++i)
+        filler << QStringLiteral("FILLER%1").arg(i);
+    const QByteArray before =
+        writtenFile(QStringList{"####Science"} + filler + QStringList{"####Religion", "PRAYER"});
+    WordsProgram words;
+    words.writeFile(QStringLiteral("word.SYS"), before);
+    constexpr int lists = 4;
+    constexpr int wordsEach = 300;
+    std::vector<std::unique_ptr<QProcess>> imports;
+    for (int list = 0; list < lists; ++list) {
+        QByteArray listBytes;
+        for (int i = 0; i < wordsEach; ++i)
+            listBytes += "WORD" + QByteArray(1, char('A' + list)) + QByteArray::number(i) + '\n';
+        auto &process = imports.emplace_back(std::make_unique<QProcess>());
+        process->setWorkingDirectory(words.dir.path());
+        process->start(QStringLiteral(TAMVORY_WORDS_PROGRAM),
+                       {"--word-file", "word.SYS", "import", "-", "--category", "Religion"});
+        QVERIFY(process->waitForStarted());
+        process->write(listBytes);
+        process->closeWriteChannel();
+    }
+    for (auto &process : imports) {
+        QVERIFY(process->waitForFinished(60000));
+        QCOMPARE(process->readAllStandardError(), QByteArray());
+        QCOMPARE(process->readAllStandardOutput(),
+                 QByteArray("added 300, already present 0, refused 0\n"));
+        QCOMPARE(process->exitCode(), 0);
+    }
+    const QByteArray file = words.fileBytes();
+    QCOMPARE(file.count("\r\n"), before.count("\r\n") + lists * wordsEach);
+    for (int list = 0; list < lists; ++list) {
+        for (int i = 0; i < wordsEach; ++i) {
+            const QByteArray line =
+                "\"WORD" + QByteArray(1, char('A' + list)) + QByteArray::number(i) + "\"\r\n";
+            QVERIFY2(file.contains(line), line.constData());
+        }
+    }
+    QVERIFY(file.startsWith(before.first(before.size() - writtenFile({"PRAYER"}).size())));
+    QVERIFY(file.endsWith(writtenFile({"PRAYER"})));
+}
+
+QTEST_GUILESS_MAIN(tst_Words)
+#include "tst_words.moc"
