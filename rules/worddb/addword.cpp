@@ -55,8 +55,10 @@ public:
     AddWordEdit(const QString &word, const QString &category)
         : wordBytes(*writableBytes(word)), wordLine(writtenLine(wordBytes))
     {
-        // A category that Windows-1252 cannot hold names no header of the file.
-        if (const std::optional<QByteArray> name = encode(category)) {
+        // A category that Windows-1252 cannot hold names no header of the
+        // file, nor does one whose header is too long to hold.
+        const std::optional<QByteArray> name = encode(category);
+        if (name && name->size() + 4 <= longestItem) {
             header = "####" + *name;
             // Nor does one that the written form cannot hold name a written line.
             if (writableBytes(category))

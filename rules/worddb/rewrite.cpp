@@ -232,6 +232,10 @@ RewriteOutcome rewriteItems(const OpenWordFile &source, int target, WordFileEdit
                 out.writeItem(added);
         }
     }
+    // A file read to its end that held fewer or more bytes than when it was
+    // opened was changed while it was read.
+    if (reader.offset() != source.stamp().size)
+        throw FileChanged("the word file changed its size while it was read");
     after.clear();
     if (!edit.finish(after))
         return RewriteOutcome::Refused;
@@ -259,17 +263,21 @@ RewriteOutcome rewriteWordFile(const QString &sourcePath, const QString &targetP
             QSaveFile file(targetPath);
             if (!file.open(QIODevice::WriteOnly))
                 fail(targetPath, "cannot write the new word file", file.errorString());
+            // The target is held to the state it had when it was opened, or
+            // to being missing: a refusal, too, stands only on what is there.
+            const auto throwIfChanged = [&] {
+                const std::optional<FileStamp> now = stampOf(targetPath);
+                if (targetBefore ? !now || *now != source.stamp() : now.has_value())
+                    throw FileChanged("the word file changed while it was saved");
+            };
             if (rewriteItems(source, file.handle(), edit) == RewriteOutcome::Refused) {
+                throwIfChanged();
                 file.cancelWriting();
                 return RewriteOutcome::Refused;
             }
             if (::fdatasync(file.handle()) != 0)
                 failWithErrno(targetPath, "cannot sync the new word file", errno);
-            // The target is held to the state it had when it was opened, or
-            // to being missing.
-            const std::optional<FileStamp> now = stampOf(targetPath);
-            if (targetBefore ? !now || *now != source.stamp() : now.has_value())
-                throw FileChanged("the word file changed while it was saved");
+            throwIfChanged();
             if (!file.commit())
                 fail(targetPath, "cannot put the new word file in place", file.errorString());
             syncFolder(folder);

@@ -30,7 +30,7 @@ void ItemReader::loadBlock(qsizetype at)
     char lastBlock[blockSize];
     if (end - bytes < blockSize) {
         std::memset(lastBlock, 0, blockSize);
-        std::memcpy(lastBlock, bytes, end - bytes);
+        std::memcpy(lastBlock, bytes, std::size_t(end - bytes));
         bytes = lastBlock;
     }
     quint64 quoteOrLineEnd = 0;
@@ -93,7 +93,7 @@ void appendWrittenItem(QByteArray &out, QByteArrayView item)
     char *line = out.data() + at;
     line[0] = '"';
     if (!item.isEmpty())
-        std::memcpy(line + 1, item.data(), item.size());
+        std::memcpy(line + 1, item.data(), std::size_t(item.size()));
     std::memcpy(line + 1 + item.size(), "\"\r\n", 3);
 }
 
@@ -135,7 +135,7 @@ bool isWrittenForm(QByteArrayView bytes)
         const qsizetype length = std::min<qsizetype>(64, size - at);
         if (length < 64) {
             std::memset(padded, 0, sizeof padded);
-            std::memcpy(padded, block, length);
+            std::memcpy(padded, block, std::size_t(length));
             block = padded;
         }
         const quint64 quote = bitsOf(block, '"');
@@ -172,7 +172,7 @@ qsizetype findBytes(QByteArrayView haystack, QByteArrayView needle)
             _mm_and_si128(_mm_cmpeq_epi8(atSecond, second), _mm_cmpeq_epi8(atLast, final))));
         for (; candidates; candidates &= candidates - 1) {
             const qsizetype start = at + std::countr_zero(candidates);
-            if (std::memcmp(text + start, needle.data(), needle.size()) == 0)
+            if (std::memcmp(text + start, needle.data(), std::size_t(needle.size())) == 0)
                 return start;
         }
     }

@@ -96,7 +96,8 @@ public:
         // The next such byte and the start of its line are found once and kept
         // until the reading has passed it, so each byte is searched only once.
         if (!nextMark || pos > nextMark) {
-            const void *found = pos == end ? nullptr : std::memchr(pos, byte, end - pos);
+            const void *found =
+                pos == end ? nullptr : std::memchr(pos, byte, std::size_t(end - pos));
             nextMark = found ? static_cast<const char *>(found) : end;
             markLine = nextMark;
             while (found && markLine != pos && !isLineEnd(markLine[-1]))

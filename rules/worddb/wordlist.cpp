@@ -189,8 +189,7 @@ constexpr qsizetype wordBlockSize = 1 << 16;
 void RepeatedWords::item(const Item &item)
 {
     // Empty items and headers have findings of their own, or none.
-    if (item.size == 0 || !item.whole() || isHeader(item.head) ||
-        (parts > 1 && qHash(item.head) % parts != part))
+    if (repeatedWordCost(item) == 0 || (parts > 1 && qHash(item.head) % parts != part))
         return;
     if (const auto first = firstLine.constFind(item.head); first != firstLine.cend())
         report({item.line, QStringLiteral("%1 is there already, at line %2")
@@ -212,19 +211,31 @@ QByteArrayView RepeatedWords::kept(QByteArrayView item)
     return QByteArrayView(at, item.size());
 }
 
-quint32 repeatedWordParts(qint64 fileSize)
+namespace {
+constexpr qint64 repeatedWordsMemory = qint64(32) << 20;
+// A table entry, with its share of the table's free places.
+constexpr qint64 repeatedWordEntry = 40;
+} // namespace
+
+qint64 repeatedWordCost(const Item &item)
 {
-    // A word costs its copy and its table entry about two and a half times the
-    // bytes of its line: 16 MB of the file take some 40 MB.
-    constexpr qint64 bytesPerPart = 16 << 20;
-    return quint32(std::max<qint64>(1, (fileSize + bytesPerPart - 1) / bytesPerPart));
+    if (item.size == 0 || !item.whole() || isHeader(item.head))
+        return 0;
+    return repeatedWordEntry + item.size;
 }
 
-} // namespace worddb
+quint32 repeatedWordParts(qint64 totalCost)
+{
+    return quint32(
+        std::max<qint64>(1, (totalCost + repeatedWordsMemory - 1) / repeatedWordsMemory));
+}
+
+qint64 largestFileForOnePart()
+{
+    return repeatedWordsMemory * 2 / (repeatedWordEntry + 1);
+}
 
 // ---- reading and rewriting the word file ----
-
-namespace worddb {
 
 namespace {
 
@@ -493,15 +504,21 @@ qint64 checkWordFile(const QString &wordFilePath, std::span<const QString> categ
     const OpenWordFile linesFile(wordFilePath);
     const OpenWordFile itemsFile(wordFilePath);
     WordFileReader items(itemsFile, WordFileReader::LineNumbers::Count);
-    const quint32 parts = repeatedWordParts(linesFile.stamp().size);
+    // A small file is looked at for words found twice in the same reading;
+    // for a larger one, the reading tells how many parts it needs.
+    const bool onePart = linesFile.stamp().size <= largestFileForOnePart();
+    qint64 cost = 0;
     {
-        RepeatedWords repeated(0, parts, counted);
+        RepeatedWords repeated(0, 1, counted);
         Item item;
         bool itemAhead = items.next(item);
         const auto itemsUpTo = [&](qint64 line) {
             for (; itemAhead && item.line <= line; itemAhead = items.next(item)) {
                 check.item(item);
-                repeated.item(item);
+                if (onePart)
+                    repeated.item(item);
+                else
+                    cost += repeatedWordCost(item);
             }
         };
         forEachLine(linesFile, [&](const Line &line) {
@@ -512,7 +529,8 @@ qint64 checkWordFile(const QString &wordFilePath, std::span<const QString> categ
         // Items the lines did not reach, in a file that grew meanwhile.
         itemsUpTo(std::numeric_limits<qint64>::max());
     }
-    for (quint32 part = 1; part < parts; ++part) {
+    const quint32 parts = onePart ? 0 : repeatedWordParts(cost);
+    for (quint32 part = 0; part < parts; ++part) {
         RepeatedWords repeated(part, parts, counted);
         forEachItem(
             wordFilePath, [&](const Item &item) { repeated.item(item); },

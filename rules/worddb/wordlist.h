@@ -135,14 +135,22 @@ private:
     QHash<QByteArrayView, qint64> firstLine;
 };
 
-// How many parts RepeatedWords needs for a file of this size.
-quint32 repeatedWordParts(qint64 fileSize);
+// What keeping an item costs RepeatedWords, in bytes of memory: its copy and
+// its table entry; nothing for one it does not keep.
+qint64 repeatedWordCost(const Item &item);
+// How many parts keep each RepeatedWords within 32 MiB, for items that cost
+// this much in all.
+quint32 repeatedWordParts(qint64 totalCost);
+// The largest file whose items fit in one part, whatever they are: the items
+// cost the most for their bytes in the file when each is one byte followed by
+// a comma.
+qint64 largestFileForOnePart();
 
 // Runs the whole check over the word file and reports its findings: those of
-// the lines and items in line order, then, on a file that needs more than one
-// part for RepeatedWords, the words found twice in the other parts, part by
-// part, and last those of the file as a whole. Returns how many there were.
-// Throws FileError.
+// the lines and items in line order, and last those of the file as a whole. A
+// file larger than largestFileForOnePart() is read again for the words found
+// twice, once for each part, and those findings come before the last ones.
+// Returns how many there were. Throws FileError.
 qint64 checkWordFile(const QString &wordFilePath, std::span<const QString> categories,
                      const FindingSink &report);
 

@@ -36,6 +36,20 @@ bool isLineEnd(char c)
     return c == '\r' || c == '\n';
 }
 
+// The first byte from `from` on that is the byte, or `to`.
+const char *find(const char *from, const char *to, char byte)
+{
+    const void *found = std::memchr(from, byte, std::size_t(to - from));
+    return found ? static_cast<const char *>(found) : to;
+}
+
+// The first line end from `from` on, or `to`.
+const char *firstLineEnd(const char *from, const char *to)
+{
+    const char *lf = find(from, to, '\n');
+    return find(from, lf, '\r');
+}
+
 // The last line end in the bytes, or -1.
 qsizetype lastLineEnd(const char *bytes, qsizetype size)
 {
@@ -95,7 +109,7 @@ OpenWordFile::~OpenWordFile()
 
 WordFileReader::WordFileReader(const OpenWordFile &file, LineNumbers lines, qsizetype bufferSize)
     : fd(file.descriptor()), path(file.path()), countLines(lines == LineNumbers::Count),
-      buffer(std::size_t(std::max<qsizetype>(bufferSize, 8)))
+      buffer(std::max<qsizetype>(bufferSize, 8))
 {
 }
 
@@ -134,12 +148,17 @@ void WordFileReader::fill()
 
 qint64 WordFileReader::lineAt(const char *at)
 {
+    // A CR followed by an LF ends its line there, so only the LF counts.
     const char *bufferEnd = buffer.data() + used;
-    for (; counted < at; ++counted) {
-        if (*counted == '\n' ||
-            (*counted == '\r' && (counted + 1 == bufferEnd || counted[1] != '\n')))
+    while (counted < at) {
+        const char *found = firstLineEnd(counted, at);
+        if (found == at)
+            break;
+        if (*found == '\n' || found + 1 == bufferEnd || found[1] != '\n')
             ++line;
+        counted = found + 1;
     }
+    counted = at;
     return line;
 }
 
@@ -298,10 +317,15 @@ struct LineStats
         if (size == 0)
             first = bytes[0];
         last = bytes[count - 1];
-        for (qsizetype i = 0; i < count; ++i) {
-            quotes += bytes[i] == '"' ? 1 : 0;
-            if (firstUndefined < 0 && isUndefinedInWindows1252(bytes[i]))
-                firstUndefined = size + i;
+        const char *end = bytes + count;
+        for (const char *quote = bytes; (quote = find(quote, end, '"')) != end; ++quote)
+            ++quotes;
+        if (firstUndefined < 0) {
+            const char *undefined = end;
+            for (const char byte : {'\x81', '\x8D', '\x8F', '\x90', '\x9D'})
+                undefined = find(bytes, undefined, byte);
+            if (undefined != end)
+                firstUndefined = size + (undefined - bytes);
         }
         size += count;
     }
@@ -312,7 +336,7 @@ struct LineStats
 void forEachLine(const OpenWordFile &file, const std::function<bool(const Line &)> &onLine,
                  qsizetype bufferSize)
 {
-    std::vector<char> buffer(std::size_t(std::max<qsizetype>(bufferSize, 8)));
+    ReadBuffer buffer(std::max<qsizetype>(bufferSize, 8));
     const auto capacity = qsizetype(buffer.size());
     qint64 bufferOffset = 0;
     qsizetype used = 0;
@@ -383,9 +407,8 @@ void forEachLine(const OpenWordFile &file, const std::function<bool(const Line &
 
     refill(0);
     for (;;) {
-        qsizetype at = start;
-        while (at < used && !isLineEnd(buffer[std::size_t(at)]))
-            ++at;
+        const qsizetype at =
+            firstLineEnd(buffer.data() + start, buffer.data() + used) - buffer.data();
         if (at == used) {
             if (endOfFile) {
                 if (start < used || longLine)

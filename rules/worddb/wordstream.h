@@ -12,6 +12,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -25,6 +26,25 @@ inline constexpr qsizetype longestItem = 64;
 // The reading buffer. A line longer than this is read in parts, cut between
 // its items; an item longer than this is passed over in the file.
 inline constexpr qsizetype readBufferSize = qsizetype(1) << 20;
+
+// The reading buffer's bytes, left unset until the file fills them: setting a
+// megabyte first would cost as much as reading a small file.
+class ReadBuffer
+{
+public:
+    explicit ReadBuffer(qsizetype size)
+        : bytes(std::make_unique_for_overwrite<char[]>(std::size_t(size))), count(size)
+    {
+    }
+    char *data() { return bytes.get(); }
+    const char *data() const { return bytes.get(); }
+    qsizetype size() const { return count; }
+    char operator[](std::size_t at) const { return bytes[at]; }
+
+private:
+    std::unique_ptr<char[]> bytes;
+    qsizetype count;
+};
 
 // One item of the file.
 struct Item
@@ -133,6 +153,9 @@ public:
     const Chunk &chunk() const { return current; }
     const Item &longItem() const { return longOne; }
     bool nextInChunk(Item &item);
+    // Where the reading stands in the file: at its end, once next() or
+    // nextChunk() has returned false, how many bytes the file held.
+    qint64 offset() const { return bufferOffset + consumed; }
     // The whole buffer's bytes from the chunk's start on: a chunk of Lines is
     // followed there by the next line end when there is one in the buffer.
     QByteArrayView bufferFromChunk() const;
@@ -158,7 +181,7 @@ private:
     int fd;
     QString path;
     bool countLines;
-    std::vector<char> buffer;
+    ReadBuffer buffer;
     qsizetype used = 0;     // bytes in the buffer
     qsizetype consumed = 0; // of them, handed out in chunks
     qint64 bufferOffset = 0;

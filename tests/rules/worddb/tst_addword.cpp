@@ -2,6 +2,7 @@
 #include "rules/worddb/wordfile.h"
 #include "support/wordfiles.h"
 
+#include <QScopeGuard>
 #include <QTest>
 
 using worddb::AddWordOutcome;
@@ -175,6 +176,16 @@ void tst_AddWord::addWord_data()
         << writtenFile({"####Countries, Cities and Places", "PARIS"}) << "ROME"
         << "Countries, Cities and Places" << added
         << writtenFile({"####Countries, Cities and Places", "ROME", "PARIS"});
+    const QByteArray longItem(100, 'L');
+    QTest::newRow("item too long to show comes back whole")
+        << QByteArray("\"####Science\"\r\n\"" + longItem + "\"\r\n" + longItem + " , \"ION\"\r\n")
+        << "CELL"
+        << "Science" << added
+        << QByteArray("\"####Science\"\r\n\"CELL\"\r\n\"" + longItem + "\"\r\n\"" + longItem +
+                      "\"\r\n\"ION\"\r\n");
+    QTest::newRow("header too long to hold names no category")
+        << writtenFile({"####Science" + QString(60, u' '), "ATOM"}) << "CELL"
+        << "Science" + QString(60, u' ') << AddWordOutcome::CategoryNotFound << QByteArray();
     QTest::newRow("lower-case word does not block")
         << writtenFile({"####Science", "cell", "Cell"}) << "CELL"
         << "Science" << added << writtenFile({"####Science", "CELL", "cell", "Cell"});
@@ -216,6 +227,26 @@ void tst_AddWord::addWord_data()
         << "Science" << AddWordOutcome::FieldsMissing << QByteArray();
 }
 
+namespace {
+
+// The same items in the other form: a file in the written form with LF line
+// ends, which the save reads item by item, or the items of any other file in
+// the written form, which the save searches line by line.
+QByteArray inTheOtherForm(const QByteArray &file)
+{
+    if (worddb::isWrittenForm(file)) {
+        QByteArray withLf = file;
+        return withLf.replace("\r\n", "\n");
+    }
+    QByteArray written;
+    worddb::ItemReader reader(file);
+    while (!reader.atEnd())
+        worddb::appendWrittenItem(written, reader.next());
+    return written;
+}
+
+} // namespace
+
 void tst_AddWord::addWord()
 {
     QFETCH(QByteArray, file);
@@ -223,9 +254,19 @@ void tst_AddWord::addWord()
     QFETCH(QString, category);
     QFETCH(AddWordOutcome, outcome);
     QFETCH(QByteArray, written);
-    const worddb::AddWordResult result = worddb::addWord(file, word, category);
-    QCOMPARE(result.outcome, outcome);
-    QCOMPARE(result.wordFile, written);
+    // Both forms answer to the same row, read with the full buffer and with
+    // one so small that lines and items fall across its edges.
+    for (const QByteArray &form : {file, inTheOtherForm(file)}) {
+        for (const qsizetype bufferSize : {qsizetype(1) << 20, qsizetype(16)}) {
+            const auto where = qScopeGuard([&] {
+                if (QTest::currentTestFailed())
+                    qWarning() << "in" << form << "with a buffer of" << bufferSize;
+            });
+            const worddb::AddWordResult result = worddb::addWord(form, word, category, bufferSize);
+            QCOMPARE(result.outcome, outcome);
+            QCOMPARE(result.wordFile, written);
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_AddWord)

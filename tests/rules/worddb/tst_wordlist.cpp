@@ -24,6 +24,7 @@ private slots:
     void removeWord();
     void listHeadersAndWords();
     void checkWordFile();
+    void checkLargeFileInParts();
     void missingFile();
 };
 
@@ -221,8 +222,11 @@ void tst_WordList::repeatedWordsInParts()
         QCOMPARE(sorted, inOnePart);
     }
     QCOMPARE(worddb::repeatedWordParts(0), 1u);
-    QCOMPARE(worddb::repeatedWordParts(1 << 20), 1u);
-    QVERIFY(worddb::repeatedWordParts(qint64(4) << 30) > 100);
+    QCOMPARE(worddb::repeatedWordParts(32 << 20), 1u);
+    QCOMPARE(worddb::repeatedWordParts((32 << 20) + 1), 2u);
+    // The costliest file for its size: one-byte words, each followed by a comma.
+    QVERIFY(worddb::repeatedWordCost(itemOn(1, "Q")) * worddb::largestFileForOnePart() / 2 <=
+            qint64(32 << 20));
 }
 
 void tst_WordList::importList_data()
@@ -478,6 +482,34 @@ void tst_WordList::checkWordFile()
                                    gameCategories, found.sink()),
              0);
     QCOMPARE(found.lines, QStringList());
+}
+
+void tst_WordList::checkLargeFileInParts()
+{
+    // Too large for one part: the words found twice are looked for in more
+    // readings, and all of them are found, each once.
+    Module1::initialise();
+    QStringList items;
+    for (const QString &category : Module1::Categories)
+        items << "####" + category;
+    for (int i = 0; items.size() < 200000; ++i)
+        items << QStringLiteral("WORD%1").arg(i);
+    const QStringList twice = {"WORD5", "WORD77777", "WORD123456", "WORD5"};
+    items << twice;
+    const WordFile wordFile(writtenFile(items));
+    QVERIFY(wordFile.bytes().size() > worddb::largestFileForOnePart());
+
+    Findings found;
+    QCOMPARE(worddb::checkWordFile(wordFile.path, Module1::Categories, found.sink()), 4);
+    QStringList expected;
+    for (qsizetype i = 0; i < twice.size(); ++i)
+        expected << QStringLiteral("%1: \"%2\" is there already, at line %3")
+                        .arg(200001 + i)
+                        .arg(twice[i])
+                        .arg(items.indexOf(twice[i]) + 1);
+    found.lines.sort();
+    expected.sort();
+    QCOMPARE(found.lines, expected);
 }
 
 void tst_WordList::missingFile()

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QPushButton>
+#include <sys/stat.h>
 
 class tst_Faults : public QObject
 {
@@ -26,7 +27,7 @@ namespace {
 
 const QString snv = QStringLiteral("Simple Nouns and Verbs");
 
-enum class Place { Missing, Folder, EmptyFile };
+enum class Place { Missing, Folder, EmptyFile, Fifo, Device };
 
 void makePlace(Place place)
 {
@@ -36,6 +37,12 @@ void makePlace(Place place)
         QFile file(Module1::WordFilePath);
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
+    // A FIFO that no one writes, and a link to a device that never ends:
+    // refused at once rather than waited on or read for good.
+    if (place == Place::Fifo)
+        QCOMPARE(::mkfifo(QFile::encodeName(Module1::WordFilePath).constData(), 0600), 0);
+    if (place == Place::Device)
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), Module1::WordFilePath));
 }
 
 QByteArray fileBytes()
@@ -88,6 +95,8 @@ void tst_Faults::newGameWithoutAWordFile_data()
     QTest::addColumn<ShownMessage>("message");
     QTest::newRow("missing") << Place::Missing << newGameError;
     QTest::newRow("a folder in its place") << Place::Folder << newGameError;
+    QTest::newRow("a FIFO in its place") << Place::Fifo << newGameError;
+    QTest::newRow("a link to /dev/zero in its place") << Place::Device << newGameError;
     QTest::newRow("empty")
         << Place::EmptyFile
         << ShownMessage{QMessageBox::Information, QStringLiteral("No word found !"),
@@ -121,6 +130,8 @@ void tst_Faults::addWordWithoutAWordFile_data()
     QTest::addColumn<Place>("place");
     QTest::addColumn<ShownMessage>("message");
     QTest::newRow("a folder in its place") << Place::Folder << unexpectedError;
+    QTest::newRow("a FIFO in its place") << Place::Fifo << unexpectedError;
+    QTest::newRow("a link to /dev/zero in its place") << Place::Device << unexpectedError;
     QTest::newRow("empty") << Place::EmptyFile
                            << ShownMessage{QMessageBox::Critical, QStringLiteral("Error !"),
                                            QStringLiteral("Sorry ! The category was not found in "
