@@ -34,11 +34,11 @@ install_as() {
 # Every file in DESTDIR exactly once, and nothing else.
 programs=(tamvory tamvory-words)
 expected=(
-    usr/$lib/word.SYS
-    usr/share/applications/$app_id.desktop
-    usr/share/metainfo/$app_id.metainfo.xml
-    usr/share/icons/hicolor/48x48/apps/$app_id.png
-    usr/share/icons/hicolor/96x96/apps/$app_id.png
+    "usr/$lib/word.SYS"
+    "usr/share/applications/$app_id.desktop"
+    "usr/share/metainfo/$app_id.metainfo.xml"
+    "usr/share/icons/hicolor/48x48/apps/$app_id.png"
+    "usr/share/icons/hicolor/96x96/apps/$app_id.png"
 )
 for program in "${programs[@]}"; do
     expected+=("usr/$bin/$program" "usr/$lib/$program" "usr/share/man/man6/$program.6")

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Drives the game's real windows on a private Xvfb, as a player would, for
 # the screenshots and the package test. Source it, then:
 #   start_xvfb FOLDER      start an Xvfb (its number and pid kept in FOLDER), set DISPLAY
