@@ -1,3 +1,4 @@
+#include "rules/game/module1.h"
 #include "windows/game/form1.h"
 
 #include <QApplication>
@@ -5,6 +6,9 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    Module1::setProgramNames();
+    // A Wayland compositor matches the window to its desktop entry, and so its icon, by this id.
+    QGuiApplication::setDesktopFileName(QStringLiteral(TAMVORY_DESKTOP_ID));
     Form1 window;
     window.show();
     return app.exec();

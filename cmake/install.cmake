@@ -1,24 +1,46 @@
-# A desktop install: the program and its word file share a folder of their
-# own, PREFIX/lib/tamvory, started through PREFIX/bin/tamvory.
-set(app_id example.quinbel.Tamvory)
-set(program_dir lib/tamvory)
+# A desktop install: the programs and the installed word list share a folder
+# of their own, PREFIX/lib/tamvory, and the commands in PREFIX/bin are links to
+# them. The programs look for word.SYS beside themselves, which the links do
+# not change. The Debian package puts the commands in /usr/games and the folder
+# at /usr/lib/games/tamvory.
+set(TAMVORY_COMMAND_DIR bin CACHE STRING "Folder of the commands, below the prefix")
+set(TAMVORY_PROGRAM_DIR lib/tamvory CACHE STRING "Folder of the programs and the word list, below the prefix")
+set(app_id com.example.quinbel.tamvory)
 
-install(TARGETS tamvory RUNTIME DESTINATION ${program_dir})
-install(PROGRAMS resources/desktop/tamvory.sh DESTINATION bin RENAME tamvory)
+# The window tells a Wayland compositor which desktop entry it belongs to.
+target_compile_definitions(tamvory PRIVATE TAMVORY_DESKTOP_ID="${app_id}")
+
+set(programs tamvory tamvory-words)
+install(TARGETS ${programs} RUNTIME DESTINATION ${TAMVORY_PROGRAM_DIR})
+cmake_path(RELATIVE_PATH TAMVORY_PROGRAM_DIR BASE_DIRECTORY ${TAMVORY_COMMAND_DIR}
+           OUTPUT_VARIABLE command_to_program)
+foreach(program IN LISTS programs)
+    install(CODE "
+        set(command \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${TAMVORY_COMMAND_DIR}/${program}\")
+        message(STATUS \"Installing: \${command}\")
+        file(MAKE_DIRECTORY \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${TAMVORY_COMMAND_DIR}\")
+        file(CREATE_LINK \"${command_to_program}/${program}\" \"\${command}\" SYMBOLIC)
+        list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${CMAKE_INSTALL_PREFIX}/${TAMVORY_COMMAND_DIR}/${program}\")
+    ")
+endforeach()
+
 install(FILES resources/desktop/${app_id}.desktop DESTINATION share/applications)
 install(FILES resources/desktop/${app_id}.metainfo.xml DESTINATION share/metainfo)
 install(FILES resources/pictures/icon.png
         DESTINATION share/icons/hicolor/48x48/apps RENAME ${app_id}.png)
 install(FILES resources/pictures/icon@2x.png
         DESTINATION share/icons/hicolor/96x96/apps RENAME ${app_id}.png)
+install(FILES man/tamvory.6 man/tamvory-words.6 DESTINATION share/man/man6)
 
-# The word file holds the player's own words: an install over an earlier one
-# keeps it as it is.
+# A word list already beside an installed program may hold the player's own
+# words: an install over an earlier one keeps it as it is. file(INSTALL) puts
+# DESTDIR in front of the folder itself, so only the test for the file that is
+# there names it.
 install(CODE "
-    set(word_dir \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${program_dir}\")
-    if(EXISTS \"\${word_dir}/word.SYS\")
-        message(STATUS \"Keeping the word file: \${word_dir}/word.SYS\")
+    set(word_dir \"\${CMAKE_INSTALL_PREFIX}/${TAMVORY_PROGRAM_DIR}\")
+    if(EXISTS \"\$ENV{DESTDIR}\${word_dir}/word.SYS\")
+        message(STATUS \"Keeping the word list: \$ENV{DESTDIR}\${word_dir}/word.SYS\")
     else()
-        file(INSTALL \"${CMAKE_CURRENT_SOURCE_DIR}/resources/word.SYS\" DESTINATION \"\${word_dir}\")
+        file(INSTALL \"${PROJECT_SOURCE_DIR}/resources/word.SYS\" DESTINATION \"\${word_dir}\")
     endif()
 ")

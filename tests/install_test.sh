@@ -1,53 +1,90 @@
 #!/usr/bin/env bash
 # Checks that the build keeps a player's word file, then installs the built
-# game into a temporary prefix, checks the desktop files,
-# starts the installed program offscreen, and installs again over a word file
-# the player has changed.
-#   install_test.sh BUILD_DIR SOURCE_DIR
+# game as a packager does (DESTDIR and the prefix /usr) and as a player does
+# (into a prefix of their own): every file lands once, in its place, the
+# desktop files validate, the installed command starts the program, and an
+# install over an earlier one keeps the word list the player has changed.
+#   install_test.sh BUILD_DIR SOURCE_DIR COMMAND_DIR PROGRAM_DIR
+# COMMAND_DIR and PROGRAM_DIR are the build's folders below the prefix (bin and
+# lib/tamvory, or games and lib/games/tamvory in the Debian package).
 set -euo pipefail
-build=$1 source=$2
-app_id=example.quinbel.Tamvory
-prefix=$(mktemp -d)
-trap 'kill "${pid:-}" 2>/dev/null || true; rm -rf "$prefix"' EXIT
+build=$1 source=$2 bin=$3 lib=$4
+app_id=com.example.quinbel.tamvory
+work=$(mktemp -d)
+trap 'kill "${pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # The build puts the shipped words beside the program only when no word file is there.
-printf '"MINE"\r\n' >"$prefix/word.SYS"
-cmake -DSOURCE="$source/resources/word.SYS" -DDESTINATION="$prefix/word.SYS" \
+printf '"MINE"\r\n' >"$work/word.SYS"
+cmake -DSOURCE="$source/resources/word.SYS" -DDESTINATION="$work/word.SYS" \
     -P "$source/cmake/copy_if_missing.cmake"
-[ "$(cat "$prefix/word.SYS")" = $'"MINE"\r' ] || fail "the build's copy overwrote a word file"
+[ "$(cat "$work/word.SYS")" = $'"MINE"\r' ] || fail "the build's copy overwrote a word file"
 [ -s "$build/word.SYS" ] || fail "the build put no word file beside the program"
 
-cmake --install "$build" --prefix "$prefix" >/dev/null
+prefix=$work/prefix
+# As a packager installs (into DESTDIR, for the prefix /usr), or as a player does.
+install_as() {
+    case $1 in
+    packager) DESTDIR=$work/dest cmake --install "$build" --prefix /usr >/dev/null ;;
+    player) cmake --install "$build" --prefix "$prefix" >/dev/null ;;
+    esac
+}
 
-program=$prefix/lib/tamvory/tamvory
-[ -x "$program" ] || fail "no program in lib/tamvory"
-cmp -s "$prefix/lib/tamvory/word.SYS" "$source/resources/word.SYS" || fail "word file not installed beside the program"
-[ -x "$prefix/bin/tamvory" ] || fail "no launcher in bin"
-desktop-file-validate "$prefix/share/applications/$app_id.desktop" || fail "desktop entry does not validate"
-appstreamcli validate --no-net "$prefix/share/metainfo/$app_id.metainfo.xml" >/dev/null ||
+# Every file in DESTDIR exactly once, and nothing else.
+programs=(tamvory tamvory-words)
+expected=(
+    "usr/$lib/word.SYS"
+    "usr/share/applications/$app_id.desktop"
+    "usr/share/metainfo/$app_id.metainfo.xml"
+    "usr/share/icons/hicolor/48x48/apps/$app_id.png"
+    "usr/share/icons/hicolor/96x96/apps/$app_id.png"
+)
+for program in "${programs[@]}"; do
+    expected+=("usr/$bin/$program" "usr/$lib/$program" "usr/share/man/man6/$program.6")
+done
+install_as packager
+diff <(printf '%s\n' "${expected[@]}" | sort) <(cd "$work/dest" && find . ! -type d | cut -c3- | sort) ||
+    fail "DESTDIR holds other files than those expected"
+cmp -s "$work/dest/usr/$lib/word.SYS" "$source/resources/word.SYS" ||
+    fail "word list not installed beside the program"
+for program in "${programs[@]}"; do
+    link=$work/dest/usr/$bin/$program
+    [[ "$(readlink "$link")" != /* && "$(readlink -f "$link")" = "$work/dest/usr/$lib/$program" ]] ||
+        fail "usr/$bin/$program is not a relative link to the program"
+done
+desktop-file-validate "$work/dest/usr/share/applications/$app_id.desktop" ||
+    fail "desktop entry does not validate"
+appstreamcli validate --pedantic --no-net "$work/dest/usr/share/metainfo/$app_id.metainfo.xml" ||
     fail "AppStream metadata does not validate"
-icon=$prefix/share/icons/hicolor/48x48/apps/$app_id.png
+icon=$work/dest/usr/share/icons/hicolor/48x48/apps/$app_id.png
 [ "$(od -An -tx1 -j16 -N8 "$icon" | tr -d ' \n')" = 0000003000000030 ] || fail "icon is not 48 x 48"
 
-# The launcher starts the program in its own folder; it keeps running until closed.
-(cd / && QT_QPA_PLATFORM=offscreen exec "$prefix/bin/tamvory") &
+install_as player
+program=$prefix/$lib/tamvory
+[ -x "$program" ] || fail "no program in $lib"
+
+# The command starts the program in its own folder; it keeps running until closed.
+(cd / && QT_QPA_PLATFORM=offscreen exec "$prefix/$bin/tamvory") &
 pid=$!
 for _ in $(seq 50); do
     [ "$(readlink "/proc/$pid/exe" 2>/dev/null)" = "$program" ] && break
     sleep 0.1
 done
-[ "$(readlink "/proc/$pid/exe" 2>/dev/null)" = "$program" ] || fail "the launcher did not start $program"
+[ "$(readlink "/proc/$pid/exe" 2>/dev/null)" = "$program" ] || fail "the command did not start $program"
 sleep 1
 kill -0 "$pid" 2>/dev/null || fail "the installed program ended by itself"
 kill "$pid"
 wait "$pid" 2>/dev/null || true
 pid=
 
-# Words the player added survive an install over the old one.
-printf '"MY OWN WORD"\r\n' >>"$prefix/lib/tamvory/word.SYS"
-cp "$prefix/lib/tamvory/word.SYS" "$prefix/expected"
-cmake --install "$build" --prefix "$prefix" >/dev/null
-cmp -s "$prefix/lib/tamvory/word.SYS" "$prefix/expected" || fail "a second install overwrote the word file"
+# Words the player added survive an install over the old one, in DESTDIR too.
+for installer in packager player; do
+    word_file=$work/dest/usr/$lib/word.SYS
+    [ "$installer" = player ] && word_file=$prefix/$lib/word.SYS
+    printf '"MY OWN WORD"\r\n' >>"$word_file"
+    cp "$word_file" "$work/expected"
+    install_as "$installer"
+    cmp -s "$word_file" "$work/expected" || fail "a second install by the $installer overwrote $word_file"
+done
 echo "1 passed, 0 failed"

@@ -198,7 +198,8 @@ int main(int argc, char *argv[])
 {
     QCoreApplication application(argc, argv);
     qInstallMessageHandler(printReason);
-    QCoreApplication::setApplicationName(programName);
+    // The game's names, which find the player's own copy of the word file.
+    Module1::setProgramNames();
     QCoreApplication::setApplicationVersion(QStringLiteral(TAMVORY_VERSION));
 
     QCommandLineParser parser;

@@ -3,8 +3,15 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace Module1 {
+
+void setProgramNames()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Quinbel"));
+    QCoreApplication::setApplicationName(QStringLiteral("tamvory"));
+}
 
 void initialise()
 {
@@ -25,7 +32,14 @@ void initialise()
         Categories[i] = QString::fromLatin1(names[i]);
     SelectedCategory = QStringLiteral("Simple Nouns and Verbs");
     WordLengthSetting = QStringLiteral("Random");
-    WordFilePath = wordFilePathIn(QCoreApplication::applicationDirPath());
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    // QFileInfo::isWritable asks access(2) for W_OK, which creates nothing; the
+    // player's folder is only named here, and made by the first added word.
+    const WordFilePaths paths =
+        wordFilePathsFor(programFolder, QFileInfo(programFolder).isWritable(),
+                         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    WordFilePath = paths.wordFilePath;
+    InstalledWordFilePath = paths.installedWordFilePath;
 }
 
 QString wordFileToRead()
@@ -38,6 +52,14 @@ QString wordFileToRead()
 QString wordFilePathIn(const QString &programFolder)
 {
     return programFolder + QDir::separator() + QStringLiteral("word.SYS");
+}
+
+WordFilePaths wordFilePathsFor(const QString &programFolder, bool programFolderWritable,
+                               const QString &appDataFolder)
+{
+    if (programFolderWritable)
+        return {wordFilePathIn(programFolder), QString()};
+    return {wordFilePathIn(appDataFolder), wordFilePathIn(programFolder)};
 }
 
 } // namespace Module1

@@ -10,21 +10,42 @@ namespace Module1 {
 inline std::array<QString, 11> Categories;
 inline QString SelectedCategory;
 inline QString WordLengthSetting;
-// The word file the game reads and Add Word rewrites.
-inline QString WordFilePath;
-// Set only when the program's folder is not writable: the installed list, which
-// is read until the player's own copy WordFilePath exists.
-inline QString InstalledWordFilePath;
+inline QString WordFilePath;          // the word file the game reads and Add Word rewrites
+inline QString InstalledWordFilePath; // set only when the program's folder is not writable: the
+                                      // installed list, which is read until the player's own
+                                      // copy WordFilePath exists
+
+// Gives the running program the game's organization and application names,
+// of which QStandardPaths::AppDataLocation, where a player's own copy of the
+// word file is kept, is made: the game and tamvory-words call it first, so
+// they find the same copy.
+void setProgramNames();
+
+// The start-up step run by the main window's Load: fills the category table
+// and sets the defaults. It touches no file: whether the program's folder is
+// writable is asked of the system (access(2)), not tried.
+void initialise();
+
 // WordFilePath when it exists or when InstalledWordFilePath is empty, else
 // InstalledWordFilePath.
 QString wordFileToRead();
 
-// The start-up step run by the main window's Load: fills the category table
-// and sets the defaults. It touches no file.
-void initialise();
-
 // The word file's path for a program folder: the separator is appended as it
 // is, so a folder that already ends in one gives two in a row.
 QString wordFilePathIn(const QString &programFolder);
+
+struct WordFilePaths
+{
+    QString wordFilePath;
+    QString installedWordFilePath;
+};
+
+// Where the word file is. Beside the program when its folder is writable, as
+// a build folder, an install in the player's home or a copy on a stick are;
+// else, for an install in a system folder, the player's own copy in
+// appDataFolder, read from the installed list beside the program until the
+// first added word makes it.
+WordFilePaths wordFilePathsFor(const QString &programFolder, bool programFolderWritable,
+                               const QString &appDataFolder);
 
 } // namespace Module1
