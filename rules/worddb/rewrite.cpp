@@ -24,8 +24,12 @@ constexpr int attempts = 5;
 constexpr qsizetype freshBufferSize = qsizetype(1) << 20;
 constexpr qint64 writebackStep = qint64(8) << 20;
 
-// The new file, written as runs copied from the old one by their place in it
-// and bytes written afresh, each flushed when the other kind comes.
+// The new file, written as runs of the old one's bytes and bytes written
+// afresh, each flushed when the other kind comes. A run that stands in the
+// reading buffer is written from there, so each byte is read from the file
+// once: a copy in the kernel would read the same pages a second time. Only
+// the bytes of an item too long for the buffer are copied by their place in
+// the old file.
 class Output final : public RewriteOutput
 {
 public:
@@ -36,7 +40,8 @@ public:
 
     void copyLines(QByteArrayView lines) override
     {
-        copyRange(current.offset + (lines.data() - current.bytes.data()), lines.size());
+        copyRange(current.offset + (lines.data() - current.bytes.data()), lines.size(),
+                  lines.data());
     }
     void writeItem(QByteArrayView item) override
     {
@@ -62,12 +67,15 @@ public:
         const char *end = begin + buffered.size();
         if (at > begin && at[-1] == '"' && end - at - item.size >= 3 &&
             std::memcmp(at + item.size, "\"\r\n", 3) == 0)
-            copyRange(item.offset - 1, item.size + 4);
+            copyRange(item.offset - 1, item.size + 4, at - 1);
         else if (item.whole())
             writeItem(item.head);
         else
             writeAroundCopy(item);
     }
+
+    // Before the reader moves on: the run in its buffer is written out.
+    void endChunk() { flushRun(); }
 
     void finish()
     {
@@ -88,15 +96,20 @@ private:
         fresh.append(bytes);
         flushFreshWhenFull();
     }
-    void copyRange(qint64 from, qint64 size)
+    // The old file's bytes from `from` on; `buffered` is where they stand in
+    // the reading buffer, or null when they are not there.
+    void copyRange(qint64 from, qint64 size, const char *buffered = nullptr)
     {
         flushFresh();
-        if (runSize > 0 && runStart + runSize == from) {
+        const bool follows = runSize > 0 && runStart + runSize == from &&
+                             (runBytes ? buffered == runBytes + runSize : !buffered);
+        if (follows) {
             runSize += size;
         } else {
             flushRun();
             runStart = from;
             runSize = size;
+            runBytes = buffered;
         }
         // Copied as the reading goes, so the disk is busy writing while the
         // rest is read, rather than all at once at the end.
@@ -123,6 +136,7 @@ private:
     QByteArray fresh;
     qint64 runStart = 0;
     qint64 runSize = 0;
+    const char *runBytes = nullptr; // the run in the reading buffer, if it is there
     bool kernelCopy = true;
     qint64 sinceWriteback = 0;
     std::vector<char> bounce;
@@ -156,6 +170,12 @@ void Output::writeAll(const char *bytes, qint64 size)
 
 void Output::flushRun()
 {
+    if (runBytes) {
+        writeAll(runBytes, runSize);
+        runSize = 0;
+        runBytes = nullptr;
+        return;
+    }
     off_t from = off_t(runStart);
     qint64 left = runSize;
     runSize = 0;
@@ -290,7 +310,11 @@ RewriteOutcome rewriteItems(const OpenWordFile &source, int target, WordFileEdit
                                                   : WordFileReader::LineNumbers::Skip,
                           bufferSize);
     QByteArrayList after;
-    while (reader.nextChunk()) {
+    for (;;) {
+        // What stands in the reading buffer is written before it is refilled.
+        out.endChunk();
+        if (!reader.nextChunk())
+            break;
         const Chunk &chunk = reader.chunk();
         out.setChunk(chunk);
         if (chunk.kind == Chunk::Lines && isWrittenForm(chunk.bytes)) {

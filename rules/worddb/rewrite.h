@@ -34,7 +34,7 @@ class RewriteOutput
 {
 public:
     // Lines of the chunk handed to WordFileEdit::writtenLines, as they stand:
-    // copied from the old file, in the kernel where it can.
+    // written from the reading buffer they were read into.
     virtual void copyLines(QByteArrayView lines) = 0;
     // An item in the written form: in double quotes, then CR LF.
     virtual void writeItem(QByteArrayView item) = 0;
