@@ -1,5 +1,7 @@
 #include "rules/game/module1.h"
 
+#include "rules/worddb/rewrite.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -44,9 +46,9 @@ void initialise()
 
 QString wordFileToRead()
 {
-    return InstalledWordFilePath.isEmpty() || QFileInfo::exists(WordFilePath)
+    return InstalledWordFilePath.isEmpty()
                ? WordFilePath
-               : InstalledWordFilePath;
+               : worddb::fileToRead(InstalledWordFilePath, WordFilePath);
 }
 
 QString wordFilePathIn(const QString &programFolder)

@@ -105,30 +105,17 @@ public:
             outcome = AddWordOutcome::AlreadyPresent;
             return LinesAction::Refuse;
         }
-        const qsizetype found =
-            inserted || headerLine.isEmpty() ? -1 : findBytes(lines, headerLine);
-        if (found < 0) {
+        if (!inserted && !headerLine.isEmpty() &&
+            copyWithItemsAfterLine(lines, headerLine, {wordBytes}, out))
+            inserted = true;
+        else
             out.copyLines(lines);
-            return LinesAction::Done;
-        }
-        const qsizetype afterHeader = found + headerLine.size();
-        out.copyLines(lines.first(afterHeader));
-        out.writeItem(wordBytes);
-        out.copyLines(lines.sliced(afterHeader));
-        inserted = true;
         return LinesAction::Done;
     }
 
     AddWordOutcome outcome = AddWordOutcome::Added;
 
 private:
-    static QByteArray writtenLine(QByteArrayView item)
-    {
-        QByteArray line;
-        appendWrittenItem(line, item);
-        return line;
-    }
-
     QByteArray wordBytes;
     QByteArray wordLine;
     std::optional<QByteArray> header;

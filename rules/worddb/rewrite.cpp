@@ -349,6 +349,25 @@ RewriteOutcome rewriteItems(const OpenWordFile &source, int target, WordFileEdit
     return RewriteOutcome::Replaced;
 }
 
+bool copyWithItemsAfterLine(QByteArrayView lines, QByteArrayView line, const QByteArrayList &items,
+                            RewriteOutput &out)
+{
+    const qsizetype found = findBytes(lines, line);
+    if (found < 0)
+        return false;
+    const qsizetype afterLine = found + line.size();
+    out.copyLines(lines.first(afterLine));
+    for (const QByteArray &item : items)
+        out.writeItem(item);
+    out.copyLines(lines.sliced(afterLine));
+    return true;
+}
+
+QString fileToRead(const QString &sourcePath, const QString &targetPath)
+{
+    return stampOf(targetPath) ? targetPath : sourcePath;
+}
+
 RewriteOutcome rewriteWordFile(const QString &sourcePath, const QString &targetPath,
                                WordFileEdit &edit)
 {
@@ -362,14 +381,14 @@ RewriteOutcome rewriteWordFile(const QString &sourcePath, const QString &targetP
 
     for (int attempt = 1;; ++attempt) {
         try {
-            const std::optional<FileStamp> targetBefore = stampOf(targetPath);
-            OpenWordFile source(targetBefore ? targetPath : sourcePath);
+            OpenWordFile source(fileToRead(sourcePath, targetPath));
+            const bool readTarget = source.path() == targetPath;
             NewFileBeside file(targetPath);
             // The target is held to the state it had when it was opened, or
             // to being missing: a refusal, too, stands only on what is there.
             const auto throwIfChanged = [&] {
                 const std::optional<FileStamp> now = stampOf(targetPath);
-                if (targetBefore ? !now || *now != source.stamp() : now.has_value())
+                if (readTarget ? !now || *now != source.stamp() : now.has_value())
                     throw FileChanged("the word file changed while it was saved");
             };
             if (rewriteItems(source, file.descriptor(), edit) == RewriteOutcome::Refused) {

@@ -43,6 +43,12 @@ protected:
     ~RewriteOutput() = default;
 };
 
+// Writes lines all in the written form through `out`, with the items right
+// after the first of them that is `line`. False, with nothing written, when
+// no line is `line`.
+bool copyWithItemsAfterLine(QByteArrayView lines, QByteArrayView line, const QByteArrayList &items,
+                            RewriteOutput &out);
+
 // One edit of a word file, applied item by item.
 class WordFileEdit
 {
@@ -102,6 +108,10 @@ enum class RewriteOutcome { Replaced, Refused };
 // left beside it. Throws FileError for any failure, logged with its cause.
 RewriteOutcome rewriteWordFile(const QString &sourcePath, const QString &targetPath,
                                WordFileEdit &edit);
+
+// The file a rewrite from sourcePath to targetPath reads: the target, once it
+// is there.
+QString fileToRead(const QString &sourcePath, const QString &targetPath);
 
 // The rewrite's own work between two open files, with no lock, sync or
 // rename: reads source from its start and writes the edited file into the

@@ -1,13 +1,9 @@
 #include "rules/worddb/wordfile.h"
 
-#include "rules/worddb/wordstream.h"
-
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <bit>
-#include <cerrno>
 #include <cstring>
-#include <unistd.h>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -97,6 +93,13 @@ void appendWrittenItem(QByteArray &out, QByteArrayView item)
     std::memcpy(line + 1 + item.size(), "\"\r\n", 3);
 }
 
+QByteArray writtenLine(QByteArrayView item)
+{
+    QByteArray line;
+    appendWrittenItem(line, item);
+    return line;
+}
+
 bool WrittenFormBlocks::checkLast(quint64 &lineFeeds, qsizetype &blockAt)
 {
     // The last bytes, fewer than 64, classed from a copy filled up with zero
@@ -143,23 +146,6 @@ qsizetype findBytes(QByteArrayView haystack, QByteArrayView needle)
 #endif
     const qsizetype rest = haystack.sliced(at).indexOf(needle);
     return rest < 0 ? -1 : at + rest;
-}
-
-QByteArray readWordFile(const QString &path)
-{
-    const OpenWordFile file(path);
-    QByteArray bytes;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t got = ::read(file.descriptor(), buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            failWithErrno(path, "cannot read the word file", errno);
-        if (got == 0)
-            return bytes;
-        bytes.append(buffer, got);
-    }
 }
 
 void fail(const QString &path, const char *what, const QString &cause)

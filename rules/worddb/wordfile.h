@@ -176,6 +176,9 @@ QStringList readItems(QByteArrayView bytes);
 // The written form of one item: the item in double quotes on a line of its
 // own, ended by CR LF.
 void appendWrittenItem(QByteArray &out, QByteArrayView item);
+// The written form of one item alone: the line a search of a file in the
+// written form looks for.
+QByteArray writtenLine(QByteArrayView item);
 
 // True when the bytes are all in the written form: each line a double quote,
 // bytes that are no double quote, CR or LF, a double quote, CR and LF. Each
@@ -273,11 +276,6 @@ struct FileError : std::runtime_error
 {
     using std::runtime_error::runtime_error;
 };
-
-// The whole file, copied, for files known to be small; it is open only during
-// the call. Throws FileError when the file is missing, unreadable or no
-// regular file.
-QByteArray readWordFile(const QString &path);
 
 // Logs why an operation on the word file failed, with the path and the
 // system's own text for the cause, and throws FileError. The game's messages

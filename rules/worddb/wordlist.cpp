@@ -257,20 +257,6 @@ QString itemText(const Item &item)
     return item.whole() ? decode(item.head) : decode(item.head) + QStringLiteral("...");
 }
 
-QByteArray writtenLine(QByteArrayView item)
-{
-    QByteArray line;
-    appendWrittenItem(line, item);
-    return line;
-}
-
-// The file a rewrite from sourcePath to targetPath reads: the target, once it
-// is there.
-QString fileToRead(const QString &sourcePath, const QString &targetPath)
-{
-    return stampOf(targetPath) ? targetPath : sourcePath;
-}
-
 } // namespace
 
 void forEachHeader(const QString &wordFilePath,
@@ -347,17 +333,10 @@ public:
     {
         if (changed)
             return LinesAction::Refuse;
-        const qsizetype found = inserted ? -1 : findBytes(lines, headerLine);
-        if (found < 0) {
+        if (!inserted && copyWithItemsAfterLine(lines, headerLine, words, out))
+            inserted = true;
+        else
             out.copyLines(lines);
-            return LinesAction::Done;
-        }
-        const qsizetype afterHeader = found + headerLine.size();
-        out.copyLines(lines.first(afterHeader));
-        for (const QByteArray &word : std::as_const(words))
-            out.writeItem(word);
-        out.copyLines(lines.sliced(afterHeader));
-        inserted = true;
         return LinesAction::Done;
     }
 

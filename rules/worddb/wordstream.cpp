@@ -435,4 +435,21 @@ void forEachLine(const OpenWordFile &file, const std::function<bool(const Line &
     }
 }
 
+QByteArray readWordFile(const QString &path)
+{
+    const OpenWordFile file(path);
+    QByteArray bytes;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(file.descriptor(), buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            failWithErrno(path, "cannot read the word file", errno);
+        if (got == 0)
+            return bytes;
+        bytes.append(buffer, got);
+    }
+}
+
 } // namespace worddb

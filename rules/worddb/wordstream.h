@@ -227,6 +227,11 @@ struct Line
     qint64 firstUndefinedByte;
 };
 
+// The whole file, copied, for files known to be small; it is open only during
+// the call. Throws FileError when the file is missing, unreadable or no
+// regular file.
+QByteArray readWordFile(const QString &path);
+
 // Calls onLine with every line of the file, in order, until it returns false.
 // Lines without a byte (a file's last line end is followed by none) are not
 // passed. Throws FileError when the file cannot be read.

@@ -1,4 +1,5 @@
 #include "rules/worddb/wordfile.h"
+#include "rules/worddb/wordstream.h"
 
 #include <QDir>
 #include <QFile>

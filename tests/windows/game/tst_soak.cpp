@@ -6,7 +6,7 @@
 // TAMVORY_SOAK_SEED=<seed> repeats a run.
 #include "support/dialogwindows.h"
 
-#include "rules/worddb/wordfile.h"
+#include "rules/worddb/wordstream.h"
 #include "windows/settings/frmsettings.h"
 #include "windows/worddb/frmaddword.h"
 
