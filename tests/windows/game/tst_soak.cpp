@@ -326,6 +326,10 @@ private:
         } else if (word.size() < 3 || word.size() > 25) {
             QCOMPARE(shown[0].text,
                      QStringLiteral("Sorry ! The Word length should be in between 3 and 25."));
+        } else if (word.startsWith(u"####")) {
+            QCOMPARE(shown[0].text, QStringLiteral("Sorry ! The Word can not begin with \"####\", "
+                                                   "which starts a category in the database."));
+            ++happened["header refused"];
         } else if (items.contains(word)) {
             QCOMPARE(shown[0].text,
                      QStringLiteral("Sorry ! This Word is already present in the database."));
