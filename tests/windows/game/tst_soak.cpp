@@ -203,9 +203,8 @@ private:
             QList<int> found;
             for (int i = 0; i < 26; ++i) {
                 const bool inTheWord =
-                    std::any_of(before.word.begin(), before.word.end(), [i](QChar c) {
-                        return uncoveringTile(c) == QChar(u'A' + i);
-                    });
+                    std::any_of(before.word.begin(), before.word.end(),
+                                [i](QChar c) { return uncoveringTile(c) == QChar(u'A' + i); });
                 if (before.visible[i] && (!ofTheWord || inTheWord))
                     found << i;
             }
