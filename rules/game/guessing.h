@@ -3,6 +3,7 @@
 
 #include <QChar>
 #include <QString>
+#include <optional>
 
 struct GuessOutcome
 {
@@ -10,8 +11,14 @@ struct GuessOutcome
     bool matched;
 };
 
-// Uncovers, with the capital, every position whose character in upper case is
-// the guessed capital.
+// The tile, A to Z, that uncovers the character: the capital of its letter
+// with any accent set aside (É, è and Ë by E, Ç by C, Å by A). Nothing for a
+// character that no tile uncovers: a space, a digit, a mark, a "?", or a
+// letter that is no accented A to Z (Æ, ß, Ø).
+std::optional<QChar> uncoveringTile(QChar character);
+
+// Uncovers every position that the guessed capital's tile uncovers, showing
+// the word's own letter there in capitals (É for é).
 GuessOutcome applyGuess(const QString &currentWord, const QString &mask, QChar capital);
 
 // The counters are label captions: read as decimal numbers ("00" is 0) and

@@ -1,5 +1,6 @@
 #include "rules/game/newgame.h"
 
+#include "rules/game/guessing.h"
 #include "rules/worddb/wordfile.h"
 
 #include <QRandomGenerator>
@@ -13,6 +14,15 @@
 bool HasHiddenLetters(const QString &text)
 {
     return text.contains(u'?');
+}
+
+bool HasHiddenLetters(const QString &mask, const QString &word)
+{
+    for (qsizetype p = 0; p < mask.size(); ++p) {
+        if (mask[p] == u'?' && (p >= word.size() || word[p] != u'?'))
+            return true;
+    }
+    return false;
 }
 
 LengthClass lengthClassNamed(const QString &wordLengthSetting)
@@ -236,10 +246,10 @@ qsizetype drawIndex(double r, qsizetype n)
 
 QString maskWord(const QString &word)
 {
-    QString mask(word.size(), u'?');
-    for (qsizetype i = 0; i < word.size(); ++i) {
-        if (word[i] == u' ')
-            mask[i] = u' ';
+    QString mask = word;
+    for (QChar &character : mask) {
+        if (uncoveringTile(character))
+            character = u'?';
     }
     return mask;
 }

@@ -13,6 +13,10 @@ class QRandomGenerator;
 
 // True when the text holds at least one "?": the masked word of a running game.
 bool HasHiddenLetters(const QString &text);
+// True when the masked word still hides a position of the word: a "?" where
+// the word has none of its own, which is shown from the start and hides
+// nothing. For a word without a "?" the same as HasHiddenLetters(mask).
+bool HasHiddenLetters(const QString &mask, const QString &word);
 
 enum class LengthClass { Small, Medium, Long, Random, None };
 
@@ -95,7 +99,9 @@ std::optional<QString> drawWord(const QString &wordFilePath, const QString &sele
 // The candidate a random value 0 <= r < 1 picks among n: the integer part of r * n.
 qsizetype drawIndex(double r, qsizetype n);
 
-// One "?" for every character of the word but its spaces, which stay spaces.
+// One "?" for every character of the word that a tile uncovers (see
+// uncoveringTile); every other one, a space, a digit, a mark or a "?" of the
+// word's own, is shown as it is.
 QString maskWord(const QString &word);
 
 // The masked word as a screen reader tells it: how many letters it has and,

@@ -2,7 +2,9 @@
 
 #include "rules/worddb/rewrite.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -30,7 +32,13 @@ QString preparedWord(const QString &typed)
         ++first;
     while (last > first && typed[last - 1] == u' ')
         --last;
-    return typed.sliced(first, last - first).toUpper();
+    QString word = typed.sliced(first, last - first);
+    for (QChar &letter : word) {
+        const QChar capital = letter.toUpper();
+        if (capital != letter && (capital.unicode() < 0x80 || encode(QString(capital))))
+            letter = capital;
+    }
+    return word;
 }
 
 std::optional<AddWordOutcome> refusalBeforeReading(const QString &word, const QString &category)
@@ -39,6 +47,11 @@ std::optional<AddWordOutcome> refusalBeforeReading(const QString &word, const QS
         return AddWordOutcome::FieldsMissing;
     if (word.size() < shortestWord || word.size() > longestWord)
         return AddWordOutcome::WrongLength;
+    if (word.startsWith(u"####"))
+        return AddWordOutcome::StartsAsHeader;
+    if (std::any_of(word.begin(), word.end(),
+                    [](QChar c) { return c.category() == QChar::Other_Control; }))
+        return AddWordOutcome::ControlCharacter;
     if (!writableBytes(word))
         return AddWordOutcome::NoWrittenForm;
     return std::nullopt;
@@ -160,12 +173,34 @@ AddWordResult addWord(QByteArrayView wordFile, const QString &word, const QStrin
     return {AddWordOutcome::Added, written};
 }
 
+namespace {
+
+// Runs the edit over the file with what it would write thrown away: true when
+// it refuses.
+bool refusedBy(const QString &path, AddWordEdit &edit)
+{
+    const OpenWordFile file(path);
+    const int discard = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (discard < 0)
+        failWithErrno(QStringLiteral("/dev/null"), "cannot open", errno);
+    const RewriteOutcome outcome = rewriteItems(file, discard, edit);
+    ::close(discard);
+    return outcome == RewriteOutcome::Refused;
+}
+
+} // namespace
+
 AddWordOutcome saveWord(const QString &sourcePath, const QString &targetPath, const QString &word,
                         const QString &category)
 {
     if (const std::optional<AddWordOutcome> refusal = refusalBeforeReading(word, category))
         return *refusal;
     AddWordEdit edit(word, category);
+    // The rewrite makes the target's folder and lock before it reads; until the
+    // player's own copy exists, the list it is made from, which only an
+    // upgrade replaces, tells first whether there is anything to write.
+    if (!stampOf(targetPath) && refusedBy(sourcePath, edit))
+        return edit.outcome;
     if (rewriteWordFile(sourcePath, targetPath, edit) == RewriteOutcome::Refused)
         return edit.outcome;
     return AddWordOutcome::Added;

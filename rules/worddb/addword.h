@@ -13,19 +13,25 @@ enum class AddWordOutcome {
     Added,
     FieldsMissing,    // no word, or no category chosen
     WrongLength,      // fewer than 3 or more than 25 characters
+    StartsAsHeader,   // begins with "####", so it would stand in the file as a header
+    ControlCharacter, // holds a tab, a NUL or another control character (C0, DEL or C1)
     NoWrittenForm,    // the file could not give the word back as it is
     AlreadyPresent,   // an item of the file equals the word
     CategoryNotFound, // no header names the category exactly
 };
 
 // The word as the save stores it: without the spaces before and after it, and
-// in capitals. Only spaces are taken off; a tab stays part of the word.
+// in capitals. Only spaces are taken off; a tab stays part of the word (and
+// refuses it). Each letter is upper-cased on its own, so the word keeps its
+// length: ß, whose capital is two letters, stays ß, and so does a letter
+// whose capital Windows-1252 cannot hold (µ, whose capital is Greek).
 QString preparedWord(const QString &typed);
 
 // Why the prepared word cannot go under the category, as far as the word file
-// need not be read to tell: empty fields, then the length, then a character
-// that the written form cannot hold (a double quote, a line end, or one that
-// Windows-1252 lacks). Empty when the file is to be read.
+// need not be read to tell: empty fields, then the length, then a beginning
+// of "####", then a control character, then a character that the written
+// form cannot hold (a double quote, or one that Windows-1252 lacks). Empty
+// when the file is to be read.
 std::optional<AddWordOutcome> refusalBeforeReading(const QString &word, const QString &category);
 
 struct AddWordResult
@@ -47,8 +53,10 @@ AddWordResult addWord(QByteArrayView wordFile, const QString &word, const QStrin
 // then one pass over the word file that reads sourcePath (targetPath once that
 // exists) and puts the new file in targetPath's place, as
 // worddb::rewriteWordFile does: locked, read again if another program changed
-// it, and on disk before it returns Added. Throws FileError when the file
-// cannot be read or rewritten.
+// it, and on disk before it returns Added. While targetPath is missing (a
+// player's own copy not made yet), sourcePath is read once first, without the
+// lock, so that a refused word makes neither targetPath's folder nor its lock
+// file. Throws FileError when the file cannot be read or rewritten.
 AddWordOutcome saveWord(const QString &sourcePath, const QString &targetPath, const QString &word,
                         const QString &category);
 

@@ -11,6 +11,11 @@ QString outcomeMessage(AddWordOutcome outcome)
         return QStringLiteral("Please fill in all the required fields first !");
     case AddWordOutcome::WrongLength:
         return QStringLiteral("Sorry ! The Word length should be in between 3 and 25.");
+    case AddWordOutcome::StartsAsHeader:
+        return QStringLiteral("Sorry ! The Word can not begin with \"####\", which starts a "
+                              "category in the database.");
+    case AddWordOutcome::ControlCharacter:
+        return QStringLiteral("Sorry ! The Word can not hold a tab or another control character.");
     case AddWordOutcome::NoWrittenForm:
         return QStringLiteral("Sorry ! The Word can not hold a double quote or a character that "
                               "the database can not store.");

@@ -54,12 +54,13 @@ inline void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     QTest::keyClick(QApplication::focusWidget(), key, modifiers);
 }
 
-// QTest types only ASCII; other text goes in as a paste would put it.
+// QTest types only printable ASCII; other text, a tab among it, goes in as a
+// paste would put it.
 inline void type(QLineEdit *box, const QString &text)
 {
     bool ascii = true;
     for (QChar c : text)
-        ascii = ascii && c.unicode() < 0x80;
+        ascii = ascii && c.unicode() >= 0x20 && c.unicode() < 0x7F;
     if (ascii)
         QTest::keyClicks(box, text);
     else

@@ -45,6 +45,10 @@ const QByteArray fieldsMissing("Please fill in all the required fields first !\n
 const QByteArray noWrittenForm("Sorry ! The Word can not hold a double quote or a character that "
                                "the database can not store.\n");
 const QByteArray categoryNotFound("Sorry ! The category was not found in the database.\n");
+const QByteArray startsAsHeader("Sorry ! The Word can not begin with \"####\", which starts a "
+                                "category in the database.\n");
+const QByteArray
+    controlCharacter("Sorry ! The Word can not hold a tab or another control character.\n");
 
 // Every command of a table runs on word.SYS in its folder, which starts as
 // `file`; a list to import, when there is one, is list.txt beside it.
@@ -222,6 +226,15 @@ void tst_Words::add_data()
     QTest::newRow("not in Windows-1252")
         << twoCategories << QStringList{"add", QString::fromUtf8("ωmega")} + science << none << none
         << 1 << none << noWrittenForm << twoCategories;
+    QTest::newRow("a header") << twoCategories << QStringList{"add", "####Religion"} + science
+                              << none << none << 1 << none << startsAsHeader << twoCategories;
+    QTest::newRow("a tab") << twoCategories << QStringList{"add", "house\tHaus"} + science << none
+                           << none << 1 << none << controlCharacter << twoCategories;
+    QTest::newRow("sharp s and micro sign kept")
+        << twoCategories << QStringList{"add", QString::fromUtf8("µ-straße")} + science << none
+        << none << 0 << added << none
+        << QByteArray("\"####Science\"\r\n\"\xB5-STRA\xDF"
+                      "E\"\r\n\"ATOM\"\r\n\"####Religion\"\r\n\"PRAYER\"\r\n");
     QTest::newRow("category in other letter case")
         << twoCategories << QStringList{"add", "CELL", "--category", "science"} << none << none << 1
         << none << categoryNotFound << twoCategories;

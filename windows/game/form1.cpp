@@ -264,9 +264,8 @@ void Form1::placeAtScreenCentre()
 
 bool Form1::gameRunning() const
 {
-    // A word holding a "?" of its own still shows one after a loss; the chances
-    // used up tell that this game is over too.
-    return HasHiddenLetters(lblHiddenWord->text()) && readCounter(lblChances->text()) > 0;
+    // A "?" of the word's own, shown from the start and after a loss, hides nothing.
+    return HasHiddenLetters(lblHiddenWord->text(), CurrentWord);
 }
 
 void Form1::setCaption(QLabel *label, const QString &caption)
@@ -333,7 +332,7 @@ void Form1::Letter_Click(int Index)
     setCaption(lblChances, counterText(readCounter(lblChances->text()) - 1));
     Letter[Index]->setVisible(false);
 
-    if (!HasHiddenLetters(lblHiddenWord->text())) {
+    if (!HasHiddenLetters(lblHiddenWord->text(), CurrentWord)) {
         const int score =
             points(readCounter(lblChances->text()), readCounter(lblCorrectGuess->text()),
                    readCounter(lblWrongGuess->text()));

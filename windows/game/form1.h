@@ -47,7 +47,7 @@ private:
     void buildControls();
     void placeAtScreenCentre();
     template <typename Dialog> void showDialog(QPointer<Dialog> &dialog);
-    // A game is running while the masked word shows a "?" and chances are left.
+    // A game is running while the masked word still hides a position of the word.
     bool gameRunning() const;
     // Writes a caption of the game's state and tells screen readers what it shows.
     void setCaption(QLabel *label, const QString &caption);

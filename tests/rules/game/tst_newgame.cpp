@@ -13,6 +13,8 @@ class tst_NewGameRules : public QObject
 private slots:
     void hasHiddenLetters_data();
     void hasHiddenLetters();
+    void hasHiddenLettersOfTheWord_data();
+    void hasHiddenLettersOfTheWord();
     void lengthClasses_data();
     void lengthClasses();
     void candidates_data();
@@ -50,6 +52,39 @@ void tst_NewGameRules::hasHiddenLetters()
     QFETCH(QString, text);
     QFETCH(bool, hidden);
     QCOMPARE(HasHiddenLetters(text), hidden);
+}
+
+void tst_NewGameRules::hasHiddenLettersOfTheWord_data()
+{
+    QTest::addColumn<QString>("mask");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<bool>("hidden");
+    QTest::newRow("no game yet") << ""
+                                 << "" << false;
+    QTest::newRow("masked") << "??? ????"
+                            << "RED LAMP" << true;
+    QTest::newRow("one left") << "PLAN?"
+                              << "PLANT" << true;
+    QTest::newRow("complete") << "PLANT"
+                              << "PLANT" << false;
+    QTest::newRow("own question mark still hidden") << "WH??"
+                                                    << "WHY?" << true;
+    QTest::newRow("own question mark only") << "WHY?"
+                                            << "WHY?" << false;
+    QTest::newRow("lost: the word as stored") << "why?"
+                                              << "why?" << false;
+    QTest::newRow("digits shown") << "?2-?2"
+                                  << "R2-D2" << true;
+    QTest::newRow("digits and letters") << "R2-D2"
+                                        << "R2-D2" << false;
+}
+
+void tst_NewGameRules::hasHiddenLettersOfTheWord()
+{
+    QFETCH(QString, mask);
+    QFETCH(QString, word);
+    QFETCH(bool, hidden);
+    QCOMPARE(HasHiddenLetters(mask, word), hidden);
 }
 
 void tst_NewGameRules::lengthClasses_data()
@@ -152,8 +187,19 @@ void tst_NewGameRules::maskWord_data()
                           << "?????";
     QTest::newRow("two words") << "RED LAMP"
                                << "??? ????";
-    QTest::newRow("marks and digits") << "X-RAY 2"
-                                      << "????? ?";
+    QTest::newRow("marks and digits shown") << "X-RAY 2"
+                                            << "?-??? 2";
+    QTest::newRow("apostrophe shown") << "DOG'S"
+                                      << "???\'?";
+    QTest::newRow("own question mark shown") << "WHY?"
+                                             << "????";
+    QTest::newRow("full stop shown") << "ST. IVES"
+                                     << "??. ????";
+    QTest::newRow("accented letters hidden") << QString::fromUtf8("ÅNGSTRÖM") << "????????";
+    QTest::newRow("letters no tile uncovers shown")
+        << QString::fromUtf8("Æsop straße") << QString::fromUtf8("Æ??? ????ß?");
+    QTest::newRow("nothing a tile uncovers") << "1984"
+                                             << "1984";
     QTest::newRow("spaces only") << "  "
                                  << "  ";
     QTest::newRow("empty") << ""

@@ -56,7 +56,13 @@ void tst_AddWord::preparedWord_data()
     QTest::newRow("tabs are no spaces") << "\tcat \t"
                                         << "\tCAT \t";
     QTest::newRow("accented letters") << QString::fromUtf8(" café ") << QString::fromUtf8("CAFÉ");
-    QTest::newRow("sharp s grows") << QString::fromUtf8("straße") << "STRASSE";
+    QTest::newRow("sharp s stays") << QString::fromUtf8("straße") << QString::fromUtf8("STRAßE");
+    QTest::newRow("micro sign, whose capital is Greek, stays")
+        << QString::fromUtf8("µmol") << QString::fromUtf8("µMOL");
+    QTest::newRow("capitals beyond Latin-1")
+        << QString::fromUtf8("œuvre ÿ š ž") << QString::fromUtf8("ŒUVRE Ÿ Š Ž");
+    QTest::newRow("a capital the file cannot hold is no reason to refuse")
+        << QString::fromUtf8("ωmega") << QString::fromUtf8("ωMEGA");
     QTest::newRow("marks and digits") << "x-ray 2"
                                       << "X-RAY 2";
 }
@@ -97,17 +103,48 @@ void tst_AddWord::checksBeforeReading_data()
     QTest::newRow("not in Windows-1252")
         << QString::fromUtf8("ΩMEGA") << "Science" << AddWordOutcome::NoWrittenForm;
     QTest::newRow("line feed") << "AB\nC"
-                               << "Science" << AddWordOutcome::NoWrittenForm;
+                               << "Science" << AddWordOutcome::ControlCharacter;
     QTest::newRow("carriage return") << "AB\rC"
-                                     << "Science" << AddWordOutcome::NoWrittenForm;
+                                     << "Science" << AddWordOutcome::ControlCharacter;
     QTest::newRow("Windows-1252 beyond Latin-1")
         << QString::fromUtf8("€URO") << "Food and Drinks" << AddWordOutcome::Added;
     QTest::newRow("comma") << "ROCK, PAPER"
                            << "Sports and Games" << AddWordOutcome::Added;
     QTest::newRow("tab") << "\tTAB"
-                         << "Science" << AddWordOutcome::Added;
+                         << "Science" << AddWordOutcome::ControlCharacter;
+    QTest::newRow("tab inside") << "HOUSE\tHAUS"
+                                << "Science" << AddWordOutcome::ControlCharacter;
+    QTest::newRow("NUL") << QString::fromUtf16(u"A\0BC", 4) << "Science"
+                         << AddWordOutcome::ControlCharacter;
+    QTest::newRow("unit separator, the last C0 code")
+        << QString::fromUtf16(u"AB\u001FC") << "Science" << AddWordOutcome::ControlCharacter;
+    QTest::newRow("DEL") << QString::fromUtf16(u"AB\u007FC") << "Science"
+                         << AddWordOutcome::ControlCharacter;
+    QTest::newRow("C1 code that Windows-1252 lacks")
+        << QString::fromUtf16(u"AB\u0085C") << "Science" << AddWordOutcome::ControlCharacter;
+    QTest::newRow("C1 code of an undefined byte")
+        << QString::fromUtf16(u"AB\u0081C") << "Science" << AddWordOutcome::ControlCharacter;
+    QTest::newRow("last C1 code") << QString::fromUtf16(u"AB\u009FC") << "Science"
+                                  << AddWordOutcome::ControlCharacter;
+    QTest::newRow("no-break space is no control character")
+        << QString::fromUtf16(u"AB\u00A0C") << "Science" << AddWordOutcome::Added;
     QTest::newRow("looks like a header") << "####X"
-                                         << "Science" << AddWordOutcome::Added;
+                                         << "Science" << AddWordOutcome::StartsAsHeader;
+    QTest::newRow("header of a category") << "####RELIGION"
+                                          << "Science" << AddWordOutcome::StartsAsHeader;
+    QTest::newRow("header with an empty name") << "####"
+                                               << "Science" << AddWordOutcome::StartsAsHeader;
+    QTest::newRow("header before the control character")
+        << "####\tX"
+        << "Science" << AddWordOutcome::StartsAsHeader;
+    QTest::newRow("length before the header")
+        << QString(26, u'#') << "Science" << AddWordOutcome::WrongLength;
+    QTest::newRow("three hashes are no header") << "###X"
+                                                << "Science" << AddWordOutcome::Added;
+    QTest::newRow("hashes after the start") << "C####"
+                                            << "Science" << AddWordOutcome::Added;
+    QTest::newRow("sharp s") << QString::fromUtf8("STRAßE") << "Science" << AddWordOutcome::Added;
+    QTest::newRow("micro sign") << QString::fromUtf8("µMOL") << "Science" << AddWordOutcome::Added;
 }
 
 void tst_AddWord::checksBeforeReading()
@@ -198,9 +235,13 @@ void tst_AddWord::addWord_data()
     QTest::newRow("present before the first header")
         << writtenFile({"CELL", "####Science"}) << "CELL"
         << "Science" << present << QByteArray();
-    QTest::newRow("equal to a header item")
+    QTest::newRow("equal to a header item, so beginning as one")
         << writtenFile({"####Science", "####RELIGION"}) << "####RELIGION"
-        << "Science" << present << QByteArray();
+        << "Science" << AddWordOutcome::StartsAsHeader << QByteArray();
+    QTest::newRow("present with a sharp s, not as double s")
+        << writtenFile({"####Science", "MASSE"}) << QString::fromUtf8("MAßE") << "Science" << added
+        << QByteArray("\"####Science\"\r\n\"MA\xDF"
+                      "E\"\r\n\"MASSE\"\r\n");
     QTest::newRow("present unquoted") << QByteArray("####Science\r\nATOM,CELL\r\n") << "CELL"
                                       << "Science" << present << QByteArray();
     QTest::newRow("present in Windows-1252")

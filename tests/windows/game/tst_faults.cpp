@@ -4,6 +4,7 @@
 // file for Add Word and a write failing part-way are tried in tst_frmaddword.)
 #include "support/dialogwindows.h"
 
+#include "rules/game/newgame.h"
 #include "windows/worddb/frmaddword.h"
 
 #include <QDir>
@@ -195,7 +196,8 @@ void tst_Faults::damagedWordFile()
     game.click("cmdNewGame");
     QCOMPARE(spy.shown.size(), 0);
     QCOMPARE(game.form.CurrentWord, drawn);
-    QCOMPARE(game.caption("lblHiddenWord"), QString(drawn.size(), u'?'));
+    // NULs and control characters, which no tile uncovers, show as they are.
+    QCOMPARE(game.caption("lblHiddenWord"), maskWord(drawn));
     QCOMPARE(game.caption("lblChances"), QString::number(drawn.size() + 5));
 
     // The save writes every item back in the written form, the new word right

@@ -17,7 +17,10 @@ private slots:
     void lossShowsTheWordAsStored();
     void clicksAfterTheEndOnlyBeep();
     void wordWithItsOwnQuestionMarkEndsOnLoss();
-    void longWordCanRunOutOfTiles();
+    void everyWordCanBeWon_data();
+    void everyWordCanBeWon();
+    void accentedWordIsLostAsStored();
+    void longWordIsWonBeforeTheTilesRunOut();
     void onlyAPressAndReleaseOnTheTileIsAGuess_data();
     void onlyAPressAndReleaseOnTheTileIsAGuess();
     void releaseWithoutItsPressIsNoGuess();
@@ -155,17 +158,135 @@ void tst_Guessing::wordWithItsOwnQuestionMarkEndsOnLoss()
     QCOMPARE(spy.shown.size(), 1);
 }
 
-void tst_Guessing::longWordCanRunOutOfTiles()
+void tst_Guessing::everyWordCanBeWon_data()
+{
+    QTest::addColumn<QString>("word");       // as stored in the word file
+    QTest::addColumn<QString>("shown");      // the masked word at the start
+    QTest::addColumn<QByteArray>("guesses"); // the tiles clicked; the last one wins
+    QTest::addColumn<QString>("completed");
+    QTest::addColumn<QString>("correct");
+    QTest::addColumn<QString>("wrong");
+    QTest::addColumn<int>("points");
+    const auto u = [](const char *text) { return QString::fromUtf8(text); };
+    // Chances start at the length plus 5, marks and digits counted.
+    QTest::newRow("accented letter, in capitals")
+        << u("CAFÉ") << "????" << QByteArray("CAFE") << u("CAFÉ") << "4"
+        << "00" << 65;
+    QTest::newRow("accented letter stored in small letters")
+        << u("café") << "????" << QByteArray("CXAFE") << u("CAFÉ") << "4"
+        << "1" << 56;
+    QTest::newRow("apostrophe") << "DOG'S"
+                                << "???\'?" << QByteArray("DOGS") << "DOG'S"
+                                << "4"
+                                << "00" << 70;
+    QTest::newRow("its own question mark") << "WHY?"
+                                           << "????" << QByteArray("WHY") << "WHY?"
+                                           << "3"
+                                           << "00" << 60;
+    QTest::newRow("its own question mark, wrong guesses first")
+        << "why?"
+        << "????" << QByteArray("AEIWHY") << "WHY?"
+        << "3"
+        << "3" << 35;
+    QTest::newRow("digits and a hyphen") << "R2-D2"
+                                         << "?2-?2" << QByteArray("DR") << "R2-D2"
+                                         << "2"
+                                         << "00" << 60;
+    QTest::newRow("ring and diaeresis")
+        << u("ÅNGSTRÖM") << "????????" << QByteArray("ANGSTROM") << u("ÅNGSTRÖM") << "8"
+        << "00" << 105;
+    QTest::newRow("sharp s shown")
+        << u("Straße") << u("????ß?") << QByteArray("STRAE") << u("STRAßE") << "5"
+        << "00" << 80;
+    QTest::newRow("AE shown") << u("Æsop") << u("Æ???") << QByteArray("SOP") << u("ÆSOP") << "3"
+                              << "00" << 60;
+    QTest::newRow("full stop and space") << "ST. IVES"
+                                         << "??. ????" << QByteArray("STIVE") << "ST. IVES"
+                                         << "5"
+                                         << "00" << 90;
+    // Words of A to Z and spaces play as they always have.
+    QTest::newRow("plain word") << "Banana"
+                                << "??????" << QByteArray("BAN") << "BANANA"
+                                << "3"
+                                << "00" << 70;
+    QTest::newRow("plain words with a space") << "RED LAMP"
+                                              << "??? ????" << QByteArray("REDLAMP") << "RED LAMP"
+                                              << "7"
+                                              << "00" << 100;
+}
+
+void tst_Guessing::everyWordCanBeWon()
+{
+    QFETCH(QString, word);
+    QFETCH(QString, shown);
+    QFETCH(QByteArray, guesses);
+    QFETCH(QString, completed);
+    QFETCH(QString, correct);
+    QFETCH(QString, wrong);
+    QFETCH(int, points);
+    MessageSpy spy;
+    GameWindow game;
+    game.startGame(word);
+    QCOMPARE(game.caption("lblHiddenWord"), shown);
+    QCOMPARE(game.caption("lblChances"), QString::number(word.size() + 5));
+    for (const char capital : guesses.chopped(1)) {
+        game.guess(capital);
+        QVERIFY2(spy.shown.isEmpty(), qPrintable(QStringLiteral("ended at ") + QChar(capital)));
+    }
+    spy.onShow = [&](QMessageBox &) { QCOMPARE(game.caption("lblHiddenWord"), completed); };
+    game.guess(guesses.back());
+    QCOMPARE(spy.shown.size(), 1);
+    compareMessage(spy.shown[0], wonMessage(correct, wrong, points));
+    QCOMPARE(game.caption("lblHiddenWord"), completed);
+    QCOMPARE(game.visibleTiles(), 26 - guesses.size());
+
+    // The game is over: a click only beeps, and New Game asks nothing.
+    spy.onShow = nullptr;
+    const QString chances = game.caption("lblChances");
+    game.guess('Q');
+    QCOMPARE(spy.beeps, 1);
+    QCOMPARE(game.caption("lblChances"), chances);
+    QCOMPARE(game.caption("lblHiddenWord"), completed);
+    game.click("cmdNewGame");
+    QCOMPARE(spy.shown.size(), 1);
+    QCOMPARE(game.caption("lblHiddenWord"), shown);
+}
+
+void tst_Guessing::accentedWordIsLostAsStored()
 {
     MessageSpy spy;
     GameWindow game;
-    // 22 characters, one of them never on the board: 27 chances for 26 tiles.
+    // 7 characters, 12 chances.
+    game.startGame(QString::fromUtf8("Crème-2"));
+    QCOMPARE(game.caption("lblHiddenWord"), QStringLiteral("????"
+                                                           "?-2"));
+    spy.onShow = [&](QMessageBox &) {
+        QCOMPARE(game.caption("lblHiddenWord"), QString::fromUtf8("C?È?E-2"));
+    };
+    game.guessAll("CEABDFGHIJKL");
+    QCOMPARE(spy.shown.size(), 1);
+    compareMessage(spy.shown[0], lostMessage);
+    QCOMPARE(game.caption("lblCorrectGuess"), QStringLiteral("2"));
+    QCOMPARE(game.caption("lblHiddenWord"), QString::fromUtf8("Crème-2"));
+    game.guess('R');
+    QCOMPARE(spy.beeps, 1);
+    QVERIFY(game.tile('R')->isVisible());
+}
+
+void tst_Guessing::longWordIsWonBeforeTheTilesRunOut()
+{
+    MessageSpy spy;
+    GameWindow game;
+    // 22 characters, 27 chances for 26 tiles; the digit is shown from the
+    // start, so the letters alone win.
     game.startGame(QStringLiteral("ABCDEFGHIJKLMNOPQRSTU1"));
-    game.guessAll("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
-    QVERIFY(spy.shown.isEmpty());
-    QCOMPARE(game.visibleTiles(), 0);
-    QCOMPARE(game.caption("lblChances"), QStringLiteral("1"));
-    QCOMPARE(game.caption("lblHiddenWord"), QStringLiteral("ABCDEFGHIJKLMNOPQRSTU?"));
+    QCOMPARE(game.caption("lblHiddenWord"), QString(21, u'?') + u'1');
+    game.guessAll("ABCDEFGHIJKLMNOPQRSTU");
+    QCOMPARE(spy.shown.size(), 1);
+    compareMessage(spy.shown[0], wonMessage("21", "00", 240));
+    QCOMPARE(game.visibleTiles(), 5);
+    QCOMPARE(game.caption("lblChances"), QStringLiteral("6"));
+    QCOMPARE(game.caption("lblHiddenWord"), QStringLiteral("ABCDEFGHIJKLMNOPQRSTU1"));
 }
 
 void tst_Guessing::onlyAPressAndReleaseOnTheTileIsAGuess_data()

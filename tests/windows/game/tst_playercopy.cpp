@@ -13,19 +13,43 @@ class tst_PlayerCopy : public QObject
     Q_OBJECT
 private slots:
     void newGameReadsTheCopyOnceAWordMadeIt();
+    void refusedWordMakesNoCopyFolderNorLock_data();
+    void refusedWordMakesNoCopyFolderNorLock();
 };
+
+namespace {
+
+// The game as a system install runs it: the installed list in a folder of its
+// own, the player's copy to be made in a data folder not there yet.
+struct InstalledGame
+{
+    explicit InstalledGame(GameWindow &game)
+        : installedPath(game.dir.filePath(QStringLiteral("installed/word.SYS")))
+    {
+        if (!QDir(game.dir.path()).mkdir(QStringLiteral("installed")))
+            qFatal("cannot make the installed folder");
+        writeFileBytes(installedPath, installedList);
+        Module1::InstalledWordFilePath = installedPath;
+        Module1::WordFilePath = game.dir.filePath(QStringLiteral("home/Quinbel/tamvory/word.SYS"));
+    }
+    ~InstalledGame() { Module1::InstalledWordFilePath.clear(); }
+    InstalledGame(const InstalledGame &) = delete;
+    InstalledGame &operator=(const InstalledGame &) = delete;
+
+    const QString installedPath;
+    const QByteArray installedList =
+        writtenFile({"####Simple Nouns and Verbs", "PLANT", "####Science"});
+};
+
+} // namespace
 
 void tst_PlayerCopy::newGameReadsTheCopyOnceAWordMadeIt()
 {
     MessageSpy spy;
     GameWindow game;
-    QVERIFY(QDir(game.dir.path()).mkdir(QStringLiteral("installed")));
-    const QString installed = game.dir.filePath(QStringLiteral("installed/word.SYS"));
-    const QByteArray installedList =
-        writtenFile({"####Simple Nouns and Verbs", "PLANT", "####Science"});
-    writeFileBytes(installed, installedList);
-    Module1::InstalledWordFilePath = installed;
-    Module1::WordFilePath = game.dir.filePath(QStringLiteral("home/Quinbel/tamvory/word.SYS"));
+    const InstalledGame install(game);
+    const QString &installed = install.installedPath;
+    const QByteArray &installedList = install.installedList;
 
     game.click("cmdNewGame");
     QCOMPARE(game.form.CurrentWord, QStringLiteral("PLANT"));
@@ -53,7 +77,64 @@ void tst_PlayerCopy::newGameReadsTheCopyOnceAWordMadeIt()
     QCOMPARE(spy.shown.size(), 3);
     QCOMPARE(spy.shown.last().text, QStringLiteral("Do you want to close the current game ?"));
     QCOMPARE(game.form.CurrentWord, QStringLiteral("QUARK"));
-    Module1::InstalledWordFilePath.clear();
+}
+
+void tst_PlayerCopy::refusedWordMakesNoCopyFolderNorLock_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("category");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("in the installed list")
+        << "plant"
+        << "Science"
+        << "Sorry ! This Word is already present in the database.";
+    QTest::newRow("no header of the category")
+        << "quark"
+        << "Literature"
+        << "Sorry ! The category was not found in the database.";
+    QTest::newRow("a header") << "####Science"
+                              << "Science"
+                              << "Sorry ! The Word can not begin with \"####\", which starts a "
+                                 "category in the database.";
+    QTest::newRow("a tab") << "house\tHaus"
+                           << "Science"
+                           << "Sorry ! The Word can not hold a tab or another control character.";
+}
+
+void tst_PlayerCopy::refusedWordMakesNoCopyFolderNorLock()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, category);
+    QFETCH(QString, message);
+    MessageSpy spy;
+    GameWindow game;
+    const InstalledGame install(game);
+    const QString dataFolder = game.dir.filePath(QStringLiteral("home"));
+
+    auto *add = openDialog<frmAddWord>(game, "cmdAddWord");
+    type(part<QLineEdit>(add, "txtWord"), typed);
+    choose(part<QComboBox>(add, "CategoryCombo"), category);
+    QTest::mouseClick(part<QPushButton>(add, "Command1"), Qt::LeftButton);
+    QCOMPARE(spy.shown.size(), 1);
+    QCOMPARE(spy.shown[0].title, QStringLiteral("Error !"));
+    QCOMPARE(spy.shown[0].text, message);
+    QVERIFY(!QFileInfo::exists(dataFolder));
+    QCOMPARE(QDir(game.dir.filePath(QStringLiteral("installed")))
+                 .entryList(QDir::Files | QDir::Hidden | QDir::System),
+             QStringList{"word.SYS"});
+    QCOMPARE(readFileBytes(install.installedPath), install.installedList);
+
+    // A word that is taken makes the copy, and leaves no lock behind.
+    part<QLineEdit>(add, "txtWord")->setText(QStringLiteral("quark"));
+    choose(part<QComboBox>(add, "CategoryCombo"), QStringLiteral("Science"));
+    QTest::mouseClick(part<QPushButton>(add, "Command1"), Qt::LeftButton);
+    QCOMPARE(spy.shown.size(), 2);
+    QCOMPARE(spy.shown[1].text,
+             QStringLiteral("The Word has been successfully added to the database !"));
+    QCOMPARE(QDir(QFileInfo(Module1::WordFilePath).path())
+                 .entryList(QDir::Files | QDir::Hidden | QDir::System),
+             QStringList{"word.SYS"});
+    add->close();
 }
 
 QTEST_MAIN(tst_PlayerCopy)

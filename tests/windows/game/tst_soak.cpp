@@ -6,6 +6,8 @@
 // TAMVORY_SOAK_SEED=<seed> repeats a run.
 #include "support/dialogwindows.h"
 
+#include "rules/game/guessing.h"
+#include "rules/game/newgame.h"
 #include "rules/worddb/wordstream.h"
 #include "windows/settings/frmsettings.h"
 #include "windows/worddb/frmaddword.h"
@@ -59,7 +61,8 @@ public:
     {
         game.form.newGameSeed = [this] { return random.generate(); };
         // Every category but Literature starts with words, not of every
-        // length; some can never be completed, one can never be lost.
+        // length; some with an accent, a digit or a hyphen, one that can
+        // never be lost.
         items = QStringList{"####Simple Nouns and Verbs",
                             "BOOK",
                             "TREE",
@@ -126,7 +129,12 @@ private:
             b.visible[i] = game.tile(char('A' + i))->isVisible();
         return b;
     }
-    bool running(const Board &b) const { return b.mask.contains(u'?') && b.chances > 0; }
+    bool running(const Board &b) const { return HasHiddenLetters(b.mask, b.word); }
+    // The mask of the word at the start: what a tile uncovers hidden.
+    static QChar shownAtStart(QChar character)
+    {
+        return uncoveringTile(character) ? QChar(u'?') : character;
+    }
     QList<ShownMessage> messagesSince(qsizetype seen) const { return spy.shown.mid(seen); }
 
     void newGame()
@@ -166,7 +174,7 @@ private:
         ++happened["word drawn"];
         QCOMPARE(after.chances, after.word.size() + 5);
         for (qsizetype p = 0; p < after.word.size(); ++p)
-            QCOMPARE(after.mask[p], after.word[p] == u' ' ? u' ' : u'?');
+            QCOMPARE(after.mask[p], shownAtStart(after.word[p]));
         lost = false;
     }
 
@@ -194,8 +202,10 @@ private:
         const auto tiles = [&before](bool ofTheWord) {
             QList<int> found;
             for (int i = 0; i < 26; ++i) {
-                if (before.visible[i] &&
-                    (!ofTheWord || before.word.toUpper().contains(QChar(u'A' + i))))
+                const bool inTheWord =
+                    std::any_of(before.word.begin(), before.word.end(),
+                                [i](QChar c) { return uncoveringTile(c) == QChar(u'A' + i); });
+                if (before.visible[i] && (!ofTheWord || inTheWord))
                     found << i;
             }
             return found;
@@ -223,15 +233,15 @@ private:
         QString uncovered = before.mask;
         bool matched = false;
         for (qsizetype p = 0; p < before.word.size(); ++p) {
-            if (before.word[p].toUpper() == capital) {
-                uncovered[p] = capital;
+            if (uncoveringTile(before.word[p]) == capital) {
+                uncovered[p] = before.word[p].toUpper();
                 matched = true;
             }
         }
         QCOMPARE(after.correct, before.correct + (matched ? 1 : 0));
         QCOMPARE(after.wrong, before.wrong + (matched ? 0 : 1));
         QVERIFY(!after.visible[index]);
-        if (!uncovered.contains(u'?')) {
+        if (!HasHiddenLetters(uncovered, before.word)) {
             QCOMPARE(after.mask, uncovered);
             QCOMPARE(shown.size(), 1);
             QVERIFY(
@@ -315,6 +325,10 @@ private:
         } else if (word.size() < 3 || word.size() > 25) {
             QCOMPARE(shown[0].text,
                      QStringLiteral("Sorry ! The Word length should be in between 3 and 25."));
+        } else if (word.startsWith(u"####")) {
+            QCOMPARE(shown[0].text, QStringLiteral("Sorry ! The Word can not begin with \"####\", "
+                                                   "which starts a category in the database."));
+            ++happened["header refused"];
         } else if (items.contains(word)) {
             QCOMPARE(shown[0].text,
                      QStringLiteral("Sorry ! This Word is already present in the database."));
@@ -338,8 +352,8 @@ private:
         } else {
             QCOMPARE(b.mask.size(), b.word.size());
             for (qsizetype p = 0; p < b.word.size(); ++p) {
-                if (b.word[p] == u' ')
-                    QCOMPARE(b.mask[p], u' ');
+                if (!uncoveringTile(b.word[p]))
+                    QCOMPARE(b.mask[p], b.word[p]);
                 else
                     QVERIFY(b.mask[p] == u'?' || b.mask[p] == b.word[p].toUpper());
             }

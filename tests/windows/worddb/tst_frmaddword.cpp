@@ -4,10 +4,15 @@
 #include "windows/worddb/frmaddword.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFrame>
+#include <QLockFile>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <csignal>
+#include <cstdio>
+#include <cstring>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -35,6 +40,7 @@ private slots:
     void cancelDiscardsTheDialog();
     void missingWordFile();
     void failedWriteKeepsTheOldFile();
+    void saveWaitsForAnotherProcessHoldingTheLock();
     void addedWordIsDrawnByNewGame();
 };
 
@@ -59,6 +65,15 @@ const ShownMessage noWrittenForm{QMessageBox::Critical, error,
                                  QStringLiteral("Sorry ! The Word can not hold a double quote or a "
                                                 "character that the database can not store."),
                                  QMessageBox::Ok, QMessageBox::NoButton};
+const ShownMessage startsAsHeader{
+    QMessageBox::Critical, error,
+    QStringLiteral("Sorry ! The Word can not begin with \"####\", which starts a category in the "
+                   "database."),
+    QMessageBox::Ok, QMessageBox::NoButton};
+const ShownMessage controlCharacter{
+    QMessageBox::Critical, error,
+    QStringLiteral("Sorry ! The Word can not hold a tab or another control character."),
+    QMessageBox::Ok, QMessageBox::NoButton};
 const ShownMessage categoryNotFound{
     QMessageBox::Critical, error,
     QStringLiteral("Sorry ! The category was not found in the database."), QMessageBox::Ok,
@@ -242,6 +257,13 @@ void tst_FrmAddWord::accepted_data()
         << QByteArray("EARLY, LATE\r\n####Science\r\n\"ATOM\",\"ION\"\r\nQUARK,\r\n") << "cell"
         << "Science"
         << writtenFile({"EARLY", "LATE", "####Science", "CELL", "ATOM", "ION", "QUARK"});
+    QTest::newRow("sharp s stays, not double s")
+        << writtenFile({"####Science", "MASSE"}) << QString::fromUtf8("Maße") << "Science"
+        << QByteArray("\"####Science\"\r\n\"MA\xDF"
+                      "E\"\r\n\"MASSE\"\r\n");
+    QTest::newRow("micro sign stays")
+        << writtenFile({"####Science"}) << QString::fromUtf8("µmol") << "Science"
+        << QByteArray("\"####Science\"\r\n\"\xB5MOL\"\r\n");
     QTest::newRow("Windows-1252") << writtenFile({"####Food and Drinks"})
                                   << QString::fromUtf8("crème brûlée") << "Food and Drinks"
                                   << QByteArray("\"####Food and Drinks\"\r\n"
@@ -317,7 +339,19 @@ void tst_FrmAddWord::refused_data()
                                              << "Science" << alreadyPresent;
     QTest::newRow("equal to a header item")
         << writtenFile({"####Science", "####RELIGION"}) << "####religion"
-        << "Science" << alreadyPresent;
+        << "Science" << startsAsHeader;
+    QTest::newRow("a header of another category") << twoCategories << "####SCIENCE"
+                                                  << "Religion" << startsAsHeader;
+    QTest::newRow("a header, spaces around") << twoCategories << "  ####Religion "
+                                             << "Science" << startsAsHeader;
+    QTest::newRow("tab inside") << twoCategories << "house\tHaus"
+                                << "Science" << controlCharacter;
+    QTest::newRow("tab first") << twoCategories << "\tokapi"
+                               << "Science" << controlCharacter;
+    QTest::newRow("NUL") << twoCategories << QString::fromUtf16(u"ze\0bra", 6) << "Science"
+                         << controlCharacter;
+    QTest::newRow("C1 code") << twoCategories << QString::fromUtf16(u"ze\u0085bra") << "Science"
+                             << controlCharacter;
     QTest::newRow("double quote") << twoCategories << "say \"hi\""
                                   << "Science" << noWrittenForm;
     QTest::newRow("beyond Windows-1252")
@@ -535,6 +569,61 @@ void tst_FrmAddWord::failedWriteKeepsTheOldFile()
     add.dialog->close();
 }
 
+namespace {
+
+// As another copy of the game in the middle of a save: holds the word file's
+// lock, says so, and lets it go once its standard input closes.
+int holdLock(const QString &wordFile)
+{
+    QLockFile lock(wordFile + QStringLiteral(".lock"));
+    if (!lock.tryLock(10000))
+        return 1;
+    std::puts("locked");
+    std::fflush(stdout);
+    while (std::getchar() != EOF) {
+    }
+    return 0;
+}
+
+} // namespace
+
+void tst_FrmAddWord::saveWaitsForAnotherProcessHoldingTheLock()
+{
+    MessageSpy spy;
+    GameWindow game;
+    game.writeWordFile(twoCategories);
+    QProcess other;
+    other.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    other.start(QCoreApplication::applicationFilePath(), {"--hold-lock", Module1::WordFilePath});
+    QVERIFY(other.waitForReadyRead(30000));
+    QCOMPARE(other.readLine(), QByteArray("locked\n"));
+
+    AddWordDialog add(game);
+    add.fill(QStringLiteral("cell"), QStringLiteral("Science"));
+    QElapsedTimer waited;
+    waited.start();
+    add.save();
+    // It waited for the other save's 5 seconds before it gave up.
+    QVERIFY2(waited.elapsed() >= 4900, qPrintable(QString::number(waited.elapsed())));
+    QCOMPARE(spy.shown.size(), 1);
+    compareMessage(spy.shown[0], unexpectedError);
+    QCOMPARE(game.wordFileBytes(), twoCategories);
+    QVERIFY(add.dialog->isVisible());
+    QCOMPARE(add.txtWord->text(), QStringLiteral("cell"));
+
+    // Once the other is done, the same click saves.
+    other.closeWriteChannel();
+    QVERIFY(other.waitForFinished(30000));
+    QCOMPARE(other.exitCode(), 0);
+    add.save();
+    QCOMPARE(spy.shown.size(), 2);
+    compareMessage(spy.shown[1], added);
+    QCOMPARE(game.wordFileBytes(),
+             writtenFile({"####Science", "CELL", "ATOM", "####Religion", "PRAYER"}));
+    QCOMPARE(QDir(game.dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"word.SYS"});
+    add.dialog->close();
+}
+
 void tst_FrmAddWord::addedWordIsDrawnByNewGame()
 {
     MessageSpy spy;
@@ -556,5 +645,16 @@ void tst_FrmAddWord::addedWordIsDrawnByNewGame()
     QCOMPARE(game.caption("lblHiddenWord"), QStringLiteral("?????"));
 }
 
-QTEST_MAIN(tst_FrmAddWord)
+int main(int argc, char *argv[])
+{
+    if (argc == 3 && std::strcmp(argv[1], "--hold-lock") == 0) {
+        QCoreApplication app(argc, argv);
+        return holdLock(QString::fromLocal8Bit(argv[2]));
+    }
+    // As QTEST_MAIN does.
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    tst_FrmAddWord test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_frmaddword.moc"
