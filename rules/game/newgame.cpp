@@ -1,5 +1,6 @@
 #include "rules/game/newgame.h"
 
+#include "rules/game/spoken.h"
 #include "rules/worddb/wordfile.h"
 
 #include <QRandomGenerator>
@@ -248,16 +249,5 @@ QString spokenWord(const QString &mask)
 {
     if (mask.isEmpty())
         return QStringLiteral("No word yet");
-    QStringList positions;
-    qsizetype letters = 0;
-    for (const QChar c : mask) {
-        if (c == u' ') {
-            positions << QStringLiteral("space");
-            continue;
-        }
-        ++letters;
-        positions << (c == u'?' ? QStringLiteral("hidden") : QString(c));
-    }
-    return QStringLiteral("%1 %2: ").arg(letters).arg(letters == 1 ? "letter" : "letters") +
-           positions.join(QStringLiteral(", "));
+    return spokenLetterCount(mask) + QStringLiteral(": ") + spelledMask(mask);
 }
