@@ -18,7 +18,7 @@ public:
     QString text(QAccessible::Text kind) const override
     {
         if (kind == QAccessible::Name)
-            return static_cast<Announcer *>(widget())->spoken();
+            return static_cast<QLabel *>(widget())->text();
         return QAccessibleWidget::text(kind);
     }
 };
@@ -30,27 +30,27 @@ QAccessibleInterface *accessibleAnnouncer(const QString &className, QObject *obj
     return nullptr;
 }
 
-constexpr bool announcementsReachTheBus = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
-
 } // namespace
 
-Announcer::Announcer(QWidget *window) : QWidget(window)
+Announcer::Announcer(QWidget *window) : QLabel(window)
 {
     [[maybe_unused]] static const bool factoryInstalled =
         (QAccessible::installFactory(accessibleAnnouncer), true);
     setObjectName(QStringLiteral("Announcer"));
-    setFocusPolicy(Qt::NoFocus);
-    // Shown, for a screen reader, but with no size: nothing is ever drawn.
+    setTextFormat(Qt::PlainText);
+    // Shown, for a screen reader, but of no size, so nothing is ever drawn.
+    // Announcements need no notification at all.
     setGeometry(0, 0, 0, 0);
-    setVisible(!announcementsReachTheBus);
+    setVisible(QT_VERSION < QT_VERSION_CHECK(6, 8, 0));
 }
 
 void Announcer::say(const QString &text)
 {
-    lastSpoken = text;
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     QAccessibleAnnouncementEvent event(window(), text);
 #else
+    // The new text first, which tells the screen reader the new name.
+    setText(text);
     QAccessibleEvent event(this, QAccessible::ObjectShow);
 #endif
     QAccessible::updateAccessibility(&event);
