@@ -38,20 +38,26 @@ Announcer::Announcer(QWidget *window) : QLabel(window)
         (QAccessible::installFactory(accessibleAnnouncer), true);
     setObjectName(QStringLiteral("Announcer"));
     setTextFormat(Qt::PlainText);
-    // Shown, for a screen reader, but of no size, so nothing is ever drawn.
-    // Announcements need no notification at all.
+    // Of no size, so that nothing is ever drawn; hidden until it first says
+    // something, so that the window's showing tells no empty notification.
     setGeometry(0, 0, 0, 0);
-    setVisible(QT_VERSION < QT_VERSION_CHECK(6, 8, 0));
+    hide();
 }
 
 void Announcer::say(const QString &text)
 {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     QAccessibleAnnouncementEvent event(window(), text);
+    QAccessible::updateAccessibility(&event);
 #else
     // The new text first, which tells the screen reader the new name.
     setText(text);
+    if (isHidden()) {
+        // Showing tells it.
+        show();
+        return;
+    }
     QAccessibleEvent event(this, QAccessible::ObjectShow);
-#endif
     QAccessible::updateAccessibility(&event);
+#endif
 }

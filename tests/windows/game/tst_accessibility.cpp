@@ -15,6 +15,7 @@ private slots:
     void tilesAreNamedByTheirLetter();
     void stateLabelsSayWhatTheyShow();
     void windowIsAFrameNamedByItsTitle();
+    void startingSaysNothing();
     void eachStepIsSpoken_data();
     void eachStepIsSpoken();
     void buttonsAreNamedAndDescribed();
@@ -221,6 +222,15 @@ void tst_Accessibility::windowIsAFrameNamedByItsTitle()
     QCOMPARE(game.form.windowTitle(), QStringLiteral("  Tamvory !") + QString(50, u' ') +
                                           QStringLiteral("Developed by Quinbel."));
     QCOMPARE(window->parent(), QAccessible::queryAccessibleInterface(qApp));
+}
+
+void tst_Accessibility::startingSaysNothing()
+{
+    const Listening listening;
+    MessageSpy spy;
+    GameWindow game;
+    QVERIFY(game.form.isVisible());
+    QCOMPARE(heard, QStringList());
 }
 
 void tst_Accessibility::eachStepIsSpoken_data()
