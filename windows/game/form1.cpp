@@ -166,11 +166,11 @@ void Form1::Form_Load()
 
 void Form1::buildControls()
 {
+    presentAsFrame(this);
     useFontStandIns();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("  Tamvory !") + QString(50, u' ') +
                    QStringLiteral("Developed by Quinbel."));
-    presentAsFrame(this);
     setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
     setFixedSize(px(10815), px(8355));
     setColours(this, Qt::white);

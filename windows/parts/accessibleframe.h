@@ -4,5 +4,6 @@
 
 class QWidget;
 
-// Call before anything asks for the window's accessible interface.
+// Call first, before anything asks for the window's accessible interface:
+// setting the title may already do that.
 void presentAsFrame(QWidget *window);

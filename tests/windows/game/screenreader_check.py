@@ -20,6 +20,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import warnings
 
 import gi
 
@@ -91,7 +92,11 @@ def find(node, role, name):
 
 def press(node):
     for i in range(node.get_n_actions()):
-        if node.get_action_name(i) == "Press":
+        # Deprecated in libatspi 2.56 (Debian 13), the only name there is in 2.46.
+        with warnings.catch_warnings():
+            warnings.simplefilter("ignore", DeprecationWarning)
+            name = node.get_action_name(i)
+        if name == "Press":
             node.do_action(i)
             return
     raise Failure(f"{node.get_name()} has no press action")
