@@ -106,24 +106,24 @@ class Session:
     """Xvfb, the AT-SPI bus and the game, each in a process group of its own
     so that it ends with everything it started."""
 
-    def __init__(self, program, word_file):
+    def __init__(self):
         self.work = tempfile.mkdtemp(prefix="tamvory-screenreader-")
         self.processes = []
+        self.game = None
         self.env = dict(os.environ)
         for name in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "LANG", "LC_ALL"):
             self.env.pop(name, None)
         self.env.update(HOME=self.work, XDG_RUNTIME_DIR=self.work)
-        self.start_xvfb()
-        self.start([
-            "/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
-        shutil.copy(program, os.path.join(self.work, "tamvory"))
-        shutil.copy(word_file, os.path.join(self.work, "word.SYS"))
-        self.program = os.path.join(self.work, "tamvory")
 
-    def start(self, command, **extra):
+    def start_desktop(self):
+        self.start_xvfb()
+        self.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+        iterate_until(bus_launched, "the AT-SPI bus")
+
+    def start(self, command, output=subprocess.DEVNULL, **extra):
         env = dict(self.env, **extra)
         process = subprocess.Popen(command, env=env, start_new_session=True,
-                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                                   stdout=output, stderr=output)
         self.processes.append(process)
         return process
 
@@ -142,14 +142,28 @@ class Session:
         self.env["DISPLAY"] = ":" + number
         os.environ["DISPLAY"] = self.env["DISPLAY"]
 
-    def start_game(self):
-        return self.start([self.program], QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    def start_game(self, program, word_file):
+        """A copy of the program beside the word file, its output kept."""
+        shutil.copy(program, os.path.join(self.work, "tamvory"))
+        shutil.copy(word_file, os.path.join(self.work, "word.SYS"))
+        with open(self.game_log(), "wb") as log:
+            self.game = self.start([os.path.join(self.work, "tamvory")], output=log,
+                                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+
+    def game_log(self):
+        return os.path.join(self.work, "game.log")
+
+    def check_game_runs(self):
+        if self.game.poll() is not None:
+            raise Failure(f"the game ended with status {self.game.returncode}")
 
     def xdotool(self, *arguments):
         subprocess.run(["xdotool", *arguments], env=self.env, check=True,
                        stdout=subprocess.PIPE)
 
     def end(self):
+        """Ends every process started, with all each one started, and returns
+        what the game printed."""
         for process in reversed(self.processes):
             try:
                 os.killpg(process.pid, signal.SIGTERM)
@@ -161,7 +175,12 @@ class Session:
             except subprocess.TimeoutExpired:
                 os.killpg(process.pid, signal.SIGKILL)
                 process.wait()
+        printed = ""
+        if self.game is not None:
+            with open(self.game_log(), errors="replace") as log:
+                printed = log.read()
         shutil.rmtree(self.work, ignore_errors=True)
+        return printed
 
 
 class Game:
@@ -296,22 +315,25 @@ def main():
     announced = tuple(int(part) for part in qt_version.split(".")[:2]) >= (6, 8)
     wanted = "announcement" if announced else "notification shown"
     transcript = []
-    session = Session(program, word_file)
+    session = Session()
     status = 0
     try:
-        iterate_until(bus_launched, "the AT-SPI bus")
+        session.start_desktop()
         listener = Listener(transcript)
-        session.start_game()
+        session.start_game(program, word_file)
         play(Game(session, listener))
+        session.check_game_runs()
         if listener.kinds != {wanted}:
             raise Failure(f"Qt {qt_version} sent {sorted(listener.kinds)}, not only {wanted}")
-    except Failure as failure:
-        transcript.append("FAILED: " + str(failure))
+    except Exception as failure:  # noqa: BLE001 - reported with the transcript
+        transcript.append(f"FAILED: {failure!r}")
         status = 1
     finally:
-        session.end()
+        printed = session.end()
     print(f"What the listener received from the game (Qt {qt_version}):")
     print("\n".join("  " + line for line in transcript))
+    if status:
+        print("The game printed:\n" + printed)
     return status
 
 
