@@ -146,9 +146,14 @@ class Session:
         """A copy of the program beside the word file, its output kept."""
         shutil.copy(program, os.path.join(self.work, "tamvory"))
         shutil.copy(word_file, os.path.join(self.work, "word.SYS"))
+        extra = {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"}
+        if "ASAN_OPTIONS" in self.env:
+            # Under AddressSanitizer's strict string checks, libxkbcommon's
+            # strndup of names that end at their length, as strndup allows,
+            # reads as an overflow; the game on xcb cannot start without it.
+            extra["ASAN_OPTIONS"] = self.env["ASAN_OPTIONS"] + ":strict_string_checks=0"
         with open(self.game_log(), "wb") as log:
-            self.game = self.start([os.path.join(self.work, "tamvory")], output=log,
-                                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+            self.game = self.start([os.path.join(self.work, "tamvory")], output=log, **extra)
 
     def game_log(self):
         return os.path.join(self.work, "game.log")
