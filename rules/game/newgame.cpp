@@ -1,6 +1,7 @@
 #include "rules/game/newgame.h"
 
 #include "rules/game/guessing.h"
+#include "rules/game/spoken.h"
 #include "rules/worddb/wordfile.h"
 
 #include <QRandomGenerator>
@@ -258,16 +259,5 @@ QString spokenWord(const QString &mask)
 {
     if (mask.isEmpty())
         return QStringLiteral("No word yet");
-    QStringList positions;
-    qsizetype letters = 0;
-    for (const QChar c : mask) {
-        if (c == u' ') {
-            positions << QStringLiteral("space");
-            continue;
-        }
-        ++letters;
-        positions << (c == u'?' ? QStringLiteral("hidden") : QString(c));
-    }
-    return QStringLiteral("%1 %2: ").arg(letters).arg(letters == 1 ? "letter" : "letters") +
-           positions.join(QStringLiteral(", "));
+    return spokenLetterCount(mask) + QStringLiteral(": ") + spelledMask(mask);
 }

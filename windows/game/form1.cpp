@@ -3,7 +3,10 @@
 #include "rules/game/guessing.h"
 #include "rules/game/module1.h"
 #include "rules/game/newgame.h"
+#include "rules/game/spoken.h"
 #include "windows/game/maker.h"
+#include "windows/parts/accessibleframe.h"
+#include "windows/parts/announcer.h"
 #include "windows/parts/notify.h"
 #include "windows/parts/picturetile.h"
 #include "windows/parts/twips.h"
@@ -130,6 +133,9 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, const 
     return label;
 }
 
+// The title a screen reader reads before the value of a caption of the game's state.
+constexpr char spokenTitle[] = "spokenTitle";
+
 QFrame *makeFrame(QWidget *parent, const char *name, const QRect &geometry, bool bordered)
 {
     auto *frame = new QFrame(parent);
@@ -160,6 +166,7 @@ void Form1::Form_Load()
 
 void Form1::buildControls()
 {
+    presentAsFrame(this);
     useFontStandIns();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("  Tamvory !") + QString(50, u' ') +
@@ -246,12 +253,13 @@ void Form1::buildControls()
     }
 
     Image1->setAccessibleName(QStringLiteral("Tamvory by Quinbel"));
-    lblHiddenWord->setAccessibleName(QStringLiteral("Word"));
-    lblChances->setAccessibleName(QStringLiteral("Chances left"));
-    lblCorrectGuess->setAccessibleName(QStringLiteral("Correct guesses"));
-    lblWrongGuess->setAccessibleName(QStringLiteral("Wrong guesses"));
+    lblHiddenWord->setProperty(spokenTitle, QStringLiteral("Word"));
+    lblChances->setProperty(spokenTitle, QStringLiteral("Chances left"));
+    lblCorrectGuess->setProperty(spokenTitle, QStringLiteral("Correct guesses"));
+    lblWrongGuess->setProperty(spokenTitle, QStringLiteral("Wrong guesses"));
     for (QLabel *label : {lblHiddenWord, lblChances, lblCorrectGuess, lblWrongGuess})
         setCaption(label, label->text());
+    announcer = new Announcer(this);
 
     cmdNewGame->setFocus();
 }
@@ -273,10 +281,10 @@ void Form1::setCaption(QLabel *label, const QString &caption)
     label->setText(caption);
     if (label == lblHiddenWord)
         showWordWhole(label);
-    label->setAccessibleDescription(label == lblHiddenWord
-                                        ? spokenWord(caption)
-                                        : label->accessibleName() + QStringLiteral(": ") +
-                                              counterText(readCounter(caption)));
+    // The name holds the value, so that a screen reader's review reads it.
+    label->setAccessibleName(
+        label->property(spokenTitle).toString() + QStringLiteral(": ") +
+        (label == lblHiddenWord ? spokenWord(caption) : counterText(readCounter(caption))));
 }
 
 void Form1::cmdNewGame_Click()
@@ -311,6 +319,7 @@ void Form1::cmdNewGame_Click()
         CurrentWord = *word;
         setCaption(lblChances, counterText(CurrentWord.size() + 5));
         setCaption(lblHiddenWord, maskWord(CurrentWord));
+        announcer->say(newGameAnnouncement(lblHiddenWord->text(), readCounter(lblChances->text())));
     } catch (const std::exception &) {
         Notify::message(this, QMessageBox::Critical, QStringLiteral("Error !"),
                         Notify::lines({QStringLiteral("Sorry ! An unexpected error occured."),
@@ -323,6 +332,7 @@ void Form1::Letter_Click(int Index)
     const QChar capital(u'A' + Index);
     if (!gameRunning()) {
         Notify::beep();
+        announcer->say(noGameAnnouncement());
         return;
     }
     const GuessOutcome guess = applyGuess(CurrentWord, lblHiddenWord->text(), capital);
@@ -331,6 +341,8 @@ void Form1::Letter_Click(int Index)
     setCaption(counter, counterText(readCounter(counter->text()) + 1));
     setCaption(lblChances, counterText(readCounter(lblChances->text()) - 1));
     Letter[Index]->setVisible(false);
+    announcer->say(guessAnnouncement(capital, guess.matched, lblHiddenWord->text(),
+                                     readCounter(lblChances->text())));
 
     if (!HasHiddenLetters(lblHiddenWord->text(), CurrentWord)) {
         const int score =
@@ -346,6 +358,7 @@ void Form1::Letter_Click(int Index)
         Notify::message(this, QMessageBox::Information, QStringLiteral("Tamvory !"),
                         QStringLiteral("Sorry ! You lose the game ... "));
         setCaption(lblHiddenWord, CurrentWord);
+        announcer->say(wordWasAnnouncement(CurrentWord));
     }
 }
 
@@ -358,10 +371,12 @@ void Form1::keyPressEvent(QKeyEvent *event)
         return;
     }
     const int index = key - Qt::Key_A;
-    // A tile already hidden in the running game is no guess any more; with no
-    // game running the key beeps as a click would.
+    // A tile already hidden in the running game is no guess any more, only
+    // said to be played; with no game running the key beeps as a click would.
     if (!Letter[index]->isHidden() || !gameRunning())
         Letter_Click(index);
+    else
+        announcer->say(alreadyGuessedAnnouncement(QChar(u'A' + index)));
 }
 
 // Each dialog exists once: showing it again only brings it to the front.

@@ -12,6 +12,7 @@
 class QFrame;
 class QLabel;
 class QPushButton;
+class Announcer;
 class PictureTile;
 class frmAddWord;
 class frmSettings;
@@ -66,6 +67,8 @@ private:
     QLabel *lblWrongGuess;
     QFrame *GuessFrame;
     std::array<PictureTile *, 26> Letter;
+    // Speaks each step of a game through the screen reader.
+    Announcer *announcer;
 
     // The game's one random source, handed to every draw.
     QRandomGenerator random;

@@ -3,6 +3,9 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
 class tst_Accessibility : public QObject
 {
@@ -11,6 +14,10 @@ private slots:
     void cleanup();
     void tilesAreNamedByTheirLetter();
     void stateLabelsSayWhatTheyShow();
+    void windowIsAFrameNamedByItsTitle();
+    void startingSaysNothing();
+    void eachStepIsSpoken_data();
+    void eachStepIsSpoken();
     void buttonsAreNamedAndDescribed();
     void dialogControlsAreNamed_data();
     void dialogControlsAreNamed();
@@ -87,6 +94,77 @@ QStringList play(const QString &word, const QByteArray &letters, void (*guess)(G
     }
     return seen;
 }
+
+// What a screen reader is told while a test listens, as the game sends it: on
+// Qt 6.8 and later each announcement's message, before it the name of the
+// notification each time it shows. Were both sent, each text would come twice.
+QStringList heard;
+
+void hear(QAccessibleEvent *event)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (event->type() == QAccessible::Announcement) {
+        heard << static_cast<QAccessibleAnnouncementEvent *>(event)->message();
+        return;
+    }
+#endif
+    if (event->type() != QAccessible::ObjectShow)
+        return;
+    QAccessibleInterface *shown = event->accessibleInterface();
+    if (shown && shown->role() == QAccessible::Notification)
+        heard << shown->text(QAccessible::Name);
+}
+
+// Accessibility switched on, as the platform's bridge switches it on for a
+// screen reader (Qt's own tests do it so), with the events going to hear()
+// in place of the bridge.
+class Listening
+{
+public:
+    Listening() : previous(QAccessible::installUpdateHandler(hear))
+    {
+        heard.clear();
+        platform()->setActive(true);
+    }
+    ~Listening()
+    {
+        platform()->setActive(false);
+        QAccessible::installUpdateHandler(previous);
+    }
+    Listening(const Listening &) = delete;
+    Listening &operator=(const Listening &) = delete;
+
+private:
+    static QPlatformAccessibility *platform()
+    {
+        return QGuiApplicationPrivate::platformIntegration()->accessibility();
+    }
+    QAccessible::UpdateHandler previous;
+};
+
+// One step of a played game: "New Game" clicks the button ("New Game, Yes"
+// answers its question Yes), "key X" types the letter to the control with
+// focus, and a letter alone is a guess made the given way.
+void playStep(GameWindow &game, MessageSpy &spy, const QString &step, const QString &input)
+{
+    if (step.startsWith(u"New Game")) {
+        if (step.endsWith(u"Yes"))
+            spy.answers << QMessageBox::Yes;
+        game.click("cmdNewGame");
+        return;
+    }
+    const bool typed = step.startsWith(u"key ");
+    const char capital = step.back().toLatin1();
+    if (typed || input == u"key") {
+        QWidget *focused = game.form.focusWidget();
+        QVERIFY(focused);
+        QTest::keyClick(focused, static_cast<Qt::Key>(Qt::Key_A + (capital - 'A')));
+    } else if (input == u"press") {
+        pressThroughAccessibility(game, capital);
+    } else {
+        clickWithTheMouse(game, capital);
+    }
+}
 } // namespace
 
 void tst_Accessibility::cleanup()
@@ -115,21 +193,127 @@ void tst_Accessibility::stateLabelsSayWhatTheyShow()
     auto *chances = game.control(QStringLiteral("lblChances"));
     auto *correct = game.control(QStringLiteral("lblCorrectGuess"));
     auto *wrong = game.control(QStringLiteral("lblWrongGuess"));
-    QCOMPARE(accessibleText(word, QAccessible::Name), QStringLiteral("Word"));
-    QCOMPARE(accessibleText(word, QAccessible::Description), QStringLiteral("No word yet"));
-    QCOMPARE(accessibleText(chances, QAccessible::Name), QStringLiteral("Chances left"));
-    QCOMPARE(accessibleText(chances, QAccessible::Description), QStringLiteral("Chances left: 0"));
-    QCOMPARE(accessibleText(correct, QAccessible::Name), QStringLiteral("Correct guesses"));
-    QCOMPARE(accessibleText(wrong, QAccessible::Name), QStringLiteral("Wrong guesses"));
+    QCOMPARE(accessibleText(word, QAccessible::Name), QStringLiteral("Word: No word yet"));
+    QCOMPARE(accessibleText(chances, QAccessible::Name), QStringLiteral("Chances left: 0"));
+    QCOMPARE(accessibleText(correct, QAccessible::Name), QStringLiteral("Correct guesses: 0"));
+    QCOMPARE(accessibleText(wrong, QAccessible::Name), QStringLiteral("Wrong guesses: 0"));
 
     game.startGame(QStringLiteral("OWL"));
     game.guessAll("WX");
-    QCOMPARE(accessibleText(word, QAccessible::Description),
-             QStringLiteral("3 letters: hidden, W, hidden"));
-    QCOMPARE(accessibleText(chances, QAccessible::Description), QStringLiteral("Chances left: 6"));
-    QCOMPARE(accessibleText(correct, QAccessible::Description),
-             QStringLiteral("Correct guesses: 1"));
-    QCOMPARE(accessibleText(wrong, QAccessible::Description), QStringLiteral("Wrong guesses: 1"));
+    QCOMPARE(accessibleText(word, QAccessible::Name),
+             QStringLiteral("Word: 3 letters: hidden, W, hidden"));
+    QCOMPARE(accessibleText(chances, QAccessible::Name), QStringLiteral("Chances left: 6"));
+    QCOMPARE(accessibleText(correct, QAccessible::Name), QStringLiteral("Correct guesses: 1"));
+    QCOMPARE(accessibleText(wrong, QAccessible::Name), QStringLiteral("Wrong guesses: 1"));
+    // The name says it all; a description would only repeat it.
+    for (QWidget *label : {word, chances, correct, wrong})
+        QCOMPARE(accessibleText(label, QAccessible::Description), QString());
+}
+
+void tst_Accessibility::windowIsAFrameNamedByItsTitle()
+{
+    MessageSpy spy;
+    GameWindow game;
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&game.form);
+    QVERIFY(window);
+    // Qt's bridge makes a window role a frame on AT-SPI.
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Tamvory ! Developed by Quinbel."));
+    QCOMPARE(game.form.windowTitle(), QStringLiteral("  Tamvory !") + QString(50, u' ') +
+                                          QStringLiteral("Developed by Quinbel."));
+    QCOMPARE(window->parent(), QAccessible::queryAccessibleInterface(qApp));
+}
+
+void tst_Accessibility::startingSaysNothing()
+{
+    const Listening listening;
+    MessageSpy spy;
+    GameWindow game;
+    QVERIFY(game.form.isVisible());
+    QCOMPARE(heard, QStringList());
+}
+
+void tst_Accessibility::eachStepIsSpoken_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("spoken");
+    // Message boxes stand in the list as "box: " and their first line, where
+    // they come among the announcements.
+    const QString newPlant = QStringLiteral("New game: 5 letters, 10 chances.");
+    const QString rightP = QStringLiteral("P is in the word. P, hidden, hidden, hidden, hidden. 9 "
+                                          "chances left.");
+    for (const char *input : {"click", "key", "press"}) {
+        const auto row = [input](const char *name) {
+            return &QTest::newRow(qPrintable(QString::fromLatin1(name) + " by " + input));
+        };
+        *row("before any game") << "PLANT" << input << QStringList{"P"}
+                                << QStringList{"No game is running."};
+        *row("right guess") << "PLANT" << input << QStringList{"New Game", "P"}
+                            << QStringList{newPlant, rightP};
+        *row("wrong guess") << "PLANT" << input << QStringList{"New Game", "P", "Z"}
+                            << QStringList{newPlant, rightP,
+                                           "Z is not in the word. P, hidden, hidden, hidden, "
+                                           "hidden. 8 chances left."};
+        *row("won") << "Owl" << input << QStringList{"New Game", "O", "X", "W", "L", "A"}
+                    << QStringList{"New game: 3 letters, 8 chances.",
+                                   "O is in the word. O, hidden, hidden. 7 chances left.",
+                                   "X is not in the word. O, hidden, hidden. 6 chances left.",
+                                   "W is in the word. O, W, hidden. 5 chances left.",
+                                   "L is in the word. O, W, L. 4 chances left.",
+                                   "box: Congratulations ! You won the game. ",
+                                   "No game is running."};
+        *row("lost") << "Owl" << input
+                     << QStringList{"New Game", "W", "A", "B", "C", "D", "E", "F", "G", "H"}
+                     << QStringList{"New game: 3 letters, 8 chances.",
+                                    "W is in the word. hidden, W, hidden. 7 chances left.",
+                                    "A is not in the word. hidden, W, hidden. 6 chances left.",
+                                    "B is not in the word. hidden, W, hidden. 5 chances left.",
+                                    "C is not in the word. hidden, W, hidden. 4 chances left.",
+                                    "D is not in the word. hidden, W, hidden. 3 chances left.",
+                                    "E is not in the word. hidden, W, hidden. 2 chances left.",
+                                    "F is not in the word. hidden, W, hidden. 1 chance left.",
+                                    "G is not in the word. hidden, W, hidden. 0 chances left.",
+                                    "box: Sorry ! You lose the game ... ",
+                                    "The word was Owl.",
+                                    "No game is running."};
+        *row("two words") << "ICE AGE" << input << QStringList{"New Game", "E"}
+                          << QStringList{"New game: 6 letters, 12 chances.",
+                                         "E is in the word. hidden, hidden, E, space, hidden, "
+                                         "hidden, E. 11 chances left."};
+    }
+    // A tile already played is out of reach of clicks and presses; its key
+    // is said to be played, as often as it is typed.
+    QTest::newRow("repeated key") << "PLANT"
+                                  << "key" << QStringList{"New Game", "P", "key P", "key P", "Z"}
+                                  << QStringList{newPlant, rightP, "P was already guessed.",
+                                                 "P was already guessed.",
+                                                 "Z is not in the word. P, hidden, hidden, "
+                                                 "hidden, hidden. 8 chances left."};
+    QTest::newRow("new game again")
+        << "PLANT"
+        << "click" << QStringList{"New Game", "P", "New Game, Yes"}
+        << QStringList{newPlant, rightP, "box: Do you want to close the current game ?", newPlant};
+}
+
+void tst_Accessibility::eachStepIsSpoken()
+{
+    QFETCH(QString, word);
+    QFETCH(QString, input);
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, spoken);
+    MessageSpy spy;
+    spy.onShow = [](QMessageBox &box) { heard << "box: " + box.text().section(u'\r', 0, 0); };
+    GameWindow game;
+    game.writeWordFile(writtenFile({"####Simple Nouns and Verbs", word}));
+    QWidget *focused = game.form.focusWidget();
+    const Listening listening;
+    for (const QString &step : steps)
+        playStep(game, spy, step, input);
+    QCOMPARE(heard, spoken);
+    // Spoken, whatever has focus, and the focus left where it was.
+    QCOMPARE(game.form.focusWidget(), focused);
 }
 
 void tst_Accessibility::buttonsAreNamedAndDescribed()

@@ -1,0 +1,31 @@
+// What a screen reader says about the game: the masked word spelt out and the
+// short announcements of each step of a game. A player hears dozens of them,
+// so each stays short.
+#pragma once
+
+#include <QChar>
+#include <QString>
+
+// How many letters the masked word has: its characters but the spaces,
+// "5 letters" or "1 letter".
+QString spokenLetterCount(const QString &mask);
+
+// The masked word position by position: the letter uncovered, "hidden" or
+// "space", joined by commas.
+QString spelledMask(const QString &mask);
+
+// New Game has drawn a word: its length and the chances.
+QString newGameAnnouncement(const QString &mask, int chances);
+
+// A guess: whether the letter is in the word, the masked word spelt out and
+// the chances left.
+QString guessAnnouncement(QChar capital, bool matched, const QString &mask, int chances);
+
+// A letter key of a tile already played in the running game.
+QString alreadyGuessedAnnouncement(QChar capital);
+
+// A guess while no game runs, beside the beep.
+QString noGameAnnouncement();
+
+// After a loss, once its message is closed: the word as stored.
+QString wordWasAnnouncement(const QString &word);

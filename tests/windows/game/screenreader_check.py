@@ -1,0 +1,346 @@
+#!/usr/bin/python3
+"""What a screen reader receives from the real game over the AT-SPI bus.
+
+    dbus-run-session -- screenreader_check.py PROGRAM WORD_FILE QT_VERSION
+
+Run inside a private session bus. Starts a private Xvfb and the AT-SPI bus,
+listens on it as a screen reader does, and plays the game of a copy of
+PROGRAM beside WORD_FILE (one word, PLANT): one game won and one lost, by
+keys typed into the window, by the tiles' and the buttons' press actions.
+After each step the announcement a screen reader would speak must arrive, as
+its text, and nothing else in between: from Qt 6.8 on as an announcement,
+before it as a notification shown again. Prints what the listener received
+and ends every process it started.
+"""
+
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import warnings
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, GLib  # noqa: E402
+
+STEP_TIMEOUT = 20.0
+TITLE = "Tamvory ! Developed by Quinbel."
+
+
+class Failure(Exception):
+    pass
+
+
+class Listener:
+    """Records what a screen reader is told: the text of each announcement,
+    and the name of each notification as it shows."""
+
+    def __init__(self, transcript):
+        self.transcript = transcript
+        self.heard = []
+        self.kinds = set()
+        self.listener = Atspi.EventListener.new(self.on_event)
+        # A screen reader keeps names up to date from their changes, too.
+        for kind in ("object:announcement", "object:state-changed:showing",
+                     "object:property-change:accessible-name"):
+            self.listener.register(kind)
+
+    def on_event(self, event):
+        if event.type == "object:announcement":
+            self.hear("announcement", event.any_data)
+        elif event.type.startswith("object:state-changed:showing") and event.detail1 == 1:
+            if event.source.get_role() == Atspi.Role.NOTIFICATION:
+                self.hear("notification shown", event.source.get_name())
+
+    def hear(self, kind, text):
+        self.kinds.add(kind)
+        self.heard.append(text)
+        self.transcript.append(f"{kind}: {text}")
+
+
+def iterate_until(condition, what):
+    """Runs the main loop until condition() holds, or fails after a while."""
+    deadline = time.monotonic() + STEP_TIMEOUT
+    context = GLib.MainContext.default()
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise Failure(f"timed out waiting for {what}")
+        context.iteration(False) or time.sleep(0.02)
+
+
+def descendants(node):
+    for i in range(node.get_child_count()):
+        child = node.get_child_at_index(i)
+        if child is not None:
+            yield child
+            yield from descendants(child)
+
+
+def find(node, role, name):
+    for child in descendants(node):
+        if child.get_role() == role and (name is None or child.get_name() == name):
+            return child
+    return None
+
+
+def press(node):
+    for i in range(node.get_n_actions()):
+        # Deprecated in libatspi 2.56 (Debian 13), the only name there is in 2.46.
+        with warnings.catch_warnings():
+            warnings.simplefilter("ignore", DeprecationWarning)
+            name = node.get_action_name(i)
+        if name == "Press":
+            node.do_action(i)
+            return
+    raise Failure(f"{node.get_name()} has no press action")
+
+
+class Session:
+    """Xvfb, the AT-SPI bus and the game, each in a process group of its own
+    so that it ends with everything it started."""
+
+    def __init__(self):
+        self.work = tempfile.mkdtemp(prefix="tamvory-screenreader-")
+        self.processes = []
+        self.game = None
+        self.env = dict(os.environ)
+        for name in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "LANG", "LC_ALL"):
+            self.env.pop(name, None)
+        self.env.update(HOME=self.work, XDG_RUNTIME_DIR=self.work)
+
+    def start_desktop(self):
+        self.start_xvfb()
+        self.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+        iterate_until(bus_launched, "the AT-SPI bus")
+
+    def start(self, command, output=subprocess.DEVNULL, **extra):
+        env = dict(self.env, **extra)
+        process = subprocess.Popen(command, env=env, start_new_session=True,
+                                   stdout=output, stderr=output)
+        self.processes.append(process)
+        return process
+
+    def start_xvfb(self):
+        read, write = os.pipe()
+        process = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten",
+             "tcp"], pass_fds=[write], start_new_session=True,
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.processes.append(process)
+        os.close(write)
+        with os.fdopen(read) as display:
+            number = display.readline().strip()
+        if not number:
+            raise Failure("Xvfb did not start")
+        self.env["DISPLAY"] = ":" + number
+        os.environ["DISPLAY"] = self.env["DISPLAY"]
+
+    def start_game(self, program, word_file):
+        """A copy of the program beside the word file, its output kept."""
+        shutil.copy(program, os.path.join(self.work, "tamvory"))
+        shutil.copy(word_file, os.path.join(self.work, "word.SYS"))
+        extra = {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"}
+        if "ASAN_OPTIONS" in self.env:
+            # Under AddressSanitizer's strict string checks, libxkbcommon's
+            # strndup of names that end at their length, as strndup allows,
+            # reads as an overflow; the game on xcb cannot start without it.
+            extra["ASAN_OPTIONS"] = self.env["ASAN_OPTIONS"] + ":strict_string_checks=0"
+        with open(self.game_log(), "wb") as log:
+            self.game = self.start([os.path.join(self.work, "tamvory")], output=log, **extra)
+
+    def game_log(self):
+        return os.path.join(self.work, "game.log")
+
+    def check_game_runs(self):
+        if self.game.poll() is not None:
+            raise Failure(f"the game ended with status {self.game.returncode}")
+
+    def xdotool(self, *arguments):
+        subprocess.run(["xdotool", *arguments], env=self.env, check=True,
+                       stdout=subprocess.PIPE)
+
+    def end(self):
+        """Ends every process started, with all each one started, and returns
+        what the game printed."""
+        for process in reversed(self.processes):
+            try:
+                os.killpg(process.pid, signal.SIGTERM)
+            except ProcessLookupError:
+                pass
+        for process in self.processes:
+            try:
+                process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                os.killpg(process.pid, signal.SIGKILL)
+                process.wait()
+        printed = ""
+        if self.game is not None:
+            with open(self.game_log(), errors="replace") as log:
+                printed = log.read()
+        shutil.rmtree(self.work, ignore_errors=True)
+        return printed
+
+
+class Game:
+    """The game as a blind player drives it, and what they are told."""
+
+    def __init__(self, session, listener):
+        self.session = session
+        self.listener = listener
+        self.expected = []
+        self.frame = iterate_until(self.find_frame, "the game's window on the AT-SPI bus")
+        self.window_id = iterate_until(self.find_x_window, "the game's X window")
+
+    def find_frame(self):
+        desktop = Atspi.get_desktop(0)
+        for i in range(desktop.get_child_count()):
+            app = desktop.get_child_at_index(i)
+            if app is None:
+                continue
+            for j in range(app.get_child_count()):
+                window = app.get_child_at_index(j)
+                if window is not None and window.get_name() == TITLE:
+                    self.app = app
+                    return window
+        return None
+
+    def find_x_window(self):
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "Tamvory !"],
+                               env=self.session.env, stdout=subprocess.PIPE, text=True)
+        return found.stdout.split()[0] if found.stdout.split() else None
+
+    def hears(self, text):
+        """The next thing the player is told is text, nothing before it."""
+        self.expected.append(text)
+        count = len(self.expected)
+        iterate_until(lambda: len(self.listener.heard) >= count, repr(text))
+        if self.listener.heard[:count] != self.expected:
+            raise Failure(f"heard {self.listener.heard!r}, expected {self.expected!r}")
+
+    def type(self, keys):
+        for key in keys:
+            self.session.xdotool("windowfocus", "--sync", self.window_id)
+            self.session.xdotool("key", key)
+            yield key
+
+    def press_button(self, name):
+        press(iterate_until(lambda: find(self.frame, Atspi.Role.PUSH_BUTTON, name), name))
+
+    def press_tile(self, capital):
+        self.press_button("Letter " + capital)
+
+    def close_message(self, text):
+        """The message box shows as an alert with its text; OK closes it."""
+        def alert():
+            for i in range(self.app.get_child_count()):
+                window = self.app.get_child_at_index(i)
+                if window is not None and window.get_role() == Atspi.Role.ALERT:
+                    return window
+            return None
+        box = iterate_until(alert, "the message box " + repr(text))
+        labels = [node.get_name() for node in descendants(box)
+                  if node.get_role() == Atspi.Role.LABEL]
+        if not any(label.startswith(text) for label in labels):
+            raise Failure(f"the alert shows {labels!r}, not {text!r}")
+        self.listener.transcript.append("alert: " + text)
+        press(find(box, Atspi.Role.PUSH_BUTTON, "OK"))
+        iterate_until(lambda: alert() is None, "the message box to close")
+
+    def label_named(self, name):
+        iterate_until(lambda: find(self.frame, Atspi.Role.LABEL, name), "a label " + repr(name))
+
+
+def spelled(mask):
+    return ", ".join("hidden" if c == "?" else c for c in mask)
+
+
+def play(game):
+    """A game won by keys, one lost by the tiles' press actions."""
+    if game.frame.get_role() != Atspi.Role.FRAME:
+        raise Failure(f"the window is a {game.frame.get_role_name()}, not a frame")
+    game.label_named("Word: No word yet")
+    game.label_named("Chances left: 0")
+
+    game.press_button("New Game")
+    game.hears("New game: 5 letters, 10 chances.")
+    game.label_named("Word: 5 letters: " + spelled("?????"))
+    game.label_named("Chances left: 10")
+    chances = 10
+    mask = "?????"
+    for key in game.type(["p", "z", "p", "p", "l", "a", "n", "t"]):
+        capital = key.upper()
+        if capital in mask:
+            game.hears(f"{capital} was already guessed.")
+            continue
+        chances -= 1
+        if capital in "PLANT":
+            mask = "".join(c if c == capital else m for c, m in zip("PLANT", mask))
+            game.hears(f"{capital} is in the word. {spelled(mask)}. {chances} chances left.")
+        else:
+            game.hears(f"{capital} is not in the word. {spelled(mask)}. {chances} chances left.")
+        if capital == "Z":
+            game.label_named("Wrong guesses: 1")
+            game.label_named(f"Chances left: {chances}")
+    game.close_message("Congratulations ! You won the game. ")
+    for _ in game.type(["q"]):
+        game.hears("No game is running.")
+
+    game.press_button("New Game")
+    game.hears("New game: 5 letters, 10 chances.")
+    for used, capital in enumerate("BCDEFGHIJK", start=1):
+        game.press_tile(capital)
+        left = 10 - used
+        word = "chance" if left == 1 else "chances"
+        game.hears(f"{capital} is not in the word. {spelled('?????')}. {left} {word} left.")
+    game.close_message("Sorry ! You lose the game ... ")
+    game.hears("The word was PLANT.")
+    game.label_named("Word: 5 letters: P, L, A, N, T")
+    game.press_tile("Q")
+    game.hears("No game is running.")
+
+
+def bus_launched():
+    """Asked without starting it, which would start a second one."""
+    owner = subprocess.run(
+        ["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
+         "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner", "string:org.a11y.Bus"],
+        stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    return "boolean true" in owner.stdout
+
+
+def main():
+    program, word_file, qt_version = sys.argv[1:4]
+    announced = tuple(int(part) for part in qt_version.split(".")[:2]) >= (6, 8)
+    wanted = "announcement" if announced else "notification shown"
+    transcript = []
+    session = Session()
+    status = 0
+    try:
+        session.start_desktop()
+        listener = Listener(transcript)
+        session.start_game(program, word_file)
+        play(Game(session, listener))
+        session.check_game_runs()
+        if listener.kinds != {wanted}:
+            raise Failure(f"Qt {qt_version} sent {sorted(listener.kinds)}, not only {wanted}")
+    except Exception as failure:  # noqa: BLE001 - reported with the transcript
+        transcript.append(f"FAILED: {failure!r}")
+        status = 1
+    finally:
+        printed = session.end()
+    print(f"What the listener received from the game (Qt {qt_version}):")
+    print("\n".join("  " + line for line in transcript))
+    if status:
+        print("The game printed:\n" + printed)
+    return status
+
+
+if __name__ == "__main__":
+    sys.exit(main())
