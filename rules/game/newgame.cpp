@@ -255,9 +255,9 @@ QString maskWord(const QString &word)
     return mask;
 }
 
-QString spokenWord(const QString &mask)
+QString spokenWord(const QString &mask, const QString &word)
 {
     if (mask.isEmpty())
         return QStringLiteral("No word yet");
-    return spokenLetterCount(mask) + QStringLiteral(": ") + spelledMask(mask);
+    return spokenLetterCount(mask) + QStringLiteral(": ") + spelledMask(mask, word);
 }

@@ -105,5 +105,6 @@ qsizetype drawIndex(double r, qsizetype n);
 QString maskWord(const QString &word);
 
 // The masked word as a screen reader tells it: how many letters it has and,
-// position by position, the letter uncovered, "hidden" or "space".
-QString spokenWord(const QString &mask);
+// position by position, the letter uncovered, "hidden" or "space" (see
+// spelledMask).
+QString spokenWord(const QString &mask, const QString &word);

@@ -14,14 +14,18 @@ QString spokenLetterCount(const QString &mask)
     return counted(mask.size() - mask.count(u' '), "letter", "letters");
 }
 
-QString spelledMask(const QString &mask)
+QString spelledMask(const QString &mask, const QString &word)
 {
     QStringList positions;
-    for (const QChar c : mask) {
+    for (qsizetype p = 0; p < mask.size(); ++p) {
+        const QChar c = mask[p];
+        const bool wordsOwn = p < word.size() && word[p] == u'?';
         if (c == u' ')
             positions << QStringLiteral("space");
+        else if (c == u'?')
+            positions << (wordsOwn ? QStringLiteral("question mark") : QStringLiteral("hidden"));
         else
-            positions << (c == u'?' ? QStringLiteral("hidden") : QString(c));
+            positions << QString(c);
     }
     return positions.join(QStringLiteral(", "));
 }
@@ -32,12 +36,13 @@ QString newGameAnnouncement(const QString &mask, int chances)
            counted(chances, "chance", "chances") + u'.';
 }
 
-QString guessAnnouncement(QChar capital, bool matched, const QString &mask, int chances)
+QString guessAnnouncement(QChar capital, bool matched, const QString &mask, const QString &word,
+                          int chances)
 {
     return QString(capital) +
            (matched ? QStringLiteral(" is in the word. ")
                     : QStringLiteral(" is not in the word. ")) +
-           spelledMask(mask) + QStringLiteral(". ") + counted(chances, "chance", "chances") +
+           spelledMask(mask, word) + QStringLiteral(". ") + counted(chances, "chance", "chances") +
            QStringLiteral(" left.");
 }
 

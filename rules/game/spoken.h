@@ -11,15 +11,17 @@
 QString spokenLetterCount(const QString &mask);
 
 // The masked word position by position: the letter uncovered, "hidden" or
-// "space", joined by commas.
-QString spelledMask(const QString &mask);
+// "space", joined by commas. A "?" of the word's own, shown from the start,
+// hides nothing and is said as "question mark".
+QString spelledMask(const QString &mask, const QString &word);
 
 // New Game has drawn a word: its length and the chances.
 QString newGameAnnouncement(const QString &mask, int chances);
 
 // A guess: whether the letter is in the word, the masked word spelt out and
 // the chances left.
-QString guessAnnouncement(QChar capital, bool matched, const QString &mask, int chances);
+QString guessAnnouncement(QChar capital, bool matched, const QString &mask, const QString &word,
+                          int chances);
 
 // A letter key of a tile already played in the running game.
 QString alreadyGuessedAnnouncement(QChar capital);

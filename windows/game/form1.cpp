@@ -282,9 +282,9 @@ void Form1::setCaption(QLabel *label, const QString &caption)
     if (label == lblHiddenWord)
         showWordWhole(label);
     // The name holds the value, so that a screen reader's review reads it.
-    label->setAccessibleName(
-        label->property(spokenTitle).toString() + QStringLiteral(": ") +
-        (label == lblHiddenWord ? spokenWord(caption) : counterText(readCounter(caption))));
+    label->setAccessibleName(label->property(spokenTitle).toString() + QStringLiteral(": ") +
+                             (label == lblHiddenWord ? spokenWord(caption, CurrentWord)
+                                                     : counterText(readCounter(caption))));
 }
 
 void Form1::cmdNewGame_Click()
@@ -341,7 +341,7 @@ void Form1::Letter_Click(int Index)
     setCaption(counter, counterText(readCounter(counter->text()) + 1));
     setCaption(lblChances, counterText(readCounter(lblChances->text()) - 1));
     Letter[Index]->setVisible(false);
-    announcer->say(guessAnnouncement(capital, guess.matched, lblHiddenWord->text(),
+    announcer->say(guessAnnouncement(capital, guess.matched, lblHiddenWord->text(), CurrentWord,
                                      readCounter(lblChances->text())));
 
     if (!HasHiddenLetters(lblHiddenWord->text(), CurrentWord)) {

@@ -216,24 +216,35 @@ void tst_NewGameRules::maskWord()
 void tst_NewGameRules::spokenWord_data()
 {
     QTest::addColumn<QString>("mask");
+    QTest::addColumn<QString>("word");
     QTest::addColumn<QString>("spoken");
     QTest::newRow("no game") << ""
+                             << ""
                              << "No word yet";
     QTest::newRow("hidden") << "???"
+                            << "OWL"
                             << "3 letters: hidden, hidden, hidden";
     QTest::newRow("uncovered") << "P??N?"
+                               << "PLANT"
                                << "5 letters: P, hidden, hidden, N, hidden";
     QTest::newRow("two words") << "?E? A"
+                               << "BED A"
                                << "4 letters: hidden, E, hidden, space, A";
     QTest::newRow("one letter") << "?"
+                                << "I"
                                 << "1 letter: hidden";
+    QTest::newRow("a question mark of the word's own")
+        << "??Y?"
+        << "WHY?"
+        << "4 letters: hidden, hidden, Y, question mark";
 }
 
 void tst_NewGameRules::spokenWord()
 {
     QFETCH(QString, mask);
+    QFETCH(QString, word);
     QFETCH(QString, spoken);
-    QCOMPARE(::spokenWord(mask), spoken);
+    QCOMPARE(::spokenWord(mask, word), spoken);
 }
 
 QTEST_GUILESS_MAIN(tst_NewGameRules)

@@ -15,32 +15,48 @@ private slots:
 void tst_Spoken::spelledMask_data()
 {
     QTest::addColumn<QString>("mask");
+    QTest::addColumn<QString>("word");
     QTest::addColumn<QString>("letters");
     QTest::addColumn<QString>("spelled");
     QTest::newRow("hidden") << "?????"
+                            << "PLANT"
                             << "5 letters"
                             << "hidden, hidden, hidden, hidden, hidden";
     QTest::newRow("uncovered") << "P??N?"
+                               << "PLANT"
                                << "5 letters"
                                << "P, hidden, hidden, N, hidden";
     QTest::newRow("spaces are no letters") << "?E? A"
+                                           << "BED A"
                                            << "4 letters"
                                            << "hidden, E, hidden, space, A";
     QTest::newRow("one letter") << "?"
+                                << "I"
                                 << "1 letter"
                                 << "hidden";
     QTest::newRow("the word after a loss") << "Owl"
+                                           << "Owl"
                                            << "3 letters"
                                            << "O, w, l";
+    QTest::newRow("a question mark of the word's own") << "WH??"
+                                                       << "why?"
+                                                       << "4 letters"
+                                                       << "W, H, hidden, question mark";
+    QTest::newRow("marks shown from the start") << "??"
+                                                   "?'?" // split: no trigraph
+                                                << "dog's"
+                                                << "5 letters"
+                                                << "hidden, hidden, hidden, ', hidden";
 }
 
 void tst_Spoken::spelledMask()
 {
     QFETCH(QString, mask);
+    QFETCH(QString, word);
     QFETCH(QString, letters);
     QFETCH(QString, spelled);
     QCOMPARE(spokenLetterCount(mask), letters);
-    QCOMPARE(::spelledMask(mask), spelled);
+    QCOMPARE(::spelledMask(mask, word), spelled);
 }
 
 void tst_Spoken::announcements_data()
@@ -52,17 +68,16 @@ void tst_Spoken::announcements_data()
     QTest::newRow("new game, one letter")
         << newGameAnnouncement("?", 6) << "New game: 1 letter, 6 chances.";
     QTest::newRow("right")
-        << guessAnnouncement(u'P', true, "P????", 9)
+        << guessAnnouncement(u'P', true, "P????", "PLANT", 9)
         << "P is in the word. P, hidden, hidden, hidden, hidden. 9 chances left.";
-    QTest::newRow("wrong") << guessAnnouncement(u'Z', false, "P????", 8)
+    QTest::newRow("wrong") << guessAnnouncement(u'Z', false, "P????", "PLANT", 8)
                            << "Z is not in the word. P, hidden, hidden, hidden, hidden. 8 chances "
                               "left.";
-    QTest::newRow("one chance left")
-        << guessAnnouncement(u'Q', false, "?", 1) << "Q is not in the word. hidden. 1 chance left.";
-    QTest::newRow("none left") << guessAnnouncement(u'Q', false, "? ?", 0)
+    QTest::newRow("one chance left") << guessAnnouncement(u'Q', false, "?", "I", 1)
+                                     << "Q is not in the word. hidden. 1 chance left.";
+    QTest::newRow("none left") << guessAnnouncement(u'Q', false, "? ?", "A I", 0)
                                << "Q is not in the word. hidden, space, hidden. 0 chances left.";
-    // A word holding a "?" of its own leaves the board live after a loss.
-    QTest::newRow("below none") << guessAnnouncement(u'Q', false, "?", -1)
+    QTest::newRow("below none") << guessAnnouncement(u'Q', false, "?", "I", -1)
                                 << "Q is not in the word. hidden. -1 chances left.";
     QTest::newRow("already guessed")
         << alreadyGuessedAnnouncement(u'P') << "P was already guessed.";
