@@ -2,6 +2,7 @@
 // game's word file from the shell. It reads the command line, calls the rules
 // and prints what they found; the rules are those of the game.
 #include "rules/game/module1.h"
+#include "rules/game/utf8locale.h"
 #include "rules/worddb/addword.h"
 #include "rules/worddb/addwordmessages.h"
 #include "rules/worddb/wordfile.h"
@@ -196,6 +197,7 @@ Without --word-file, the word file is the game's own. Exit status: 0 done,
 
 int main(int argc, char *argv[])
 {
+    chooseUtf8Locale();
     QCoreApplication application(argc, argv);
     qInstallMessageHandler(printReason);
     // The game's names, which find the player's own copy of the word file.

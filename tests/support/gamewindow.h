@@ -85,6 +85,12 @@ public:
         for (const char *c = capitals; *c; ++c)
             guess(*c);
     }
+    // Makes the main window the active one, as a click on it would; true once it is.
+    [[nodiscard]] bool activate()
+    {
+        form.activateWindow();
+        return QTest::qWaitForWindowActive(&form);
+    }
     int visibleTiles()
     {
         int visible = 0;

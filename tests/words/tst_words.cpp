@@ -15,6 +15,8 @@ private slots:
     void usageErrors_data();
     void usageErrors();
     void helpAndVersion();
+    void withoutUtf8Locale_data();
+    void withoutUtf8Locale();
     void list_data();
     void list();
     void add_data();
@@ -159,6 +161,44 @@ void tst_Words::helpAndVersion()
     QCOMPARE(version.status, 0);
     QCOMPARE(version.err, QByteArray());
     QCOMPARE(version.out, QByteArray("tamvory-words " TAMVORY_VERSION "\n"));
+}
+
+// As from a cron job or a fresh container: the program prints only its own
+// lines, and what it reads and prints is UTF-8 all the same.
+void tst_Words::withoutUtf8Locale_data()
+{
+    QTest::addColumn<QProcessEnvironment>("environment");
+    QProcessEnvironment cLocale = WordsProgram::englishMessages();
+    cLocale.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    QTest::newRow("LC_ALL=C") << cLocale;
+    QTest::newRow("no variable at all") << QProcessEnvironment();
+}
+
+void tst_Words::withoutUtf8Locale()
+{
+    QFETCH(QProcessEnvironment, environment);
+    WordsProgram words;
+    words.environment = environment;
+    words.writeFile(QStringLiteral("word.SYS"),
+                    writtenFile({"####Science", "ATOM", "####Religion"}));
+    const QStringList wordFile = {"--word-file", "word.SYS"};
+
+    const WordsRun add = words.run(
+        wordFile + QStringList{"add", QString::fromUtf8("café"), "--category", "Science"});
+    QCOMPARE(add.err, QByteArray());
+    QCOMPARE(add.out, added);
+    const WordsRun import =
+        words.run(wordFile + QStringList{"import", "-", "--category", "Science"},
+                  QByteArray("na\xC3\xAFve\n"));
+    QCOMPARE(import.err, QByteArray());
+    QCOMPARE(import.out, QByteArray("added 1, already present 0, refused 0\n"));
+    QCOMPARE(words.fileBytes(), QByteArray("\"####Science\"\r\n\"NA\xCFVE\"\r\n\"CAF\xC9\"\r\n"
+                                           "\"ATOM\"\r\n\"####Religion\"\r\n"));
+
+    const WordsRun list = words.run(wordFile + QStringList{"list", "Science"});
+    QCOMPARE(list.err, QByteArray());
+    QCOMPARE(list.out, QByteArray("NA\xC3\x8FVE\nCAF\xC3\x89\nATOM\n"));
+    QCOMPARE(list.status, 0);
 }
 
 void tst_Words::list_data()

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -37,6 +38,7 @@ public:
                  const QString &program = QStringLiteral(TAMVORY_WORDS_PROGRAM))
     {
         QProcess process;
+        process.setProcessEnvironment(environment);
         process.setWorkingDirectory(workingDirectory.isEmpty() ? dir.path() : workingDirectory);
         process.start(program, arguments);
         if (!process.waitForStarted())
@@ -53,7 +55,24 @@ public:
         return result;
     }
 
+    // The tests' own, but for the messages: those of the program and the
+    // system's texts for its errors stay in English whatever the language of
+    // the locale the tests run under, while its character type, UTF-8 or not,
+    // is still the one the tests were given.
+    static QProcessEnvironment englishMessages()
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        if (environment.contains(QStringLiteral("LC_ALL")))
+            environment.insert(QStringLiteral("LC_CTYPE"),
+                               environment.value(QStringLiteral("LC_ALL")));
+        environment.remove(QStringLiteral("LC_ALL"));
+        environment.remove(QStringLiteral("LANGUAGE"));
+        environment.insert(QStringLiteral("LC_MESSAGES"), QStringLiteral("C"));
+        return environment;
+    }
+
     QTemporaryDir dir;
     // Where the program runs, when not in its folder.
     QString workingDirectory;
+    QProcessEnvironment environment = englishMessages();
 };

@@ -391,7 +391,7 @@ void tst_Accessibility::tilesArePressButtonsOutOfTheFocusChain()
         QCOMPARE(game.tile(c)->focusPolicy(), Qt::NoFocus);
     }
     // Tab goes round the five buttons only.
-    QApplication::setActiveWindow(&game.form);
+    QVERIFY(game.activate());
     QStringList reached;
     for (int i = 0; i < 10; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

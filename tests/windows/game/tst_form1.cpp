@@ -184,7 +184,7 @@ void tst_Form1::focusMovesThroughTheButtons()
     }
     QCOMPARE(order,
              QStringList({"cmdNewGame", "cmdAddWord", "cmdSettings", "cmdAbout", "cmdQuit"}));
-    QApplication::setActiveWindow(&game.form);
+    QVERIFY(game.activate());
     QCOMPARE(game.form.focusWidget(), game.control(QStringLiteral("cmdNewGame")));
 }
 

@@ -23,7 +23,7 @@ namespace {
 void startGame(GameWindow &game, const QString &word)
 {
     game.startGame(word);
-    QApplication::setActiveWindow(&game.form);
+    QVERIFY(game.activate());
     QCOMPARE(QApplication::activeWindow(), &game.form);
 }
 } // namespace
@@ -67,7 +67,7 @@ void tst_Keyboard::keyBeepsWithNoGame()
 {
     MessageSpy spy;
     GameWindow game;
-    QApplication::setActiveWindow(&game.form);
+    QVERIFY(game.activate());
     QTest::keyClick(&game.form, Qt::Key_Q);
     QCOMPARE(spy.beeps, 1);
     QVERIFY(spy.shown.isEmpty());
@@ -91,7 +91,7 @@ void tst_Keyboard::otherKeysStillReachTheButtons()
 {
     MessageSpy spy;
     GameWindow game;
-    QApplication::setActiveWindow(&game.form);
+    QVERIFY(game.activate());
     auto *newGame = game.control<QPushButton>(QStringLiteral("cmdNewGame"));
     auto *about = game.control<QPushButton>(QStringLiteral("cmdAbout"));
     QCOMPARE(QApplication::focusWidget(), newGame);
