@@ -65,10 +65,18 @@ QString decode(QByteArrayView bytes)
 
 std::optional<QByteArray> encode(const QString &text)
 {
-    QStringEncoder encoder(codePage);
-    QByteArray bytes = encoder.encode(text);
-    if (encoder.hasError())
+    // As for decoding: looking the converter up again for every word of an
+    // imported list took a quarter of the import's time.
+    // A converter that met a character it lacks stays in error, so it is
+    // made anew then (assigning a new one over it keeps it broken in Qt 6.4).
+    thread_local std::optional<QStringEncoder> encoder;
+    if (!encoder)
+        encoder.emplace(codePage);
+    QByteArray bytes = encoder->encode(text);
+    if (encoder->hasError()) {
+        encoder.reset();
         return std::nullopt;
+    }
     return bytes;
 }
 

@@ -1,12 +1,12 @@
 #include "rules/worddb/wordlist.h"
 
+#include "rules/game/newgame.h"
 #include "rules/worddb/addword.h"
-#include "rules/worddb/addwordmessages.h"
 #include "rules/worddb/rewrite.h"
 #include "rules/worddb/wordfile.h"
 #include "rules/worddb/wordstream.h"
 
-#include <QSet>
+#include <QBuffer>
 #include <QStringDecoder>
 #include <cstring>
 
@@ -19,13 +19,71 @@ constexpr qsizetype longestWord = 25;
 
 // An item as a finding shows it: in double quotes, and cut short when it is
 // long, so that one huge item does not fill the screen.
-QString shown(const Item &item)
+QString shown(QByteArrayView bytes, qint64 size)
 {
     constexpr qsizetype longestShown = 40;
-    if (item.size <= longestShown)
-        return u'"' + decode(item.head) + u'"';
-    return u'"' + decode(item.head.first(longestShown - 3)) + QStringLiteral("...\"");
+    if (size <= longestShown)
+        return u'"' + decode(bytes) + u'"';
+    return u'"' + decode(bytes.first(longestShown - 3)) + QStringLiteral("...\"");
 }
+QString shown(const Item &item)
+{
+    return shown(item.head, item.size);
+}
+
+// Where the first byte stands that does not belong to UTF-8 text (a stray
+// continuation byte, a sequence cut short, an overlong or surrogate form, a
+// code beyond U+10FFFF), or -1 when all of them do.
+qsizetype firstNonUtf8Byte(QByteArrayView bytes)
+{
+    const auto *b = reinterpret_cast<const unsigned char *>(bytes.data());
+    const qsizetype size = bytes.size();
+    for (qsizetype at = 0; at < size;) {
+        const unsigned lead = b[at];
+        if (lead < 0x80) {
+            ++at;
+            continue;
+        }
+        const qsizetype length = lead >= 0xC2 && lead <= 0xDF   ? 2
+                                 : lead >= 0xE0 && lead <= 0xEF ? 3
+                                 : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                                : 0;
+        if (length == 0 || at + length > size)
+            return at;
+        // The second byte's range rules out overlong, surrogate and too large forms.
+        const unsigned low = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
+        const unsigned high = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
+        if (b[at + 1] < low || b[at + 1] > high)
+            return at;
+        for (qsizetype i = 2; i < length; ++i) {
+            if ((b[at + i] & 0xC0) != 0x80)
+                return at;
+        }
+        at += length;
+    }
+    return -1;
+}
+
+// C0 and C1 control characters, DEL included: none belongs in a word.
+bool isControl(char32_t c)
+{
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
+}
+
+// The capital of each Windows-1252 byte, as per-character upper-casing gives
+// it where the capital is in Windows-1252 too; ß and µ, whose capitals are
+// not, stay as they are.
+constexpr std::array<unsigned char, 256> capitals = [] {
+    std::array<unsigned char, 256> table{};
+    for (int b = 0; b < 256; ++b)
+        table[std::size_t(b)] = static_cast<unsigned char>(
+            (b >= 'a' && b <= 'z') || (b >= 0xE0 && b <= 0xFE && b != 0xF7) ? b - 0x20 : b);
+    table[0x9A] = 0x8A; // š
+    table[0x9C] = 0x8C; // œ
+    table[0x9E] = 0x8E; // ž
+    table[0xFF] = 0x9F; // ÿ
+    return table;
+}();
 
 // Why a line is not in the written form, or nothing when it is.
 std::optional<QString> notWrittenForm(const Line &line)
@@ -48,10 +106,10 @@ std::optional<QString> notWrittenForm(const Line &line)
 QString undefinedBytes(const Line &line)
 {
     QString found;
-    for (const char byte : {'\x81', '\x8D', '\x8F', '\x90', '\x9D'}) {
-        if (line.bytes.contains(byte))
+    for (int byte = 0x80; byte < 0xA0; ++byte) {
+        if (isUndefinedInWindows1252(char(byte)) && line.bytes.contains(char(byte)))
             found += (found.isEmpty() ? QStringLiteral(": 0x") : QStringLiteral(", 0x")) +
-                     QString::number(quint8(byte), 16).toUpper();
+                     QString::number(byte, 16).toUpper();
     }
     // A line too long to hold has its first one found beyond what was held.
     return found.isEmpty()
@@ -59,64 +117,310 @@ QString undefinedBytes(const Line &line)
                : found;
 }
 
+// A control character as a message names it.
+QString controlName(char32_t c)
+{
+    switch (c) {
+    case U'\0':
+        return QStringLiteral("NUL");
+    case U'\t':
+        return QStringLiteral("tab");
+    default:
+        return QStringLiteral("U+%1").arg(quint32(c), 4, 16, QLatin1Char('0')).toUpper();
+    }
+}
+
 } // namespace
+
+QByteArrayView KeptBytes::keep(QByteArrayView bytes)
+{
+    constexpr qsizetype blockSize = 1 << 16;
+    if (blocks.empty() || blockFree < bytes.size()) {
+        blocks.push_back(std::make_unique_for_overwrite<char[]>(blockSize));
+        blockFree = blockSize;
+    }
+    char *at = blocks.back().get() + (blockSize - blockFree);
+    if (!bytes.isEmpty())
+        std::memcpy(at, bytes.data(), std::size_t(bytes.size()));
+    blockFree -= bytes.size();
+    return QByteArrayView(at, bytes.size());
+}
 
 // ---- import ----
 
-ImportList importList(QByteArrayView listBytes, const QString &category)
+void ImportList::take(QByteArrayView word)
+{
+    if (index.contains(word)) {
+        ++repeated;
+        return;
+    }
+    const QByteArrayView keptWord = store.keep(word);
+    index.insert(keptWord, qsizetype(accepted.size()));
+    accepted.push_back(keptWord);
+}
+
+namespace {
+
+// The lines of a list, cut from one fixed buffer: a line longer than
+// longestListLine is passed over, only its start and length kept.
+class ListLines
+{
+public:
+    explicit ListLines(QIODevice &list) : device(list) {}
+
+    struct ListLine
+    {
+        qint64 number = 0;
+        QByteArrayView bytes; // without its line end; only the start of a long one
+        qint64 size = 0;
+        bool hasNul = false;
+    };
+
+    // The next line, false at the end of the list or when reading failed.
+    bool next(ListLine &line)
+    {
+        if (!fillToLineEnd())
+            return false;
+        line.number = ++number;
+        const char *start = buffer.data() + at;
+        const auto *lineFeed =
+            static_cast<const char *>(std::memchr(start, '\n', std::size_t(used - at)));
+        const qsizetype held = lineFeed ? lineFeed - start : used - at;
+        line.bytes = QByteArrayView(start, std::min(held, longestListLine + 1));
+        line.size = held;
+        line.hasNul = std::memchr(start, 0, std::size_t(held)) != nullptr;
+        at += held;
+        if (lineFeed) {
+            ++at;
+            return true;
+        }
+        // A line longer than the buffer: the rest of it is read and passed
+        // over, unless a NUL refuses the whole list anyway.
+        if (!atEnd && !line.hasNul)
+            passOverRestOfLine(line);
+        return true;
+    }
+
+    bool failed() const { return readFailed; }
+
+private:
+    // Reads until the buffer holds a line end or is full, or the list ends;
+    // false when nothing is left.
+    bool fillToLineEnd()
+    {
+        while (!atEnd && !std::memchr(buffer.data() + at, '\n', std::size_t(used - at))) {
+            if (at > 0) {
+                std::memmove(buffer.data(), buffer.data() + at, std::size_t(used - at));
+                used -= at;
+                at = 0;
+            }
+            if (used == qsizetype(buffer.size()))
+                break;
+            readMore();
+        }
+        return at < used;
+    }
+
+    void readMore()
+    {
+        const qint64 got = device.read(buffer.data() + used, qint64(buffer.size()) - used);
+        if (got < 0)
+            readFailed = true;
+        if (got <= 0)
+            atEnd = true;
+        else
+            used += qsizetype(got);
+    }
+
+    void passOverRestOfLine(ListLine &line)
+    {
+        // Keep the line's start at the front, where the view points.
+        std::memmove(buffer.data(), line.bytes.data(), std::size_t(line.bytes.size()));
+        line.bytes = QByteArrayView(buffer.data(), line.bytes.size());
+        const qsizetype keptBytes = line.bytes.size();
+        for (;;) {
+            used = keptBytes;
+            at = keptBytes;
+            readMore();
+            if (atEnd)
+                return;
+            const char *from = buffer.data() + keptBytes;
+            const auto *lineFeed =
+                static_cast<const char *>(std::memchr(from, '\n', std::size_t(used - keptBytes)));
+            const qsizetype passed = lineFeed ? lineFeed - from : used - keptBytes;
+            line.size += passed;
+            line.hasNul = std::memchr(from, 0, std::size_t(passed)) != nullptr;
+            if (line.hasNul)
+                return;
+            if (lineFeed) {
+                at = keptBytes + passed + 1;
+                return;
+            }
+        }
+    }
+
+    QIODevice &device;
+    std::array<char, 1 << 16> buffer;
+    qsizetype used = 0;
+    qsizetype at = 0;
+    qint64 number = 0;
+    bool atEnd = false;
+    bool readFailed = false;
+};
+
+// One line of a list through the checks: its word taken, or its refusal told.
+void takeLine(ImportList &list, qint64 number, QByteArrayView bytes, const QString &category,
+              const RefusalSink &refused)
+{
+    if (bytes.endsWith('\r'))
+        bytes.chop(1);
+    const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!bytes.isEmpty() && isBlank(bytes.front()))
+        bytes = bytes.sliced(1);
+    while (!bytes.isEmpty() && isBlank(bytes.back()))
+        bytes.chop(1);
+    if (bytes.isEmpty())
+        return;
+    const auto refuse = [&](ImportRefusal refusal) {
+        ++list.refused;
+        if (refused)
+            refused(refusal);
+    };
+    if (const qsizetype bad = firstNonUtf8Byte(bytes); bad >= 0) {
+        refuse({number, LineRefusal::NotUtf8, QString::fromLatin1(bytes), bad});
+        return;
+    }
+    const QString text = QString::fromUtf8(bytes);
+    const auto control =
+        std::find_if(text.begin(), text.end(), [](QChar c) { return isControl(c.unicode()); });
+    if (control != text.end()) {
+        refuse({number, LineRefusal::ControlCharacter, text, control - text.begin()});
+        return;
+    }
+    const QString word = preparedWord(text);
+    if (const std::optional<AddWordOutcome> refusal = refusalBeforeReading(word, category)) {
+        refuse({number, LineRefusal::Word, text, -1, *refusal});
+        return;
+    }
+    // The checks let through only words that Windows-1252 holds.
+    list.take(*encode(word));
+}
+
+} // namespace
+
+ImportList readImportList(QIODevice &device, const QString &category, const RefusalSink &refused)
 {
     ImportList list;
-    QSet<QByteArray> taken;
-    if (listBytes.startsWith("\xEF\xBB\xBF"))
-        listBytes = listBytes.sliced(3);
-    qint64 lineNumber = 0;
-    while (!listBytes.isEmpty()) {
-        ++lineNumber;
-        const qsizetype lineFeed = listBytes.indexOf('\n');
-        QByteArrayView line = lineFeed < 0 ? listBytes : listBytes.first(lineFeed);
-        listBytes = lineFeed < 0 ? QByteArrayView() : listBytes.sliced(lineFeed + 1);
-        if (line.endsWith('\r'))
-            line.chop(1);
-
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        const QString text = utf8.decode(line);
-        if (utf8.hasError()) {
-            list.refused.push_back({lineNumber, QStringLiteral("not UTF-8 text")});
+    ListLines lines(device);
+    ListLines::ListLine line;
+    while (lines.next(line)) {
+        QByteArrayView bytes = line.bytes;
+        if (line.number == 1 && (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))) {
+            list.fault = ListFault::Utf16;
+        } else if (line.hasNul) {
+            list.fault = ListFault::Binary;
+        } else if (line.size > longestListLine) {
+            ++list.refused;
+            if (refused)
+                refused({line.number, LineRefusal::TooLong,
+                         QString::fromUtf8(bytes.first(std::min<qsizetype>(bytes.size(), 40))), -1,
+                         AddWordOutcome::Added, line.size});
+            continue;
+        } else {
+            if (line.number == 1 && bytes.startsWith("\xEF\xBB\xBF"))
+                bytes = bytes.sliced(3);
+            takeLine(list, line.number, bytes, category, refused);
             continue;
         }
-        if (text.trimmed().isEmpty())
-            continue;
-        const QString word = preparedWord(text);
-        if (const std::optional<AddWordOutcome> refusal = refusalBeforeReading(word, category)) {
-            list.refused.push_back({lineNumber, outcomeMessage(*refusal)});
-            continue;
-        }
-        // The checks let through only words that Windows-1252 holds.
-        QByteArray bytes = *encode(word);
-        if (taken.contains(bytes)) {
-            ++list.repeated;
-            continue;
-        }
-        taken.insert(bytes);
-        list.words.push_back(std::move(bytes));
+        list.faultLine = line.number;
+        return list;
+    }
+    if (lines.failed()) {
+        list.fault = ListFault::ReadError;
+        list.faultText = device.errorString();
     }
     return list;
 }
 
+ImportList importList(QByteArrayView listBytes, const QString &category, const RefusalSink &refused)
+{
+    QByteArray bytes = listBytes.toByteArray();
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return readImportList(buffer, category, refused);
+}
+
 // ---- check ----
 
+namespace {
+// The Settings' length choices other than Random, with the lengths they admit.
+struct LengthChoice
+{
+    LengthClass lengthClass;
+    const char *setting;
+    const char *lengths;
+};
+constexpr std::array<LengthChoice, 3> lengthChoices = {{
+    {LengthClass::Small, "Small", "3 or 4"},
+    {LengthClass::Medium, "Medium", "5 to 9"},
+    {LengthClass::Long, "Long", "10 or more"},
+}};
+
+bool startsWithUtf16Mark(QByteArrayView bytes)
+{
+    return bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
+}
+} // namespace
+
 WordFileCheck::WordFileCheck(std::span<const QString> gameCategories, FindingSink sink)
-    : categories(gameCategories), report(std::move(sink)), headed(gameCategories.size(), false)
+    : categories(gameCategories), report(std::move(sink)), kept(gameCategories.size())
 {
 }
 
 void WordFileCheck::line(const Line &line)
 {
-    if (const std::optional<QString> reason = notWrittenForm(line))
+    QByteArrayView text = line.bytes;
+    bool markExplains = false;
+    if (line.number == 1 && startsWithUtf16Mark(text)) {
+        report({1, QStringLiteral("the file is UTF-16 text (it starts with the byte-order mark "
+                                  "%1), not Windows-1252: convert it with iconv -f UTF-16 -t "
+                                  "WINDOWS-1252")
+                       .arg(text.startsWith("\xFF") ? QStringLiteral("FF FE")
+                                                    : QStringLiteral("FE FF"))});
+        notText = true;
+        return;
+    }
+    if (line.number == 1 && text.startsWith("\xEF\xBB\xBF")) {
+        report({1, QStringLiteral("the file starts with a UTF-8 byte-order mark (EF BB BF), which "
+                                  "the game reads as the characters \"%1\" in front of the first "
+                                  "item")
+                       .arg(decode("\xEF\xBB\xBF"))});
+        text = text.sliced(3);
+        markExplains = line.size == line.bytes.size() &&
+                       isWrittenForm(text.toByteArray() + line.end.toByteArray());
+    }
+    if (const std::optional<QString> reason = notWrittenForm(line); reason && !markExplains)
         report({line.number, QStringLiteral("not in the written form: ") + *reason});
     if (line.firstUndefinedByte >= 0)
         report({line.number,
                 QStringLiteral("bytes that Windows-1252 leaves undefined") + undefinedBytes(line)});
+    // In Windows-1252 the bytes 0x80 to 0x9F are letters and signs, or undefined.
+    const auto control = std::find_if(text.begin(), text.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 0x80 && isControl(char32_t(c));
+    });
+    if (control != text.end())
+        report({line.number, QStringLiteral("control character %1 at character %2")
+                                 .arg(controlName(char32_t(*control)))
+                                 .arg(control - line.bytes.begin() + 1)});
+    const bool highBytes = std::any_of(text.begin(), text.end(), [](char c) { return c & 0x80; });
+    if (highBytes && firstNonUtf8Byte(text) < 0) {
+        QByteArrayView quoted = text;
+        if (quoted.size() >= 2 && quoted.startsWith('"') && quoted.endsWith('"'))
+            quoted = quoted.sliced(1, quoted.size() - 2);
+        report({line.number, QStringLiteral("UTF-8 text in the Windows-1252 file: the game shows "
+                                            "\"%1\" where \"%2\" was meant")
+                                 .arg(decode(quoted), QString::fromUtf8(quoted))});
+    }
 }
 
 void WordFileCheck::item(const Item &item)
@@ -130,24 +434,51 @@ void WordFileCheck::item(const Item &item)
 void WordFileCheck::header(const Item &item)
 {
     headerSeen = true;
+    current.reset();
     // No category's name is long enough to fill a header too long to hold.
     const QString name = item.whole() ? decode(headerName(item.head)) : QString();
     for (std::size_t i = 0; i < categories.size(); ++i) {
         if (name == categories[i]) {
-            headed[i] = true;
+            headerOf(i, item);
             return;
         }
     }
-    for (const QString &category : categories) {
-        if (name.compare(category, Qt::CaseInsensitive) == 0) {
+    for (std::size_t i = 0; i < categories.size(); ++i) {
+        if (name.compare(categories[i], Qt::CaseInsensitive) == 0) {
             report({item.line, QStringLiteral("header %1 differs from \"%2\" in letter case, so "
                                               "Add Word does not find it")
+                                   .arg(shown(item), categories[i])});
+            headerOf(i, item);
+            return;
+        }
+    }
+    const QString trimmed = name.trimmed();
+    for (const QString &category : categories) {
+        if (trimmed != name && trimmed.compare(category, Qt::CaseInsensitive) == 0) {
+            report({item.line, QStringLiteral("header %1 has spaces around its name, so neither "
+                                              "New Game nor Add Word finds \"%2\" there")
                                    .arg(shown(item), category)});
             return;
         }
     }
     report({item.line,
             QStringLiteral("header %1 names none of the game's categories").arg(shown(item))});
+}
+
+// A header New Game takes for the category: the words after it are its words.
+void WordFileCheck::headerOf(std::size_t category, const Item &item)
+{
+    Category &seen = kept[category];
+    if (seen.firstHeaderLine == 0)
+        seen.firstHeaderLine = item.line;
+    else
+        report({item.line, QStringLiteral("a second header of \"%1\", after the one at line %2: "
+                                          "New Game takes the words after it as words of \"%1\" "
+                                          "too")
+                               .arg(categories[category])
+                               .arg(seen.firstHeaderLine)});
+    seen.exactHeader = seen.exactHeader || decode(headerName(item.head)) == categories[category];
+    current = category;
 }
 
 void WordFileCheck::word(const Item &item)
@@ -167,13 +498,39 @@ void WordFileCheck::word(const Item &item)
                                .arg(shown(item))
                                .arg(longestWord)
                                .arg(item.size)});
+    // New Game passes over an item too long to hold.
+    if (current && item.whole()) {
+        Category &category = kept[*current];
+        ++category.words;
+        for (std::size_t c = 0; c < lengthChoices.size(); ++c)
+            category.byLength[c] += admitsLength(lengthChoices[c].lengthClass, item.size) ? 1 : 0;
+    }
 }
 
 void WordFileCheck::finish()
 {
     for (std::size_t i = 0; i < categories.size(); ++i) {
-        if (!headed[i])
+        const Category &category = kept[i];
+        if (!category.exactHeader)
             report({0, QStringLiteral("no header for the category \"%1\"").arg(categories[i])});
+        if (category.firstHeaderLine == 0)
+            continue;
+        if (category.words == 0) {
+            report({category.firstHeaderLine,
+                    QStringLiteral("the category \"%1\" has no words: New Game gives \"No word "
+                                   "found !\"")
+                        .arg(categories[i])});
+            continue;
+        }
+        for (std::size_t c = 0; c < lengthChoices.size(); ++c) {
+            if (category.byLength[c] == 0)
+                report({category.firstHeaderLine,
+                        QStringLiteral("the category \"%1\" has no word of %2 characters: with "
+                                       "the word length %3 in Settings, New Game gives \"No word "
+                                       "found !\"")
+                            .arg(categories[i], QLatin1String(lengthChoices[c].lengths),
+                                 QLatin1String(lengthChoices[c].setting))});
+        }
     }
 }
 
@@ -182,33 +539,38 @@ RepeatedWords::RepeatedWords(quint32 thisPart, quint32 partCount, FindingSink si
 {
 }
 
-namespace {
-constexpr qsizetype wordBlockSize = 1 << 16;
-} // namespace
-
 void RepeatedWords::item(const Item &item)
 {
     // Empty items and headers have findings of their own, or none.
-    if (repeatedWordCost(item) == 0 || (parts > 1 && qHash(item.head) % parts != part))
+    if (repeatedWordCost(item) == 0)
         return;
-    if (const auto first = firstLine.constFind(item.head); first != firstLine.cend())
+    // The word in capitals, the key, followed by its own bytes, which the
+    // finding of a later one shows.
+    const qsizetype size = item.head.size();
+    std::array<char, 2 * longestItem> keyAndWord;
+    for (qsizetype i = 0; i < size; ++i)
+        keyAndWord[std::size_t(i)] = char(capitals[static_cast<unsigned char>(item.head[i])]);
+    std::memcpy(keyAndWord.data() + size, item.head.data(), std::size_t(size));
+    const QByteArrayView key(keyAndWord.data(), size);
+    if (parts > 1 && qHash(key) % parts != part)
+        return;
+    const auto first = firstLine.constFind(key);
+    if (first == firstLine.cend()) {
+        const QByteArrayView keptBoth = kept.keep(QByteArrayView(keyAndWord.data(), 2 * size));
+        firstLine.insert(keptBoth.first(size), item.line);
+        return;
+    }
+    const QByteArrayView firstWord(first.key().data() + size, size);
+    if (firstWord == item.head)
         report({item.line, QStringLiteral("%1 is there already, at line %2")
                                .arg(shown(item))
                                .arg(first.value())});
     else
-        firstLine.insert(kept(item.head), item.line);
-}
-
-QByteArrayView RepeatedWords::kept(QByteArrayView item)
-{
-    if (blocks.empty() || blockFree < item.size()) {
-        blocks.push_back(std::make_unique<char[]>(wordBlockSize));
-        blockFree = wordBlockSize;
-    }
-    char *at = blocks.back().get() + (wordBlockSize - blockFree);
-    std::memcpy(at, item.data(), std::size_t(item.size()));
-    blockFree -= item.size();
-    return QByteArrayView(at, item.size());
+        report({item.line, QStringLiteral("%1 differs from %2 at line %3 only in letter case: "
+                                          "New Game draws that word more often, and remove "
+                                          "takes out only one of them")
+                               .arg(shown(item), shown(firstWord, size))
+                               .arg(first.value())});
 }
 
 namespace {
@@ -221,7 +583,7 @@ qint64 repeatedWordCost(const Item &item)
 {
     if (item.size == 0 || !item.whole() || isHeader(item.head))
         return 0;
-    return repeatedWordEntry + item.size;
+    return repeatedWordEntry + 2 * item.size;
 }
 
 quint32 repeatedWordParts(qint64 totalCost)
@@ -232,7 +594,7 @@ quint32 repeatedWordParts(qint64 totalCost)
 
 qint64 largestFileForOnePart()
 {
-    return repeatedWordsMemory * 2 / (repeatedWordEntry + 1);
+    return repeatedWordsMemory * 2 / (repeatedWordEntry + 2);
 }
 
 // ---- reading and rewriting the word file ----
@@ -304,9 +666,9 @@ class ImportEdit final : public WordFileEdit
 {
 public:
     ImportEdit(const QString &path, const FileStamp &stamp, const QByteArray &headerItem,
-               const std::vector<QByteArray> &newWords)
+               QByteArrayList newWords)
         : readPath(path), readAs(stamp), header(headerItem), headerLine(writtenLine(headerItem)),
-          words(newWords.begin(), newWords.end())
+          words(std::move(newWords))
     {
     }
 
@@ -359,36 +721,39 @@ constexpr int importAttempts = 5;
 } // namespace
 
 ImportResult importWords(const QString &sourcePath, const QString &targetPath,
-                         const ImportList &list, const QString &category)
+                         const ImportList &list, const QString &category, SaveMode mode)
 {
     const std::optional<QByteArray> header = encode(QStringLiteral("####") + category);
-    const QSet<QByteArray> listed(list.words.begin(), list.words.end());
+    const std::vector<QByteArrayView> &words = list.words();
     for (int attempt = 1;; ++attempt) {
-        // The words the file holds already, and whether it has the header.
+        // Which of the list's words the file holds already, and whether it has the header.
         const QString readPath = fileToRead(sourcePath, targetPath);
         const OpenWordFile file(readPath);
         WordFileReader reader(file);
-        QSet<QByteArray> present;
+        std::vector<bool> present(words.size(), false);
         ImportResult result;
         Item item;
         while (reader.next(item)) {
             if (!item.whole())
                 continue;
-            // Looked up in place: most items are not in the list.
-            if (listed.contains(QByteArray::fromRawData(item.head.data(), item.head.size())))
-                present.insert(item.head.toByteArray());
+            if (const qsizetype at = list.indexOf(item.head); at >= 0)
+                present[std::size_t(at)] = true;
             result.categoryFound = result.categoryFound || (header && item.head == *header);
         }
-        result.alreadyPresent = list.repeated + present.size();
-        std::vector<QByteArray> added;
-        std::copy_if(list.words.begin(), list.words.end(), std::back_inserter(added),
-                     [&](const QByteArray &word) { return !present.contains(word); });
-        if (!result.categoryFound || added.empty())
+        QByteArrayList added;
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            if (!present[i])
+                added << QByteArray::fromRawData(words[i].data(), words[i].size());
+        }
+        result.alreadyPresent = list.repeated + qint64(words.size()) - added.size();
+        if (!result.categoryFound || added.isEmpty() || mode == SaveMode::DryRun) {
+            result.added = result.categoryFound ? added.size() : 0;
             return result;
+        }
 
         ImportEdit edit(readPath, file.stamp(), *header, added);
         if (rewriteWordFile(sourcePath, targetPath, edit) == RewriteOutcome::Replaced) {
-            result.added = qint64(added.size());
+            result.added = added.size();
             return result;
         }
         // Refused: the file changed since it was read, and is read again.
@@ -400,13 +765,18 @@ ImportResult importWords(const QString &sourcePath, const QString &targetPath,
 
 namespace {
 
-// Remove's save: every item equal to the word goes, under the category's
-// headers only when there is one.
+// Remove's save: every item that is one of the words goes, under the
+// category's headers only when there is one.
 class RemoveEdit final : public WordFileEdit
 {
 public:
-    RemoveEdit(const QByteArray &wordItem, const std::optional<QByteArray> &categoryHeader)
-        : word(wordItem), wordLine(writtenLine(wordItem)), header(categoryHeader)
+    // For one word, its written line, which lines without it need not be
+    // looked at for.
+    RemoveEdit(std::function<bool(QByteArrayView)> isRemoved,
+               const std::optional<QByteArray> &categoryHeader,
+               std::optional<QByteArray> onlyWord = std::nullopt)
+        : removes(std::move(isRemoved)), wordLine(onlyWord ? writtenLine(*onlyWord) : QByteArray()),
+          header(categoryHeader)
     {
     }
 
@@ -420,7 +790,7 @@ public:
     {
         if (header && isHeader(item.head))
             inCategory = item.whole() && item.head == *header;
-        if (inCategory && item.whole() && item.head == word) {
+        if (inCategory && item.whole() && removes(item.head)) {
             ++removed;
             return ItemAction::Drop;
         }
@@ -431,7 +801,8 @@ public:
     // leave the category as it was.
     LinesAction writtenLines(QByteArrayView lines, RewriteOutput &out) override
     {
-        if (findBytes(lines, wordLine) >= 0 || (header && lines.contains('#')))
+        if (wordLine.isEmpty() || findBytes(lines, wordLine) >= 0 ||
+            (header && lines.contains('#')))
             return LinesAction::ItemByItem;
         out.copyLines(lines);
         return LinesAction::Done;
@@ -443,11 +814,37 @@ public:
     qint64 removed = 0;
 
 private:
-    QByteArray word;
+    std::function<bool(QByteArrayView)> removes;
     QByteArray wordLine;
     std::optional<QByteArray> header;
     bool inCategory = true;
 };
+
+// Runs the edit, or for a dry run only its rule over the items read; when
+// there is nothing to remove, only opens the file, which must still be there.
+qint64 removeIn(const QString &sourcePath, const QString &targetPath, RemoveEdit &edit,
+                bool nothingToRemove, SaveMode mode = SaveMode::Save)
+{
+    const QString readPath = fileToRead(sourcePath, targetPath);
+    if (nothingToRemove) {
+        const OpenWordFile file(readPath);
+        return 0;
+    }
+    if (mode == SaveMode::DryRun) {
+        edit.start();
+        QByteArrayList after;
+        forEachItem(readPath, [&](const Item &item) { edit.item(item, after); });
+        return edit.removed;
+    }
+    if (rewriteWordFile(sourcePath, targetPath, edit) == RewriteOutcome::Refused)
+        return 0;
+    return edit.removed;
+}
+
+std::optional<QByteArray> categoryHeader(const std::optional<QString> &category)
+{
+    return category ? encode(QStringLiteral("####") + *category) : std::optional<QByteArray>();
+}
 
 } // namespace
 
@@ -455,18 +852,20 @@ qint64 removeWord(const QString &sourcePath, const QString &targetPath, const QS
                   const std::optional<QString> &category)
 {
     const std::optional<QByteArray> wordBytes = encode(word);
-    const std::optional<QByteArray> header =
-        category ? encode(QStringLiteral("####") + *category) : std::optional<QByteArray>();
-    // What Windows-1252 cannot hold stands nowhere in the file; the file must
-    // still be there.
-    if (!wordBytes || (category && !header)) {
-        const OpenWordFile file(fileToRead(sourcePath, targetPath));
-        return 0;
-    }
-    RemoveEdit edit(*wordBytes, header);
-    if (rewriteWordFile(sourcePath, targetPath, edit) == RewriteOutcome::Refused)
-        return 0;
-    return edit.removed;
+    const std::optional<QByteArray> header = categoryHeader(category);
+    const QByteArray wanted = wordBytes.value_or(QByteArray());
+    RemoveEdit edit([&](QByteArrayView item) { return item == wanted; }, header, wanted);
+    // What Windows-1252 cannot hold stands nowhere in the file.
+    return removeIn(sourcePath, targetPath, edit, !wordBytes || (category && !header));
+}
+
+qint64 removeWords(const QString &sourcePath, const QString &targetPath, const ImportList &list,
+                   const std::optional<QString> &category, SaveMode mode)
+{
+    const std::optional<QByteArray> header = categoryHeader(category);
+    RemoveEdit edit([&](QByteArrayView item) { return list.indexOf(item) >= 0; }, header);
+    return removeIn(sourcePath, targetPath, edit, list.words().empty() || (category && !header),
+                    mode);
 }
 
 qint64 checkWordFile(const QString &wordFilePath, std::span<const QString> categories,
@@ -502,9 +901,13 @@ qint64 checkWordFile(const QString &wordFilePath, std::span<const QString> categ
         };
         forEachLine(linesFile, [&](const Line &line) {
             check.line(line);
+            if (check.stopped())
+                return false;
             itemsUpTo(line.number);
             return true;
         });
+        if (check.stopped())
+            return found;
         // Items the lines did not reach, in a file that grew meanwhile.
         itemsUpTo(std::numeric_limits<qint64>::max());
     }

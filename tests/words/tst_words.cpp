@@ -39,12 +39,15 @@ const QByteArray twoCategories = writtenFile({"####Science", "ATOM", "####Religi
 const QByteArray unquoted("####Science\nATOM\n####Religion\nPRAYER\n");
 
 const QByteArray added("The Word has been successfully added to the database !\n");
-const QByteArray alreadyPresent("Sorry ! This Word is already present in the database.\n");
-const QByteArray wrongLength("Sorry ! The Word length should be in between 3 and 25.\n");
-const QByteArray fieldsMissing("Please fill in all the required fields first !\n");
-const QByteArray noWrittenForm("Sorry ! The Word can not hold a double quote or a character that "
-                               "the database can not store.\n");
-const QByteArray categoryNotFound("Sorry ! The category was not found in the database.\n");
+// Error lines as the tool prints them.
+QByteArray error(const QByteArray &text)
+{
+    return "tamvory-words: " + text + '\n';
+}
+const QByteArray elevenCategories(
+    "the game's categories are: \"Simple Nouns and Verbs\", \"Animals and Insects\", \"Sports and "
+    "Games\", \"Countries, Cities and Places\", \"Food and Drinks\", \"Computers and IT\", "
+    "\"Science\", \"Famous People\", \"Religion\", \"Music, Drama and Shows\", \"Literature\"");
 
 // Every command of a table runs on word.SYS in its folder, which starts as
 // `file`; a list to import, when there is one, is list.txt beside it.
@@ -207,24 +210,40 @@ void tst_Words::add_data()
         << added << none << writtenFile({"####Science", "ATOM", "####Religion", "HYMN", "PRAYER"});
     QTest::newRow("present under another category")
         << twoCategories << QStringList{"add", "prayer"} + science << none << none << 1 << none
-        << alreadyPresent << twoCategories;
+        << error("\"prayer\": already in the word file") << twoCategories;
     QTest::newRow("too short") << twoCategories << QStringList{"add", "ab"} + science << none
-                               << none << 1 << none << wrongLength << twoCategories;
+                               << none << 1 << none
+                               << error("\"ab\": 2 characters, but a word has 3 to 25")
+                               << twoCategories;
     QTest::newRow("too long") << twoCategories << QStringList{"add", QString(26, u'q')} + science
-                              << none << none << 1 << none << wrongLength << twoCategories;
+                              << none << none << 1 << none
+                              << error('"' + QByteArray(26, 'q') +
+                                       "\": 26 characters, but a word has 3 to 25")
+                              << twoCategories;
     QTest::newRow("spaces only") << twoCategories << QStringList{"add", "   "} + science << none
-                                 << none << 1 << none << fieldsMissing << twoCategories;
+                                 << none << 1 << none << error("no word given") << twoCategories;
     QTest::newRow("an empty category")
-        << twoCategories << QStringList{"add", "CELL", "--category", ""} << none << none << 1
-        << none << fieldsMissing << twoCategories;
-    QTest::newRow("a double quote") << twoCategories << QStringList{"add", "say \"hi\""} + science
-                                    << none << none << 1 << none << noWrittenForm << twoCategories;
+        << twoCategories << QStringList{"add", "CELL", "--category", ""} << none << none << 2
+        << none << error("no category is named \"\"; " + elevenCategories) + tryHelp
+        << twoCategories;
+    QTest::newRow("an unknown category")
+        << twoCategories << QStringList{"add", "CELL", "--category", "Sciense"} << none << none << 2
+        << none << error("no category is named \"Sciense\"; " + elevenCategories) + tryHelp
+        << twoCategories;
+    QTest::newRow("a double quote")
+        << twoCategories << QStringList{"add", "say \"hi\""} + science << none << none << 1 << none
+        << error("\"say \"hi\"\": a double quote cannot be stored in the word file")
+        << twoCategories;
     QTest::newRow("not in Windows-1252")
-        << twoCategories << QStringList{"add", QString::fromUtf8("ωmega")} + science << none << none
-        << 1 << none << noWrittenForm << twoCategories;
+        << twoCategories << QStringList{"add", QString::fromUtf8("łódź")} + science << none << none
+        << 1 << none << error("\"łódź\": ł cannot be stored in the word file") << twoCategories;
     QTest::newRow("category in other letter case")
-        << twoCategories << QStringList{"add", "CELL", "--category", "science"} << none << none << 1
-        << none << categoryNotFound << twoCategories;
+        << twoCategories << QStringList{"add", "CELL", "--category", "sCIENCE"} << none << none << 0
+        << added << none << writtenFile({"####Science", "CELL", "ATOM", "####Religion", "PRAYER"});
+    QTest::newRow("no header for the category")
+        << twoCategories << QStringList{"add", "CELL", "--category", "literature"} << none << none
+        << 1 << none << error("the word file has no header for the category \"Literature\"")
+        << twoCategories;
 }
 
 void tst_Words::add()
@@ -246,27 +265,48 @@ void tst_Words::import_data()
         << twoCategories << QStringList{"import", "-"} + science << none << QByteArray("cell\nion")
         << 0 << QByteArray("added 2, already present 0, refused 0\n") << none
         << writtenFile({"####Science", "CELL", "ION", "ATOM", "####Religion", "PRAYER"});
-    QTest::newRow("present words are counted, refused ones told by line")
+    QTest::newRow("tabs are trimmed with the spaces")
+        << twoCategories << QStringList{"import", "-"} + science << none
+        << QByteArray("\tokapi\ncell \t\n") << 0
+        << QByteArray("added 2, already present 0, refused 0\n") << none
+        << writtenFile({"####Science", "OKAPI", "CELL", "ATOM", "####Religion", "PRAYER"});
+    QTest::newRow("present words are counted, refused ones told by line and by reason")
         << twoCategories << QStringList{"import", "list.txt"} + science
-        << QByteArray("atom\nab\ncell\nPrayer\nsay \"hi\"\nCELL\ncaf\xE9\n") << none << 0
-        << QByteArray("added 1, already present 3, refused 3\n")
-        << "list.txt:2: " + wrongLength + "list.txt:5: " + noWrittenForm +
-               "list.txt:7: not UTF-8 text\n"
+        << QByteArray("atom\nab\ncell\nPrayer\nsay \"hi\"\nCELL\ncaf\xE9\nhouse\tHaus\nxy\n")
+        << none << 1
+        << QByteArray("added 1, already present 3, refused 5 (2 wrong length, 1 a character the "
+                      "word file cannot store, 1 not UTF-8, 1 a control character)\n")
+        << error("list.txt:2: \"ab\": 2 characters, but a word has 3 to 25") +
+               error("list.txt:5: \"say \"hi\"\": a double quote cannot be stored in the word "
+                     "file") +
+               error("list.txt:7: \"caf\xC3\xA9\": not UTF-8 text (byte 0xE9)") +
+               error("list.txt:8: \"house\\tHaus\": holds a tab") +
+               error("list.txt:9: \"xy\": 2 characters, but a word has 3 to 25")
         << writtenFile({"####Science", "CELL", "ATOM", "####Religion", "PRAYER"});
     QTest::newRow("refused lines of standard input")
-        << twoCategories << QStringList{"import", "-"} + science << none << QByteArray("ab\n") << 0
-        << QByteArray("added 0, already present 0, refused 1\n")
-        << "(standard input):1: " + wrongLength << twoCategories;
+        << twoCategories << QStringList{"import", "-"} + science << none << QByteArray("ab\n") << 1
+        << QByteArray("added 0, already present 0, refused 1 (1 wrong length)\n")
+        << error("(standard input):1: \"ab\": 2 characters, but a word has 3 to 25")
+        << twoCategories;
     QTest::newRow("nothing new leaves the file as it is")
         << unquoted << QStringList{"import", "list.txt"} + science << QByteArray("atom\n") << none
         << 0 << QByteArray("added 0, already present 1, refused 0\n") << none << unquoted;
+    QTest::newRow("a dry run tells and writes nothing")
+        << twoCategories << QStringList{"import", "list.txt", "--dry-run"} + science
+        << QByteArray("cell\natom\nion\n") << none << 0
+        << QByteArray("dry run: would add 2, already present 1, refused 0\n") << none
+        << twoCategories;
+    QTest::newRow("category in other letter case")
+        << twoCategories << QStringList{"import", "-", "--category", "RELIGION"} << none
+        << QByteArray("hymn\n") << 0 << QByteArray("added 1, already present 0, refused 0\n")
+        << none << writtenFile({"####Science", "ATOM", "####Religion", "HYMN", "PRAYER"});
     QTest::newRow("no header for the category")
         << unquoted << QStringList{"import", "list.txt", "--category", "Literature"}
-        << QByteArray("cell\n") << none << 1 << none << categoryNotFound << unquoted;
+        << QByteArray("cell\n") << none << 1 << none
+        << error("the word file has no header for the category \"Literature\"") << unquoted;
     QTest::newRow("a list that is not there")
         << twoCategories << QStringList{"import", "missing.txt"} + science << none << none << 1
-        << none << QByteArray("tamvory-words: missing.txt: No such file or directory\n")
-        << twoCategories;
+        << none << error("missing.txt: No such file or directory") << twoCategories;
 }
 
 void tst_Words::import()
@@ -320,24 +360,48 @@ void tst_Words::check_data()
     const QByteArray odd = oddFile.readAll();
     QTest::newRow("every kind of finding")
         << odd << QStringList{"check"} << none << none << 1
-        << QByteArray("1: \"STRAY\" stands before the first header, in no category\n"
-                      "4: empty item\n"
-                      "5: \"AB\" is shorter than 3 characters\n"
-                      "6: \"ABCDEFGHIJKLMNOPQRSTUVWXYZ\" is longer than 25 characters (26)\n"
-                      "7: \"PLANT\" is there already, at line 3\n"
-                      "8: header \"####Sciense\" names none of the game's categories\n"
-                      "9: header \"####animals and insects\" differs from \"Animals and Insects\" "
-                      "in letter case, so Add Word does not find it\n"
-                      "10: not in the written form: line ends with LF alone, not CR LF\n"
-                      "11: not in the written form: not one item in double quotes alone on its "
-                      "line\n"
-                      "12: not in the written form: blank line\n"
-                      "13: bytes that Windows-1252 leaves undefined: 0x81\n"
-                      "19: \"PLANT\" is there already, at line 3\n"
-                      "23: not in the written form: last line has no CR LF at its end\n"
-                      "0: no header for the category \"Animals and Insects\"\n"
-                      "0: no header for the category \"Religion\"\n")
-        << QByteArray("tamvory-words: 15 findings in word.SYS\n") << odd;
+        << QByteArray(
+               "1: \"STRAY\" stands before the first header, in no category\n"
+               "4: empty item\n"
+               "5: \"AB\" is shorter than 3 characters\n"
+               "6: \"ABCDEFGHIJKLMNOPQRSTUVWXYZ\" is longer than 25 characters (26)\n"
+               "7: \"PLANT\" is there already, at line 3\n"
+               "8: header \"####Sciense\" names none of the game's categories\n"
+               "9: header \"####animals and insects\" differs from \"Animals and Insects\" in "
+               "letter case, so Add Word does not find it\n"
+               "10: not in the written form: line ends with LF alone, not CR LF\n"
+               "11: not in the written form: not one item in double quotes alone on its line\n"
+               "12: not in the written form: blank line\n"
+               "13: bytes that Windows-1252 leaves undefined: 0x81\n"
+               "19: \"PLANT\" is there already, at line 3\n"
+               "23: not in the written form: last line has no CR LF at its end\n"
+               "2: the category \"Simple Nouns and Verbs\" has no word of 3 or 4 characters: with "
+               "the word length Small in Settings, New Game gives \"No word found !\"\n"
+               "0: no header for the category \"Animals and Insects\"\n"
+               "9: the category \"Animals and Insects\" has no word of 10 or more characters: with "
+               "the word length Long in Settings, New Game gives \"No word found !\"\n"
+               "14: the category \"Sports and Games\" has no words: New Game gives \"No word found "
+               "!\"\n"
+               "15: the category \"Countries, Cities and Places\" has no words: New Game gives "
+               "\"No word found !\"\n"
+               "16: the category \"Food and Drinks\" has no words: New Game gives \"No word found "
+               "!\"\n"
+               "17: the category \"Computers and IT\" has no words: New Game gives \"No word found "
+               "!\"\n"
+               "18: the category \"Science\" has no word of 3 or 4 characters: with the word "
+               "length Small in Settings, New Game gives \"No word found !\"\n"
+               "18: the category \"Science\" has no word of 10 or more characters: with the word "
+               "length Long in Settings, New Game gives \"No word found !\"\n"
+               "20: the category \"Famous People\" has no words: New Game gives \"No word found "
+               "!\"\n"
+               "0: no header for the category \"Religion\"\n"
+               "21: the category \"Music, Drama and Shows\" has no words: New Game gives \"No word "
+               "found !\"\n"
+               "22: the category \"Literature\" has no word of 5 to 9 characters: with the word "
+               "length Medium in Settings, New Game gives \"No word found !\"\n"
+               "22: the category \"Literature\" has no word of 10 or more characters: with the "
+               "word length Long in Settings, New Game gives \"No word found !\"\n")
+        << QByteArray("tamvory-words: 27 findings in word.SYS\n") << odd;
 
     QFile shippedFile(QStringLiteral(TAMVORY_SOURCE_DIR "/resources/word.SYS"));
     QVERIFY(shippedFile.open(QIODevice::ReadOnly));
