@@ -8,6 +8,7 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <variant>
 
 namespace words {
@@ -213,6 +214,10 @@ std::unique_ptr<QCoreApplication> startApplication(int &argc, char **argv)
         return std::make_unique<QCoreApplication>(argc, argv);
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt's own warnings of a session without a desktop (no XDG_RUNTIME_DIR,
+    // say) mean nothing to a PDF; the sheet's failures are told from the
+    // painter's results.
+    QLoggingCategory::setFilterRules(QStringLiteral("default.warning=false"));
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 

@@ -95,9 +95,13 @@ std::optional<QString> writeWordSheet(const QString &path, const QString &catego
         const QFontMetricsF metrics(wordFont, &writer);
         const QRectF area(0, top, page.width(), page.height() - top);
         const Columns columns = columnsFor(area, metrics, words);
-        // Down the first column, then the next: the words read in order.
+        // Down the first column, then the next, so the words read in order;
+        // the last page's columns evenly long.
+        const qsizetype left = words.size() - next;
+        const int rows =
+            int(std::min<qsizetype>(columns.rows, (left + columns.count - 1) / columns.count));
         for (int column = 0; column < columns.count && next < words.size(); ++column) {
-            for (int row = 0; row < columns.rows && next < words.size(); ++row, ++next)
+            for (int row = 0; row < rows && next < words.size(); ++row, ++next)
                 painter.drawText(QPointF(column * columns.width,
                                          top + metrics.ascent() + row * metrics.lineSpacing()),
                                  words[next]);

@@ -4,6 +4,8 @@
 #include "words/wordsprogram.h"
 
 #include <QDir>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTest>
 #include <memory>
 #include <sys/stat.h>
@@ -25,6 +27,11 @@ private slots:
     void remove();
     void check_data();
     void check();
+    void refusalsCountedAfterTwenty();
+    void removeUndoesAnImport();
+    void sheet_data();
+    void sheet();
+    void sheetOfOneLength();
     void missingWordFile_data();
     void missingWordFile();
     void noRegularFile_data();
@@ -125,6 +132,24 @@ void tst_Words::usageErrors_data()
     QTest::newRow("a category twice")
         << QStringList{"add", "CELL", "--category", "Science", "--category", "Religion"}
         << QByteArray("--category is given more than once");
+    QTest::newRow("an unknown length")
+        << QStringList{"list", "Science", "--length", "tiny"}
+        << QByteArray("--length is small, medium or long, not \"tiny\"");
+    QTest::newRow("a length without a category")
+        << QStringList{"list", "--length", "small"}
+        << QByteArray("--length and --sorted go with list CATEGORY");
+    QTest::newRow("sorted for another command")
+        << QStringList{"check", "--sorted"} << QByteArray("check takes no --sorted");
+    QTest::newRow("a dry run of add")
+        << QStringList{"add", "CELL", "--category", "Science", "--dry-run"}
+        << QByteArray("add takes no --dry-run");
+    QTest::newRow("remove of a word and a list")
+        << QStringList{"remove", "CELL", "--from-file", "list.txt"}
+        << QByteArray("wrong number of arguments for remove");
+    QTest::newRow("a sheet without its file")
+        << QStringList{"sheet", "Science"} << QByteArray("sheet needs -o FILE.pdf");
+    QTest::newRow("an unknown category") << QStringList{"remove", "CELL", "--category", "Sport"}
+                                         << "no category is named \"Sport\"; " + elevenCategories;
     QTest::newRow("a word file twice") << QStringList{"--word-file", "other.SYS", "list"}
                                        << QByteArray("--word-file is given more than once");
 }
@@ -151,7 +176,10 @@ void tst_Words::helpAndVersion()
     QVERIFY(help.out.startsWith("Usage: "));
     for (const char *line :
          {"  list CATEGORY ", "  add WORD --category NAME ", "  import FILE --category NAME ",
-          "  remove WORD [--category NAME] ", "  check ", "--word-file <path>"})
+          "  remove WORD [--category NAME] ", "  remove --from-file FILE", "  check ",
+          "  sheet CATEGORY [--length CLASS] -o FILE.pdf", "--word-file <path>", "--dry-run",
+          "--verbose", "--sorted", "Exit status: 0 done (every line added or there",
+          "or check found something", "2 usage error."})
         QVERIFY2(help.out.contains(line), line);
 
     const WordsRun version = words.run({"--version"});
@@ -177,6 +205,25 @@ void tst_Words::list_data()
     QTest::newRow("a category without a header")
         << file << QStringList{"list", "Literature"} << none << none << 1 << none
         << QByteArray("tamvory-words: no header for the category \"Literature\"\n") << file;
+    const QByteArray lengths = writtenFile({"####Science", "PLANT", "ION", "ELECTRICITY", "ATOM",
+                                            QString::fromUtf8("CAFÉ"), "AB", "BOTANY", "CELL"});
+    QTest::newRow("words of one length class")
+        << lengths << QStringList{"list", "science", "--length", "small"} << none << none << 0
+        << QByteArray("ION\nATOM\nCAF\xC3\x89\nCELL\n") << none << lengths;
+    QTest::newRow("sorted") << lengths << QStringList{"list", "Science", "--sorted"} << none << none
+                            << 0
+                            << QByteArray(
+                                   "AB\nATOM\nBOTANY\nCAF\xC3\x89\nCELL\nELECTRICITY\nION\nPLANT\n")
+                            << none << lengths;
+    QTest::newRow("long ones, sorted")
+        << lengths << QStringList{"list", "Science", "--length", "LONG", "--sorted"} << none << none
+        << 0 << QByteArray("ELECTRICITY\n") << none << lengths;
+    QTest::newRow("medium ones") << lengths << QStringList{"list", "Science", "--length", "Medium"}
+                                 << none << none << 0 << QByteArray("PLANT\nBOTANY\n") << none
+                                 << lengths;
+    QTest::newRow("no category of the game, nor a header")
+        << file << QStringList{"list", "Sciense"} << none << none << 2 << none
+        << error("no category is named \"Sciense\"; " + elevenCategories) + tryHelp << file;
     QTest::newRow("unquoted file") << unquoted << QStringList{"list"} << none << none << 0
                                    << QByteArray("1\tScience\n1\tReligion\n") << none << unquoted;
     QTest::newRow("empty file") << QByteArray("") << QStringList{"list"} << none << none << 0
@@ -304,6 +351,35 @@ void tst_Words::import_data()
         << unquoted << QStringList{"import", "list.txt", "--category", "Literature"}
         << QByteArray("cell\n") << none << 1 << none
         << error("the word file has no header for the category \"Literature\"") << unquoted;
+    const QByteArray refusedWhole(
+        ": a NUL byte: a binary file or UTF-16 text, not a UTF-8 word list; nothing was taken from "
+        "it (iconv -f UTF-16 -t UTF-8 converts a UTF-16 list)");
+    QTest::newRow("a binary file is refused as a whole")
+        << twoCategories << QStringList{"import", "list.txt"} + science
+        << QByteArray("cell\n\x7F"
+                      "ELF\x02\x01\x01\0\0\0\0ion\n",
+                      20)
+        << none << 1 << none << error("list.txt:2" + refusedWhole) << twoCategories;
+    QTest::newRow("UTF-16 without a byte-order mark")
+        << twoCategories << QStringList{"import", "-"} + science << none
+        << QByteArray("Z\0E\0B\0R\0A\0\n\0", 12) << 1 << none
+        << error("(standard input):1" + refusedWhole) << twoCategories;
+    QTest::newRow("UTF-16 with its byte-order mark")
+        << twoCategories << QStringList{"import", "list.txt"} + science
+        << QByteArray("\xFF\xFEZ\0E\0B\0R\0A\0\n\0", 14) << none << 1 << none
+        << error("list.txt: UTF-16 text (it starts with a UTF-16 byte-order mark), not UTF-8; "
+                 "nothing was taken from it: convert it with iconv -f UTF-16 -t UTF-8")
+        << twoCategories;
+    QTest::newRow("an endless list of NULs")
+        << twoCategories << QStringList{"import", "/dev/zero"} + science << none << none << 1
+        << none << error("/dev/zero:1" + refusedWhole) << twoCategories;
+    QTest::newRow("a line longer than any word")
+        << twoCategories << QStringList{"import", "-"} + science << none
+        << "cell\n" + QByteArray(300000, 'q') + "\nion\n"
+        << 1 << QByteArray("added 2, already present 0, refused 1 (1 a line too long)\n")
+        << error("(standard input):2: \"" + QByteArray(40, 'q') +
+                 "\": a line of 300000 bytes, longer than any word")
+        << writtenFile({"####Science", "CELL", "ION", "ATOM", "####Religion", "PRAYER"});
     QTest::newRow("a list that is not there")
         << twoCategories << QStringList{"import", "missing.txt"} + science << none << none << 1
         << none << error("missing.txt: No such file or directory") << twoCategories;
@@ -336,6 +412,20 @@ void tst_Words::remove_data()
                                 << QStringList{"remove", "café"} << none << none << 0
                                 << QByteArray("removed 1\n") << none
                                 << writtenFile({"####Science"});
+    QTest::newRow("every word of a list")
+        << twice << QStringList{"remove", "--from-file", "list.txt"}
+        << QByteArray("cell\nprayer\nquark\nab\n") << none << 1
+        << QByteArray("removed 4, refused 1 (1 wrong length)\n")
+        << error("list.txt:4: \"ab\": 2 characters, but a word has 3 to 25")
+        << writtenFile({"####Science", "ATOM", "####Religion"});
+    QTest::newRow("every word of a list, under the category")
+        << twice << QStringList{"remove", "--from-file", "-", "--category", "religion"} << none
+        << QByteArray("cell\nprayer\n") << 0 << QByteArray("removed 2, refused 0\n") << none
+        << writtenFile({"CELL", "####Science", "CELL", "ATOM", "####Religion"});
+    QTest::newRow("a dry run of a list")
+        << twice << QStringList{"remove", "--from-file", "list.txt", "--dry-run"}
+        << QByteArray("cell\n") << none << 0 << QByteArray("dry run: would remove 3, refused 0\n")
+        << none << twice;
     QTest::newRow("not there") << unquoted << QStringList{"remove", "cell"} << none << none << 1
                                << none
                                << QByteArray("tamvory-words: \"CELL\" is not in the word file\n")
@@ -413,6 +503,149 @@ void tst_Words::check_data()
 void tst_Words::check()
 {
     runCommandRow();
+}
+
+void tst_Words::refusalsCountedAfterTwenty()
+{
+    WordsProgram words;
+    words.writeFile(QStringLiteral("word.SYS"), twoCategories);
+    QByteArray list;
+    for (int i = 0; i < 25; ++i)
+        list += "ab\n";
+    list += "say \"hi\"\ncell\nsay \"ho\"\n";
+    words.writeFile(QStringLiteral("list.txt"), list);
+    const QByteArray shortLine = "\"ab\": 2 characters, but a word has 3 to 25";
+    const QByteArray quote = "a double quote cannot be stored in the word file";
+    QByteArray twenty;
+    for (int line = 1; line <= 20; ++line)
+        twenty += error("list.txt:" + QByteArray::number(line) + ": " + shortLine);
+    QByteArray five;
+    for (int line = 21; line <= 25; ++line)
+        five += error("list.txt:" + QByteArray::number(line) + ": " + shortLine);
+    const QByteArray quotes = error("list.txt:26: \"say \"hi\"\": " + quote) +
+                              error("list.txt:28: \"say \"ho\"\": " + quote);
+
+    const QStringList import = {"--word-file", "word.SYS", "import",   "list.txt",
+                                "--category",  "Science",  "--dry-run"};
+    WordsRun run = words.run(import);
+    QCOMPARE(run.err, twenty + quotes +
+                          error("list.txt: 5 more lines refused for wrong length not shown "
+                                "(--verbose shows every line)"));
+    QCOMPARE(run.out, "dry run: would add 1, already present 0, refused 27 (25 wrong length, 2 a "
+                      "character the word file cannot store)\n");
+    QCOMPARE(run.status, 1);
+
+    run = words.run(import + QStringList{"--verbose"});
+    QCOMPARE(run.err, twenty + five + quotes);
+    QCOMPARE(run.status, 1);
+    QCOMPARE(words.fileBytes(), twoCategories);
+}
+
+void tst_Words::removeUndoesAnImport()
+{
+    WordsProgram words;
+    words.writeFile(QStringLiteral("word.SYS"), twoCategories);
+    words.writeFile(QStringLiteral("list.txt"), QByteArray("cell\nion\ncaf\xC3\xA9\n"));
+    WordsRun run = words.run(
+        {"--word-file", "word.SYS", "import", "list.txt", "--category", "simple nouns and verbs"});
+    QCOMPARE(run.status, 1);
+    QCOMPARE(run.err,
+             error("the word file has no header for the category \"Simple Nouns and Verbs\""));
+    run = words.run({"--word-file", "word.SYS", "import", "list.txt", "--category", "science"});
+    QCOMPARE(run.out, QByteArray("added 3, already present 0, refused 0\n"));
+    QCOMPARE(run.status, 0);
+    QVERIFY(words.fileBytes() != twoCategories);
+    run = words.run({"--word-file", "word.SYS", "remove", "--from-file", "list.txt"});
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.out, QByteArray("removed 3, refused 0\n"));
+    QCOMPARE(run.status, 0);
+    QCOMPARE(words.fileBytes(), twoCategories);
+}
+
+void tst_Words::sheet_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QByteArray>("pageSize");
+    QTest::newRow("A4 where the locale measures in metric") << "de_DE.UTF-8" << QByteArray("(A4)");
+    QTest::newRow("A4 in the C locale") << "C" << QByteArray("(A4)");
+    QTest::newRow("Letter in the US") << "en_US.UTF-8" << QByteArray("(letter)");
+}
+
+void tst_Words::sheet()
+{
+    // The words read back out of the PDF, with poppler's pdftotext.
+    QFETCH(QString, locale);
+    QFETCH(QByteArray, pageSize);
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+    QVERIFY2(!pdftotext.isEmpty() && !pdfinfo.isEmpty(),
+             "poppler-utils is needed (tools/dev installs it)");
+    QStringList items = {"####Science"};
+    QStringList expected;
+    for (int i = 0; i < 150; ++i) {
+        // Of every length class; the sheet sorts them.
+        const QString word = QStringLiteral("W%1").arg(1000 + i) + QString(i % 9, u'Q');
+        items << word;
+        expected << word;
+    }
+    items << QString::fromUtf8("CAFÉ") << "####Religion"
+          << "HYMN";
+    expected << QString::fromUtf8("CAFÉ");
+    expected.sort();
+    WordsProgram words;
+    words.writeFile(QStringLiteral("word.SYS"), writtenFile(items));
+    words.environment = {"LC_ALL=" + locale, "LANG=" + locale};
+    const WordsRun run =
+        words.run({"--word-file", "word.SYS", "sheet", "science", "-o", "sheet.pdf"});
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.out, QByteArray("151 words on sheet.pdf\n"));
+    QCOMPARE(run.status, 0);
+
+    const auto output = [&](const QString &program, const QStringList &arguments) {
+        QProcess process;
+        process.start(program, arguments);
+        return process.waitForFinished(30000) && process.exitCode() == 0
+                   ? process.readAllStandardOutput()
+                   : QByteArray("(failed)");
+    };
+    const QString pdf = words.dir.filePath(QStringLiteral("sheet.pdf"));
+    const QByteArray info = output(pdfinfo, {pdf}).simplified();
+    QVERIFY2(info.contains("Page size:") && info.contains(pageSize), info.constData());
+    QVERIFY2(info.contains("Title: Science"), info.constData());
+    QStringList text = QString::fromUtf8(output(pdftotext, {"-raw", pdf, "-"}))
+                           .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    // The title at the head of each page, then the words column after
+    // column, in order; they take more than one page.
+    const QRegularExpressionMatch pages =
+        QRegularExpression(QStringLiteral("Pages: (\\d+)")).match(QString::fromUtf8(info));
+    QVERIFY(pages.hasMatch());
+    QVERIFY(pages.captured(1).toInt() > 1);
+    QCOMPARE(text.first(), QStringLiteral("Science"));
+    QCOMPARE(text.count(QStringLiteral("Science")), pages.captured(1).toInt());
+    text.removeAll(QStringLiteral("Science"));
+    QCOMPARE(text, expected);
+}
+
+void tst_Words::sheetOfOneLength()
+{
+    WordsProgram words;
+    words.writeFile(QStringLiteral("word.SYS"),
+                    writtenFile({"####Science", "ATOM", "PLANT", "CELL", "ELECTRICITY"}));
+    WordsRun run = words.run(
+        {"--word-file", "word.SYS", "sheet", "Science", "--length", "small", "-o", "small.pdf"});
+    QCOMPARE(run.out, QByteArray("2 words on small.pdf\n"));
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"),
+                  {"-raw", words.dir.filePath(QStringLiteral("small.pdf")), "-"});
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.readAllStandardOutput().simplified(),
+             QByteArray("Science: words of 3 or 4 letters ATOM CELL"));
+    run = words.run({"--word-file", "word.SYS", "sheet", "Religion", "-o", "none.pdf"});
+    QCOMPARE(run.err, error("no header for the category \"Religion\""));
+    QCOMPARE(run.status, 1);
+    run = words.run({"--word-file", "word.SYS", "sheet", "Science", "-o", "no/such/folder.pdf"});
+    QCOMPARE(run.err, error("no/such/folder.pdf: No such file or directory"));
+    QCOMPARE(run.status, 1);
 }
 
 void tst_Words::missingWordFile_data()

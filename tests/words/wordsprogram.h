@@ -38,6 +38,8 @@ public:
     {
         QProcess process;
         process.setWorkingDirectory(workingDirectory.isEmpty() ? dir.path() : workingDirectory);
+        if (!environment.isEmpty())
+            process.setEnvironment(QProcess::systemEnvironment() + environment);
         process.start(program, arguments);
         if (!process.waitForStarted())
             qFatal("cannot start %s", qPrintable(program));
@@ -56,4 +58,6 @@ public:
     QTemporaryDir dir;
     // Where the program runs, when not in its folder.
     QString workingDirectory;
+    // Variables set for it, NAME=VALUE, over those of the tests.
+    QStringList environment;
 };
