@@ -9,6 +9,7 @@ namespace words {
 namespace {
 
 constexpr qint64 shownOfEachKind = 20;
+const QString characterKind = QStringLiteral("a character the word file cannot store");
 
 QString characterShown(char32_t c)
 {
@@ -70,7 +71,7 @@ Reason wordReason(const QString &text, worddb::AddWordOutcome outcome)
                     .arg(worddb::preparedWord(text).size())};
     case AddWordOutcome::NoWrittenForm:
         if (const std::optional<char32_t> c = unstorable(text))
-            return {QStringLiteral("a character the word file cannot store"),
+            return {characterKind,
                     QStringLiteral("%1 cannot be stored in the word file").arg(characterShown(*c))};
         break;
     case AddWordOutcome::AlreadyPresent:
@@ -109,18 +110,27 @@ RefusalReport::RefusalReport(const QString &listName, bool everyLine)
 {
 }
 
+QString lineReasonKind(const worddb::ImportRefusal &refusal)
+{
+    using worddb::AddWordOutcome;
+    if (refusal.why == worddb::LineRefusal::Word &&
+        refusal.outcome == AddWordOutcome::NoWrittenForm)
+        return characterKind;
+    return lineReason(refusal).kind;
+}
+
 void RefusalReport::refused(const worddb::ImportRefusal &refusal)
 {
-    const Reason reason = lineReason(refusal);
+    const QString kind = lineReasonKind(refusal);
     auto count = std::find_if(counts.begin(), counts.end(),
-                              [&](const Count &c) { return c.kind == reason.kind; });
+                              [&](const Count &c) { return c.kind == kind; });
     if (count == counts.end())
-        count = counts.insert(counts.end(), {reason.kind, 0});
+        count = counts.insert(counts.end(), {kind, 0});
     if (++count->lines <= shownOfEachKind || all)
         printError(QStringLiteral("%1:%2: %3: %4")
                        .arg(list)
                        .arg(refusal.line)
-                       .arg(shownWord(refusal.text), reason.text));
+                       .arg(shownWord(refusal.text), lineReason(refusal).text));
 }
 
 void RefusalReport::tellHidden() const

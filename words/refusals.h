@@ -16,6 +16,10 @@ struct Reason
     QString text;
 };
 
+// The kind of a line's refusal alone: cheaper than the whole reason, which
+// names the character, for lines that are only counted.
+QString lineReasonKind(const worddb::ImportRefusal &refusal);
+
 // Why Add Word refused the word prepared from the text, naming the length or
 // the character.
 Reason wordReason(const QString &text, worddb::AddWordOutcome outcome);

@@ -65,6 +65,10 @@ QString decode(QByteArrayView bytes)
 
 std::optional<QByteArray> encode(const QString &text)
 {
+    // ASCII stands for itself in Windows-1252, and most words are ASCII: they
+    // need no converter at all.
+    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; }))
+        return text.toLatin1();
     // As for decoding: looking the converter up again for every word of an
     // imported list took a quarter of the import's time.
     // A converter that met a character it lacks stays in error, so it is

@@ -148,15 +148,61 @@ QByteArrayView KeptBytes::keep(QByteArrayView bytes)
 
 // ---- import ----
 
+namespace {
+// The table's first place for a hash: its bits mixed, so that the low ones
+// that pick the place depend on all of them.
+std::size_t spread(quint32 hash)
+{
+    return std::size_t((quint64(hash) * 0x9E3779B97F4A7C15u) >> 32);
+}
+} // namespace
+
+std::size_t ImportList::slotOf(QByteArrayView word, quint32 hash) const
+{
+    const std::size_t mask = places.size() - 1;
+    for (std::size_t at = spread(hash) & mask;; at = (at + 1) & mask) {
+        const Slot &slot = places[at];
+        if (slot.word == 0 ||
+            (slot.hash == hash && accepted[slot.word - 1] == word))
+            return at;
+    }
+}
+
+qsizetype ImportList::indexOf(QByteArrayView word) const
+{
+    if (places.empty())
+        return -1;
+    return qsizetype(places[slotOf(word, quint32(qHash(word)))].word) - 1;
+}
+
+void ImportList::grow()
+{
+    std::vector<Slot> old(std::max<std::size_t>(1024, 2 * places.size()), Slot{0, 0});
+    old.swap(places);
+    const std::size_t mask = places.size() - 1;
+    for (const Slot &slot : old) {
+        if (slot.word == 0)
+            continue;
+        std::size_t at = spread(slot.hash) & mask;
+        while (places[at].word != 0)
+            at = (at + 1) & mask;
+        places[at] = slot;
+    }
+}
+
 void ImportList::take(QByteArrayView word)
 {
-    if (index.contains(word)) {
+    // Kept at most half full, so that a search ends soon at a free place.
+    if (2 * (accepted.size() + 1) > places.size())
+        grow();
+    const quint32 hash = quint32(qHash(word));
+    Slot &slot = places[slotOf(word, hash)];
+    if (slot.word != 0) {
         ++repeated;
         return;
     }
-    const QByteArrayView keptWord = store.keep(word);
-    index.insert(keptWord, qsizetype(accepted.size()));
-    accepted.push_back(keptWord);
+    accepted.push_back(store.keep(word));
+    slot = {hash, quint32(accepted.size())};
 }
 
 namespace {

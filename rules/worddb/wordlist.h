@@ -100,7 +100,7 @@ public:
     // The accepted words' bytes in the word file, in list order, each once.
     const std::vector<QByteArrayView> &words() const { return accepted; }
     // The place of the word in words(), or -1.
-    qsizetype indexOf(QByteArrayView word) const { return index.value(word, -1); }
+    qsizetype indexOf(QByteArrayView word) const;
     void take(QByteArrayView word);
 
     // Lines whose word an earlier line of the list holds already.
@@ -111,9 +111,21 @@ public:
     QString faultText;    // the device's error string, for ReadError
 
 private:
+    // Where the word stands in the table, or the free place it would take.
+    std::size_t slotOf(QByteArrayView word, quint32 hash) const;
+    void grow();
+
     KeptBytes store;
     std::vector<QByteArrayView> accepted;
-    QHash<QByteArrayView, qsizetype> index;
+    // An open-addressing table of the accepted words: in each place the
+    // word's hash and its number in `accepted` plus one, 0 for a free place.
+    // Far smaller and faster than a QHash of views for a list's many words.
+    struct Slot
+    {
+        quint32 hash;
+        quint32 word;
+    };
+    std::vector<Slot> places;
 };
 
 // Reads the list from the device through one fixed buffer, so that memory
