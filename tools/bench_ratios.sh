@@ -128,8 +128,9 @@ rm -f "$work/one1500.SYS"
 # above that of an import of an empty list.
 words_tool=$build/tamvory-words
 "$bench/bench_makewords" 2 "$work/listsource.SYS"
-sed -n 's/^"\([^#"][^"]*\)"\r$/\1/p' "$work/listsource.SYS" | head -n 100000 |
-    iconv -f WINDOWS-1252 -t UTF-8 >"$work/list.txt"
+# awk reads to the end, so no step of the pipe is cut short (pipefail).
+awk 'count < 100000 && /^"[^#"][^"]*"\r$/ { print substr($0, 2, length($0) - 3); count++ }' \
+    "$work/listsource.SYS" | iconv -f WINDOWS-1252 -t UTF-8 >"$work/list.txt"
 : >"$work/emptylist.txt"
 list_words=$(wc -l <"$work/list.txt")
 distinct_bytes=$(sort -u "$work/list.txt" | tr -d '\n' | wc -c)
