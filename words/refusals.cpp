@@ -65,10 +65,13 @@ Reason wordReason(const QString &text, worddb::AddWordOutcome outcome)
 {
     using worddb::AddWordOutcome;
     switch (outcome) {
-    case AddWordOutcome::WrongLength:
+    case AddWordOutcome::WrongLength: {
+        const qsizetype length = worddb::preparedWord(text).size();
         return {QStringLiteral("wrong length"),
-                QStringLiteral("%1 characters, but a word has 3 to 25")
-                    .arg(worddb::preparedWord(text).size())};
+                (length == 1 ? QStringLiteral("1 character")
+                             : QStringLiteral("%1 characters").arg(length)) +
+                    QStringLiteral(", but a word has 3 to 25")};
+    }
     case AddWordOutcome::NoWrittenForm:
         if (const std::optional<char32_t> c = unstorable(text))
             return {characterKind,
@@ -122,8 +125,8 @@ QString lineReasonKind(const worddb::ImportRefusal &refusal)
 void RefusalReport::refused(const worddb::ImportRefusal &refusal)
 {
     const QString kind = lineReasonKind(refusal);
-    auto count = std::find_if(counts.begin(), counts.end(),
-                              [&](const Count &c) { return c.kind == kind; });
+    auto count =
+        std::find_if(counts.begin(), counts.end(), [&](const Count &c) { return c.kind == kind; });
     if (count == counts.end())
         count = counts.insert(counts.end(), {kind, 0});
     if (++count->lines <= shownOfEachKind || all)
