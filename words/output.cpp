@@ -40,7 +40,7 @@ int refuse(const QString &reason)
 int usageError(const QString &reason)
 {
     printError(reason);
-    print(stderr, QStringLiteral("Try '%1 --help' for more information.").arg(programName));
+    printError(QStringLiteral("try '%1 --help' for more information").arg(programName));
     return UsageError;
 }
 

@@ -94,7 +94,7 @@ void runCommandRow()
              list.isNull() ? QStringList{"word.SYS"} : (QStringList{"list.txt", "word.SYS"}));
 }
 
-const QByteArray tryHelp("Try 'tamvory-words --help' for more information.\n");
+const QByteArray tryHelp("tamvory-words: try 'tamvory-words --help' for more information\n");
 
 } // namespace
 
