@@ -190,6 +190,49 @@ int runCommand(const Command &command, const Request &request)
     }
 }
 
+// Reads the command line into the parser. The exit status when that is all
+// there is to do: a usage error in its form, --help or --version.
+std::optional<int> answerAlone(QCommandLineParser &parser, const Options &options)
+{
+    parser.setApplicationDescription(QString::fromUtf8(description));
+    const QCommandLineOption helpOption = parser.addHelpOption();
+    const QCommandLineOption versionOption = parser.addVersionOption();
+    parser.addOptions(options.all());
+    parser.addPositionalArgument(QStringLiteral("command"),
+                                 QStringLiteral("list, add, import, remove, check or sheet."),
+                                 QStringLiteral("COMMAND [ARGUMENTS]"));
+    if (!parser.parse(QCoreApplication::arguments()))
+        return usageError(parser.errorText());
+    if (parser.isSet(helpOption)) {
+        print(stdout, parser.helpText().trimmed());
+        return Done;
+    }
+    if (parser.isSet(versionOption)) {
+        print(stdout, programName + u' ' + QCoreApplication::applicationVersion());
+        return Done;
+    }
+    for (const QCommandLineOption &option : options.all()) {
+        if (parser.values(option).size() > 1)
+            return usageError(
+                QStringLiteral("--%1 is given more than once").arg(option.names().last()));
+    }
+    return std::nullopt;
+}
+
+// The command the first argument names, taken off the arguments, or why none is.
+std::variant<const Command *, QString> commandNamed(QStringList &arguments)
+{
+    if (arguments.isEmpty())
+        return QStringLiteral("no command given");
+    const QString name = arguments.takeFirst();
+    const Command *command =
+        std::find_if(std::begin(commands), std::end(commands),
+                     [&](const Command &c) { return name == QLatin1String(c.name); });
+    if (command == std::end(commands))
+        return QStringLiteral("unknown command \"%1\"").arg(name);
+    return command;
+}
+
 // The first argument that is no option nor an option's value: the command.
 QByteArrayView commandIn(int argc, char **argv)
 {
@@ -229,46 +272,20 @@ int run()
     QCoreApplication::setApplicationVersion(QStringLiteral(TAMVORY_VERSION));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QString::fromUtf8(description));
-    const QCommandLineOption helpOption = parser.addHelpOption();
-    const QCommandLineOption versionOption = parser.addVersionOption();
     const Options options;
-    parser.addOptions(options.all());
-    parser.addPositionalArgument(QStringLiteral("command"),
-                                 QStringLiteral("list, add, import, remove, check or sheet."),
-                                 QStringLiteral("COMMAND [ARGUMENTS]"));
-
-    if (!parser.parse(QCoreApplication::arguments()))
-        return usageError(parser.errorText());
-    if (parser.isSet(helpOption)) {
-        print(stdout, parser.helpText().trimmed());
-        return Done;
-    }
-    if (parser.isSet(versionOption)) {
-        print(stdout, programName + u' ' + QCoreApplication::applicationVersion());
-        return Done;
-    }
-    for (const QCommandLineOption &option : options.all()) {
-        if (parser.values(option).size() > 1)
-            return usageError(
-                QStringLiteral("--%1 is given more than once").arg(option.names().last()));
-    }
-
+    if (const std::optional<int> answered = answerAlone(parser, options))
+        return *answered;
     QStringList arguments = parser.positionalArguments();
-    if (arguments.isEmpty())
-        return usageError(QStringLiteral("no command given"));
-    const QString name = arguments.takeFirst();
-    const Command *command =
-        std::find_if(std::begin(commands), std::end(commands),
-                     [&](const Command &c) { return name == QLatin1String(c.name); });
-    if (command == std::end(commands))
-        return usageError(QStringLiteral("unknown command \"%1\"").arg(name));
-    if (const std::optional<QString> error = formError(*command, parser, options, arguments.size()))
+    const std::variant<const Command *, QString> command = commandNamed(arguments);
+    if (const QString *error = std::get_if<QString>(&command))
+        return usageError(*error);
+    if (const std::optional<QString> error =
+            formError(*std::get<const Command *>(command), parser, options, arguments.size()))
         return usageError(*error);
     std::variant<Request, QString> request = requestFrom(parser, options, arguments);
     if (const QString *error = std::get_if<QString>(&request))
         return usageError(*error);
-    return runCommand(*command, std::get<Request>(request));
+    return runCommand(*std::get<const Command *>(command), std::get<Request>(request));
 }
 
 std::optional<QString> gameCategory(const QString &name)
