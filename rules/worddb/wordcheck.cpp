@@ -284,12 +284,18 @@ void RepeatedWords::item(const Item &item)
     // finding of a later one shows.
     const qsizetype size = item.head.size();
     std::array<char, 2 * longestItem> keyAndWord;
-    for (qsizetype i = 0; i < size; ++i)
-        keyAndWord[std::size_t(i)] = char(capitals[static_cast<unsigned char>(item.head[i])]);
+    // Which part the key falls in, by a hash far cheaper than the table's:
+    // every reading of a large file looks at every item for it.
+    quint32 partHash = 2166136261u;
+    for (qsizetype i = 0; i < size; ++i) {
+        const unsigned char capital = capitals[static_cast<unsigned char>(item.head[i])];
+        keyAndWord[std::size_t(i)] = char(capital);
+        partHash = (partHash ^ capital) * 16777619u;
+    }
+    if (parts > 1 && partHash % parts != part)
+        return;
     std::memcpy(keyAndWord.data() + size, item.head.data(), std::size_t(size));
     const QByteArrayView key(keyAndWord.data(), size);
-    if (parts > 1 && qHash(key) % parts != part)
-        return;
     const auto first = firstLine.constFind(key);
     if (first == firstLine.cend()) {
         const QByteArrayView keptBoth = kept.keep(QByteArrayView(keyAndWord.data(), 2 * size));
