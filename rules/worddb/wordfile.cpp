@@ -65,9 +65,12 @@ QString decode(QByteArrayView bytes)
 
 std::optional<QByteArray> encode(const QString &text)
 {
-    // ASCII stands for itself in Windows-1252, and most words are ASCII: they
-    // need no converter at all.
-    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; }))
+    // Windows-1252 is Latin-1 but for 0x80 to 0x9F: ASCII and the Latin-1
+    // letters and signs, which nearly every word holds alone, stand for
+    // themselves and need no converter at all.
+    if (std::all_of(text.begin(), text.end(), [](QChar c) {
+            return c.unicode() < 0x80 || (c.unicode() >= 0xA0 && c.unicode() <= 0xFF);
+        }))
         return text.toLatin1();
     // As for decoding: looking the converter up again for every word of an
     // imported list took a quarter of the import's time.
