@@ -3,12 +3,15 @@
 // --word-file=PATH (one argument each, named by the file). Both run the code
 // that the program's handlers run. NewGameTwoPasses draws the way New Game
 // does not, counting the candidates first and then reading up to the one
-// drawn, to compare it with the single pass New Game makes.
+// drawn, to compare it with the single pass New Game makes. ImportList reads
+// a generated list of 100,000 words as tamvory-words' import does.
 #include "wordfiles.h"
 
 #include "rules/game/module1.h"
 #include "rules/game/newgame.h"
 #include "rules/worddb/addword.h"
+#include "rules/worddb/wordfile.h"
+#include "rules/worddb/wordlist.h"
 #include "rules/worddb/wordstream.h"
 
 #include <QCoreApplication>
@@ -174,6 +177,34 @@ void addWordSave(benchmark::State &state, const QString &original)
     reportThroughput(state, path);
 }
 
+// A list of that many generated words, in UTF-8, one a line, as a parent's
+// list to import.
+QByteArray generatedList(qsizetype words)
+{
+    const QByteArray file = bench::generatedWordFile(words, bench::Layout::OneCategory);
+    QByteArray list;
+    worddb::ItemReader items(file);
+    while (!items.atEnd()) {
+        const QByteArrayView item = items.next();
+        if (!worddb::isHeader(item))
+            list += worddb::decode(item).toUtf8() + '\n';
+    }
+    return list;
+}
+
+// Import's reading of a list: every line through Add Word's checks, and the
+// distinct words kept.
+void importListRead(benchmark::State &state)
+{
+    const QByteArray list = generatedList(state.range(0));
+    for (auto _ : state) {
+        const worddb::ImportList words = worddb::importList(list, Module1::SelectedCategory);
+        benchmark::DoNotOptimize(words.words().data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * list.size());
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * state.range(0));
+}
+
 void registerOn(const char *name, void (*action)(benchmark::State &, const QString &),
                 const QString &path)
 {
@@ -205,6 +236,10 @@ int main(int argc, char **argv)
         registerAll(name, path);
     }
     if (arguments.size() == 1) {
+        benchmark::RegisterBenchmark("ImportList", importListRead)
+            ->Arg(100000)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
         for (const bench::Layout layout :
              {bench::Layout::ElevenCategories, bench::Layout::OneCategory}) {
             for (qsizetype words = 1000; words <= 1000000; words *= 10) {

@@ -121,6 +121,42 @@ size1500=$(stat -c %s "$work/one1500.SYS")
 read -r idle_l newgame_l before_l save_l < <(memory "$work/one1500.SYS")
 rm -f "$work/one1500.SYS"
 
+# tamvory-words: import of a 100,000-word list (UTF-8, one word a line, made
+# from a generated file's words) into a copy of the shipped word file, against
+# LC_ALL=C sort -u of the same list into a file; check of the 100 MB file
+# against cat. Peak memory (GNU time's maximum resident set) of the import
+# above that of an import of an empty list.
+words_tool=$build/tamvory-words
+"$bench/bench_makewords" 2 "$work/listsource.SYS"
+# awk reads to the end, so no step of the pipe is cut short (pipefail).
+awk 'count < 100000 && /^"[^#"][^"]*"\r$/ { print substr($0, 2, length($0) - 3); count++ }' \
+    "$work/listsource.SYS" | iconv -f WINDOWS-1252 -t UTF-8 >"$work/list.txt"
+: >"$work/emptylist.txt"
+list_words=$(wc -l <"$work/list.txt")
+distinct_bytes=$(sort -u "$work/list.txt" | tr -d '\n' | wc -c)
+echo "tamvory-words: import of $list_words words, check of 100 MB"
+import_into_copy() {
+    cp resources/word.SYS "$work/import.SYS"
+    timed "$1" "$words_tool" --word-file "$work/import.SYS" import "$2" \
+        --category "Simple Nouns and Verbs" >/dev/null 2>&1
+}
+# check exits 1 for its findings; only its time counts here.
+check_file() { "$words_tool" --word-file "$1" check >/dev/null 2>&1 || true; }
+for round in $(seq "$rounds"); do
+    import_into_copy import "$work/list.txt"
+    timed sortu sh -c 'sort -u "$1" >"$2"' sh "$work/list.txt" "$work/sorted.txt"
+    import_into_copy import "$work/list.txt"
+    timed sortu sh -c 'sort -u "$1" >"$2"' sh "$work/list.txt" "$work/sorted.txt"
+    timed check check_file "$work/eleven100.SYS"
+done
+peak_kib() {
+    cp resources/word.SYS "$work/import.SYS"
+    /usr/bin/time -f %M "$words_tool" --word-file "$work/import.SYS" import "$1" \
+        --category "Simple Nouns and Verbs" 2>&1 >/dev/null | tail -n 1
+}
+import_idle=$(peak_kib "$work/emptylist.txt")
+import_peak=$(peak_kib "$work/list.txt")
+
 failed=0
 # verdict TEXT VALUE OP LIMIT [OP LIMIT]: prints the line with PASS or FAIL.
 verdict() {
@@ -182,6 +218,16 @@ for action in "New Game:$((newgame_l - idle_l))" "Add Word:$((save_l - before_l)
     verdict "${action%%:*} on 1.5 GB in one category: $(mib "${action##*:}") MiB above idle (target <= 64)" \
         "${action##*:}" "<=" 65536
 done
+import_share=$(ratio "$(median import)" "$(median sortu)")
+verdict "import of $list_words words: $(fmt "$(median import)") ms, sort -u $(fmt "$(median sortu)") ms: $(fmt "$import_share") x (target <= 2)" \
+    "$import_share" "<=" 2
+import_memory=$((import_peak - import_idle))
+memory_limit=$((16 * 1024 + distinct_bytes / 1024))
+verdict "import's memory: $(mib "$import_memory") MiB above an empty import; the distinct words take $(mib "$((distinct_bytes / 1024))") MiB (target <= $(mib "$memory_limit"))" \
+    "$import_memory" "<=" "$memory_limit"
+check_share=$(ratio "$(median check)" "$(median cat-eleven100)")
+verdict "check of 100 MB: $(fmt "$(median check)") ms, cat $(fmt "$(median cat-eleven100)") ms: $(fmt "$check_share") x (target <= 3)" \
+    "$check_share" "<=" 3
 /usr/bin/python3 tools/plot_speed.py "$csv" docs/speed.png
 echo "Plot: docs/speed.png"
 exit "$failed"

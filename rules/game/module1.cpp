@@ -17,21 +17,8 @@ void setProgramNames()
 
 void initialise()
 {
-    static constexpr std::array<const char *, 11> names = {
-        "Simple Nouns and Verbs",
-        "Animals and Insects",
-        "Sports and Games",
-        "Countries, Cities and Places",
-        "Food and Drinks",
-        "Computers and IT",
-        "Science",
-        "Famous People",
-        "Religion",
-        "Music, Drama and Shows",
-        "Literature",
-    };
-    for (std::size_t i = 0; i < names.size(); ++i)
-        Categories[i] = QString::fromLatin1(names[i]);
+    for (std::size_t i = 0; i < CategoryNames.size(); ++i)
+        Categories[i] = QString::fromLatin1(CategoryNames[i]);
     SelectedCategory = QStringLiteral("Simple Nouns and Verbs");
     WordLengthSetting = QStringLiteral("Random");
     const QString programFolder = QCoreApplication::applicationDirPath();

@@ -7,6 +7,22 @@
 
 namespace Module1 {
 
+// The game's eleven categories, in the order of its category table: the one
+// list the game, tamvory-words and the tests all take them from.
+inline constexpr std::array<const char *, 11> CategoryNames = {
+    "Simple Nouns and Verbs",
+    "Animals and Insects",
+    "Sports and Games",
+    "Countries, Cities and Places",
+    "Food and Drinks",
+    "Computers and IT",
+    "Science",
+    "Famous People",
+    "Religion",
+    "Music, Drama and Shows",
+    "Literature",
+};
+
 inline std::array<QString, 11> Categories;
 inline QString SelectedCategory;
 inline QString WordLengthSetting;

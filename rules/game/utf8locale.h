@@ -6,6 +6,7 @@
 
 // Sets the process's locale from the environment as Qt will, and when its
 // character encoding is not UTF-8 (no LANG, LC_ALL=C, a locale that is not
-// installed), sets the environment to the C.UTF-8 character type and takes
-// that. Called before the QCoreApplication is made.
+// installed), takes the C.UTF-8 character type instead, through the
+// environment where the locale given is installed. Called before the
+// QCoreApplication is made.
 void chooseUtf8Locale();

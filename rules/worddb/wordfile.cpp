@@ -65,10 +65,25 @@ QString decode(QByteArrayView bytes)
 
 std::optional<QByteArray> encode(const QString &text)
 {
-    QStringEncoder encoder(codePage);
-    QByteArray bytes = encoder.encode(text);
-    if (encoder.hasError())
+    // Windows-1252 is Latin-1 but for 0x80 to 0x9F: ASCII and the Latin-1
+    // letters and signs, which nearly every word holds alone, stand for
+    // themselves and need no converter at all.
+    if (std::all_of(text.begin(), text.end(), [](QChar c) {
+            return c.unicode() < 0x80 || (c.unicode() >= 0xA0 && c.unicode() <= 0xFF);
+        }))
+        return text.toLatin1();
+    // As for decoding: looking the converter up again for every word of an
+    // imported list took a quarter of the import's time.
+    // A converter that met a character it lacks stays in error, so it is
+    // made anew then (assigning a new one over it keeps it broken in Qt 6.4).
+    thread_local std::optional<QStringEncoder> encoder;
+    if (!encoder)
+        encoder.emplace(codePage);
+    QByteArray bytes = encoder->encode(text);
+    if (encoder->hasError()) {
+        encoder.reset();
         return std::nullopt;
+    }
     return bytes;
 }
 

@@ -1,19 +1,14 @@
-// The game's eleven categories, in the order of its category table, written
-// out once for every test. Qt Core only.
+// The game's eleven categories, in the order of its category table, as the
+// tests compare them. Qt Core only.
 #pragma once
+
+#include "rules/game/module1.h"
 
 #include <QStringList>
 
-inline const QStringList categoryNames = {
-    "Simple Nouns and Verbs",
-    "Animals and Insects",
-    "Sports and Games",
-    "Countries, Cities and Places",
-    "Food and Drinks",
-    "Computers and IT",
-    "Science",
-    "Famous People",
-    "Religion",
-    "Music, Drama and Shows",
-    "Literature",
-};
+inline const QStringList categoryNames = [] {
+    QStringList names;
+    for (const char *name : Module1::CategoryNames)
+        names << QString::fromLatin1(name);
+    return names;
+}();

@@ -4,6 +4,8 @@
 #include "words/wordsprogram.h"
 
 #include <QDir>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTest>
 #include <memory>
 #include <sys/stat.h>
@@ -27,6 +29,11 @@ private slots:
     void remove();
     void check_data();
     void check();
+    void refusalsCountedAfterTwenty();
+    void removeUndoesAnImport();
+    void sheet_data();
+    void sheet();
+    void sheetOfOneLength();
     void missingWordFile_data();
     void missingWordFile();
     void noRegularFile_data();
@@ -41,16 +48,15 @@ const QByteArray twoCategories = writtenFile({"####Science", "ATOM", "####Religi
 const QByteArray unquoted("####Science\nATOM\n####Religion\nPRAYER\n");
 
 const QByteArray added("The Word has been successfully added to the database !\n");
-const QByteArray alreadyPresent("Sorry ! This Word is already present in the database.\n");
-const QByteArray wrongLength("Sorry ! The Word length should be in between 3 and 25.\n");
-const QByteArray fieldsMissing("Please fill in all the required fields first !\n");
-const QByteArray noWrittenForm("Sorry ! The Word can not hold a double quote or a character that "
-                               "the database can not store.\n");
-const QByteArray categoryNotFound("Sorry ! The category was not found in the database.\n");
-const QByteArray startsAsHeader("Sorry ! The Word can not begin with \"####\", which starts a "
-                                "category in the database.\n");
-const QByteArray
-    controlCharacter("Sorry ! The Word can not hold a tab or another control character.\n");
+// Error lines as the tool prints them.
+QByteArray error(const QByteArray &text)
+{
+    return "tamvory-words: " + text + '\n';
+}
+const QByteArray elevenCategories(
+    "the game's categories are: \"Simple Nouns and Verbs\", \"Animals and Insects\", \"Sports and "
+    "Games\", \"Countries, Cities and Places\", \"Food and Drinks\", \"Computers and IT\", "
+    "\"Science\", \"Famous People\", \"Religion\", \"Music, Drama and Shows\", \"Literature\"");
 
 // Every command of a table runs on word.SYS in its folder, which starts as
 // `file`; a list to import, when there is one, is list.txt beside it.
@@ -90,7 +96,7 @@ void runCommandRow()
              list.isNull() ? QStringList{"word.SYS"} : (QStringList{"list.txt", "word.SYS"}));
 }
 
-const QByteArray tryHelp("Try 'tamvory-words --help' for more information.\n");
+const QByteArray tryHelp("tamvory-words: try 'tamvory-words --help' for more information\n");
 
 } // namespace
 
@@ -128,6 +134,24 @@ void tst_Words::usageErrors_data()
     QTest::newRow("a category twice")
         << QStringList{"add", "CELL", "--category", "Science", "--category", "Religion"}
         << QByteArray("--category is given more than once");
+    QTest::newRow("an unknown length")
+        << QStringList{"list", "Science", "--length", "tiny"}
+        << QByteArray("--length is small, medium or long, not \"tiny\"");
+    QTest::newRow("a length without a category")
+        << QStringList{"list", "--length", "small"}
+        << QByteArray("--length and --sorted go with list CATEGORY");
+    QTest::newRow("sorted for another command")
+        << QStringList{"check", "--sorted"} << QByteArray("check takes no --sorted");
+    QTest::newRow("a dry run of add")
+        << QStringList{"add", "CELL", "--category", "Science", "--dry-run"}
+        << QByteArray("add takes no --dry-run");
+    QTest::newRow("remove of a word and a list")
+        << QStringList{"remove", "CELL", "--from-file", "list.txt"}
+        << QByteArray("wrong number of arguments for remove");
+    QTest::newRow("a sheet without its file")
+        << QStringList{"sheet", "Science"} << QByteArray("sheet needs -o FILE.pdf");
+    QTest::newRow("an unknown category") << QStringList{"remove", "CELL", "--category", "Sport"}
+                                         << "no category is named \"Sport\"; " + elevenCategories;
     QTest::newRow("a word file twice") << QStringList{"--word-file", "other.SYS", "list"}
                                        << QByteArray("--word-file is given more than once");
 }
@@ -154,7 +178,10 @@ void tst_Words::helpAndVersion()
     QVERIFY(help.out.startsWith("Usage: "));
     for (const char *line :
          {"  list CATEGORY ", "  add WORD --category NAME ", "  import FILE --category NAME ",
-          "  remove WORD [--category NAME] ", "  check ", "--word-file <path>"})
+          "  remove WORD [--category NAME] ", "  remove --from-file FILE", "  check ",
+          "  sheet CATEGORY [--length CLASS] -o FILE.pdf", "--word-file <path>", "--dry-run",
+          "--verbose", "--sorted", "Exit status: 0 done (every line added or there",
+          "or check found something", "2 usage error."})
         QVERIFY2(help.out.contains(line), line);
 
     const WordsRun version = words.run({"--version"});
@@ -218,6 +245,25 @@ void tst_Words::list_data()
     QTest::newRow("a category without a header")
         << file << QStringList{"list", "Literature"} << none << none << 1 << none
         << QByteArray("tamvory-words: no header for the category \"Literature\"\n") << file;
+    const QByteArray lengths = writtenFile({"####Science", "PLANT", "ION", "ELECTRICITY", "ATOM",
+                                            QString::fromUtf8("CAFÉ"), "AB", "BOTANY", "CELL"});
+    QTest::newRow("words of one length class")
+        << lengths << QStringList{"list", "science", "--length", "small"} << none << none << 0
+        << QByteArray("ION\nATOM\nCAF\xC3\x89\nCELL\n") << none << lengths;
+    QTest::newRow("sorted") << lengths << QStringList{"list", "Science", "--sorted"} << none << none
+                            << 0
+                            << QByteArray(
+                                   "AB\nATOM\nBOTANY\nCAF\xC3\x89\nCELL\nELECTRICITY\nION\nPLANT\n")
+                            << none << lengths;
+    QTest::newRow("long ones, sorted")
+        << lengths << QStringList{"list", "Science", "--length", "LONG", "--sorted"} << none << none
+        << 0 << QByteArray("ELECTRICITY\n") << none << lengths;
+    QTest::newRow("medium ones") << lengths << QStringList{"list", "Science", "--length", "Medium"}
+                                 << none << none << 0 << QByteArray("PLANT\nBOTANY\n") << none
+                                 << lengths;
+    QTest::newRow("no category of the game, nor a header")
+        << file << QStringList{"list", "Sciense"} << none << none << 2 << none
+        << error("no category is named \"Sciense\"; " + elevenCategories) + tryHelp << file;
     QTest::newRow("unquoted file") << unquoted << QStringList{"list"} << none << none << 0
                                    << QByteArray("1\tScience\n1\tReligion\n") << none << unquoted;
     QTest::newRow("empty file") << QByteArray("") << QStringList{"list"} << none << none << 0
@@ -251,33 +297,54 @@ void tst_Words::add_data()
         << added << none << writtenFile({"####Science", "ATOM", "####Religion", "HYMN", "PRAYER"});
     QTest::newRow("present under another category")
         << twoCategories << QStringList{"add", "prayer"} + science << none << none << 1 << none
-        << alreadyPresent << twoCategories;
+        << error("\"prayer\": already in the word file") << twoCategories;
     QTest::newRow("too short") << twoCategories << QStringList{"add", "ab"} + science << none
-                               << none << 1 << none << wrongLength << twoCategories;
+                               << none << 1 << none
+                               << error("\"ab\": 2 characters, but a word has 3 to 25")
+                               << twoCategories;
     QTest::newRow("too long") << twoCategories << QStringList{"add", QString(26, u'q')} + science
-                              << none << none << 1 << none << wrongLength << twoCategories;
+                              << none << none << 1 << none
+                              << error('"' + QByteArray(26, 'q') +
+                                       "\": 26 characters, but a word has 3 to 25")
+                              << twoCategories;
     QTest::newRow("spaces only") << twoCategories << QStringList{"add", "   "} + science << none
-                                 << none << 1 << none << fieldsMissing << twoCategories;
+                                 << none << 1 << none << error("no word given") << twoCategories;
     QTest::newRow("an empty category")
-        << twoCategories << QStringList{"add", "CELL", "--category", ""} << none << none << 1
-        << none << fieldsMissing << twoCategories;
-    QTest::newRow("a double quote") << twoCategories << QStringList{"add", "say \"hi\""} + science
-                                    << none << none << 1 << none << noWrittenForm << twoCategories;
+        << twoCategories << QStringList{"add", "CELL", "--category", ""} << none << none << 2
+        << none << error("no category is named \"\"; " + elevenCategories) + tryHelp
+        << twoCategories;
+    QTest::newRow("an unknown category")
+        << twoCategories << QStringList{"add", "CELL", "--category", "Sciense"} << none << none << 2
+        << none << error("no category is named \"Sciense\"; " + elevenCategories) + tryHelp
+        << twoCategories;
+    QTest::newRow("a double quote")
+        << twoCategories << QStringList{"add", "say \"hi\""} + science << none << none << 1 << none
+        << error("\"say \"hi\"\": a double quote cannot be stored in the word file")
+        << twoCategories;
     QTest::newRow("not in Windows-1252")
-        << twoCategories << QStringList{"add", QString::fromUtf8("ωmega")} + science << none << none
-        << 1 << none << noWrittenForm << twoCategories;
-    QTest::newRow("a header") << twoCategories << QStringList{"add", "####Religion"} + science
-                              << none << none << 1 << none << startsAsHeader << twoCategories;
+        << twoCategories << QStringList{"add", QString::fromUtf8("łódź")} + science << none << none
+        << 1 << none << error("\"łódź\": ł cannot be stored in the word file") << twoCategories;
+    QTest::newRow("a header")
+        << twoCategories << QStringList{"add", "####Religion"} + science << none << none << 1
+        << none
+        << error("\"####Religion\": begins with \"####\", which would make it a "
+                 "category header")
+        << twoCategories;
     QTest::newRow("a tab") << twoCategories << QStringList{"add", "house\tHaus"} + science << none
-                           << none << 1 << none << controlCharacter << twoCategories;
+                           << none << 1 << none << error("\"house\\tHaus\": holds a tab")
+                           << twoCategories;
     QTest::newRow("sharp s and micro sign kept")
         << twoCategories << QStringList{"add", QString::fromUtf8("µ-straße")} + science << none
         << none << 0 << added << none
         << QByteArray("\"####Science\"\r\n\"\xB5-STRA\xDF"
                       "E\"\r\n\"ATOM\"\r\n\"####Religion\"\r\n\"PRAYER\"\r\n");
     QTest::newRow("category in other letter case")
-        << twoCategories << QStringList{"add", "CELL", "--category", "science"} << none << none << 1
-        << none << categoryNotFound << twoCategories;
+        << twoCategories << QStringList{"add", "CELL", "--category", "sCIENCE"} << none << none << 0
+        << added << none << writtenFile({"####Science", "CELL", "ATOM", "####Religion", "PRAYER"});
+    QTest::newRow("no header for the category")
+        << twoCategories << QStringList{"add", "CELL", "--category", "literature"} << none << none
+        << 1 << none << error("the word file has no header for the category \"Literature\"")
+        << twoCategories;
 }
 
 void tst_Words::add()
@@ -299,27 +366,77 @@ void tst_Words::import_data()
         << twoCategories << QStringList{"import", "-"} + science << none << QByteArray("cell\nion")
         << 0 << QByteArray("added 2, already present 0, refused 0\n") << none
         << writtenFile({"####Science", "CELL", "ION", "ATOM", "####Religion", "PRAYER"});
-    QTest::newRow("present words are counted, refused ones told by line")
+    QTest::newRow("tabs are trimmed with the spaces")
+        << twoCategories << QStringList{"import", "-"} + science << none
+        << QByteArray("\tokapi\ncell \t\n") << 0
+        << QByteArray("added 2, already present 0, refused 0\n") << none
+        << writtenFile({"####Science", "OKAPI", "CELL", "ATOM", "####Religion", "PRAYER"});
+    QTest::newRow("present words are counted, refused ones told by line and by reason")
         << twoCategories << QStringList{"import", "list.txt"} + science
-        << QByteArray("atom\nab\ncell\nPrayer\nsay \"hi\"\nCELL\ncaf\xE9\n") << none << 0
-        << QByteArray("added 1, already present 3, refused 3\n")
-        << "list.txt:2: " + wrongLength + "list.txt:5: " + noWrittenForm +
-               "list.txt:7: not UTF-8 text\n"
+        << QByteArray("atom\nab\ncell\nPrayer\nsay \"hi\"\nCELL\ncaf\xE9\nhouse\tHaus\nxy\n")
+        << none << 1
+        << QByteArray("added 1, already present 3, refused 5 (2 wrong length, 1 a character the "
+                      "word file cannot store, 1 not UTF-8, 1 a control character)\n")
+        << error("list.txt:2: \"ab\": 2 characters, but a word has 3 to 25") +
+               error("list.txt:5: \"say \"hi\"\": a double quote cannot be stored in the word "
+                     "file") +
+               error("list.txt:7: \"caf\xC3\xA9\": not UTF-8 text (byte 0xE9)") +
+               error("list.txt:8: \"house\\tHaus\": holds a tab") +
+               error("list.txt:9: \"xy\": 2 characters, but a word has 3 to 25")
         << writtenFile({"####Science", "CELL", "ATOM", "####Religion", "PRAYER"});
     QTest::newRow("refused lines of standard input")
-        << twoCategories << QStringList{"import", "-"} + science << none << QByteArray("ab\n") << 0
-        << QByteArray("added 0, already present 0, refused 1\n")
-        << "(standard input):1: " + wrongLength << twoCategories;
+        << twoCategories << QStringList{"import", "-"} + science << none << QByteArray("ab\n") << 1
+        << QByteArray("added 0, already present 0, refused 1 (1 wrong length)\n")
+        << error("(standard input):1: \"ab\": 2 characters, but a word has 3 to 25")
+        << twoCategories;
     QTest::newRow("nothing new leaves the file as it is")
         << unquoted << QStringList{"import", "list.txt"} + science << QByteArray("atom\n") << none
         << 0 << QByteArray("added 0, already present 1, refused 0\n") << none << unquoted;
+    QTest::newRow("a dry run tells and writes nothing")
+        << twoCategories << QStringList{"import", "list.txt", "--dry-run"} + science
+        << QByteArray("cell\natom\nion\n") << none << 0
+        << QByteArray("dry run: would add 2, already present 1, refused 0\n") << none
+        << twoCategories;
+    QTest::newRow("category in other letter case")
+        << twoCategories << QStringList{"import", "-", "--category", "RELIGION"} << none
+        << QByteArray("hymn\n") << 0 << QByteArray("added 1, already present 0, refused 0\n")
+        << none << writtenFile({"####Science", "ATOM", "####Religion", "HYMN", "PRAYER"});
     QTest::newRow("no header for the category")
         << unquoted << QStringList{"import", "list.txt", "--category", "Literature"}
-        << QByteArray("cell\n") << none << 1 << none << categoryNotFound << unquoted;
+        << QByteArray("cell\n") << none << 1 << none
+        << error("the word file has no header for the category \"Literature\"") << unquoted;
+    const QByteArray refusedWhole(
+        ": a NUL byte: a binary file or UTF-16 text, not a UTF-8 word list; nothing was taken from "
+        "it (iconv -f UTF-16 -t UTF-8 converts a UTF-16 list)");
+    QTest::newRow("a binary file is refused as a whole")
+        << twoCategories << QStringList{"import", "list.txt"} + science
+        << QByteArray("cell\n\x7F"
+                      "ELF\x02\x01\x01\0\0\0\0ion\n",
+                      20)
+        << none << 1 << none << error("list.txt:2" + refusedWhole) << twoCategories;
+    QTest::newRow("UTF-16 without a byte-order mark")
+        << twoCategories << QStringList{"import", "-"} + science << none
+        << QByteArray("Z\0E\0B\0R\0A\0\n\0", 12) << 1 << none
+        << error("(standard input):1" + refusedWhole) << twoCategories;
+    QTest::newRow("UTF-16 with its byte-order mark")
+        << twoCategories << QStringList{"import", "list.txt"} + science
+        << QByteArray("\xFF\xFEZ\0E\0B\0R\0A\0\n\0", 14) << none << 1 << none
+        << error("list.txt: UTF-16 text (it starts with a UTF-16 byte-order mark), not UTF-8; "
+                 "nothing was taken from it: convert it with iconv -f UTF-16 -t UTF-8")
+        << twoCategories;
+    QTest::newRow("an endless list of NULs")
+        << twoCategories << QStringList{"import", "/dev/zero"} + science << none << none << 1
+        << none << error("/dev/zero:1" + refusedWhole) << twoCategories;
+    QTest::newRow("a line longer than any word")
+        << twoCategories << QStringList{"import", "-"} + science << none
+        << "cell\n" + QByteArray(300000, 'q') + "\nion\n"
+        << 1 << QByteArray("added 2, already present 0, refused 1 (1 a line too long)\n")
+        << error("(standard input):2: \"" + QByteArray(40, 'q') +
+                 "\": a line of 300000 bytes, longer than any word")
+        << writtenFile({"####Science", "CELL", "ION", "ATOM", "####Religion", "PRAYER"});
     QTest::newRow("a list that is not there")
         << twoCategories << QStringList{"import", "missing.txt"} + science << none << none << 1
-        << none << QByteArray("tamvory-words: missing.txt: No such file or directory\n")
-        << twoCategories;
+        << none << error("missing.txt: No such file or directory") << twoCategories;
 }
 
 void tst_Words::import()
@@ -349,6 +466,20 @@ void tst_Words::remove_data()
                                 << QStringList{"remove", "café"} << none << none << 0
                                 << QByteArray("removed 1\n") << none
                                 << writtenFile({"####Science"});
+    QTest::newRow("every word of a list")
+        << twice << QStringList{"remove", "--from-file", "list.txt"}
+        << QByteArray("cell\nprayer\nquark\nab\n") << none << 1
+        << QByteArray("removed 4, refused 1 (1 wrong length)\n")
+        << error("list.txt:4: \"ab\": 2 characters, but a word has 3 to 25")
+        << writtenFile({"####Science", "ATOM", "####Religion"});
+    QTest::newRow("every word of a list, under the category")
+        << twice << QStringList{"remove", "--from-file", "-", "--category", "religion"} << none
+        << QByteArray("cell\nprayer\n") << 0 << QByteArray("removed 2, refused 0\n") << none
+        << writtenFile({"CELL", "####Science", "CELL", "ATOM", "####Religion"});
+    QTest::newRow("a dry run of a list")
+        << twice << QStringList{"remove", "--from-file", "list.txt", "--dry-run"}
+        << QByteArray("cell\n") << none << 0 << QByteArray("dry run: would remove 3, refused 0\n")
+        << none << twice;
     QTest::newRow("not there") << unquoted << QStringList{"remove", "cell"} << none << none << 1
                                << none
                                << QByteArray("tamvory-words: \"CELL\" is not in the word file\n")
@@ -373,24 +504,48 @@ void tst_Words::check_data()
     const QByteArray odd = oddFile.readAll();
     QTest::newRow("every kind of finding")
         << odd << QStringList{"check"} << none << none << 1
-        << QByteArray("1: \"STRAY\" stands before the first header, in no category\n"
-                      "4: empty item\n"
-                      "5: \"AB\" is shorter than 3 characters\n"
-                      "6: \"ABCDEFGHIJKLMNOPQRSTUVWXYZ\" is longer than 25 characters (26)\n"
-                      "7: \"PLANT\" is there already, at line 3\n"
-                      "8: header \"####Sciense\" names none of the game's categories\n"
-                      "9: header \"####animals and insects\" differs from \"Animals and Insects\" "
-                      "in letter case, so Add Word does not find it\n"
-                      "10: not in the written form: line ends with LF alone, not CR LF\n"
-                      "11: not in the written form: not one item in double quotes alone on its "
-                      "line\n"
-                      "12: not in the written form: blank line\n"
-                      "13: bytes that Windows-1252 leaves undefined: 0x81\n"
-                      "19: \"PLANT\" is there already, at line 3\n"
-                      "23: not in the written form: last line has no CR LF at its end\n"
-                      "0: no header for the category \"Animals and Insects\"\n"
-                      "0: no header for the category \"Religion\"\n")
-        << QByteArray("tamvory-words: 15 findings in word.SYS\n") << odd;
+        << QByteArray(
+               "1: \"STRAY\" stands before the first header, in no category\n"
+               "4: empty item\n"
+               "5: \"AB\" is shorter than 3 characters\n"
+               "6: \"ABCDEFGHIJKLMNOPQRSTUVWXYZ\" is longer than 25 characters (26)\n"
+               "7: \"PLANT\" is there already, at line 3\n"
+               "8: header \"####Sciense\" names none of the game's categories\n"
+               "9: header \"####animals and insects\" differs from \"Animals and Insects\" in "
+               "letter case, so Add Word does not find it\n"
+               "10: not in the written form: line ends with LF alone, not CR LF\n"
+               "11: not in the written form: not one item in double quotes alone on its line\n"
+               "12: not in the written form: blank line\n"
+               "13: bytes that Windows-1252 leaves undefined: 0x81\n"
+               "19: \"PLANT\" is there already, at line 3\n"
+               "23: not in the written form: last line has no CR LF at its end\n"
+               "2: the category \"Simple Nouns and Verbs\" has no word of 3 or 4 characters: with "
+               "the word length Small in Settings, New Game gives \"No word found !\"\n"
+               "0: no header for the category \"Animals and Insects\"\n"
+               "9: the category \"Animals and Insects\" has no word of 10 or more characters: with "
+               "the word length Long in Settings, New Game gives \"No word found !\"\n"
+               "14: the category \"Sports and Games\" has no words: New Game gives \"No word found "
+               "!\"\n"
+               "15: the category \"Countries, Cities and Places\" has no words: New Game gives "
+               "\"No word found !\"\n"
+               "16: the category \"Food and Drinks\" has no words: New Game gives \"No word found "
+               "!\"\n"
+               "17: the category \"Computers and IT\" has no words: New Game gives \"No word found "
+               "!\"\n"
+               "18: the category \"Science\" has no word of 3 or 4 characters: with the word "
+               "length Small in Settings, New Game gives \"No word found !\"\n"
+               "18: the category \"Science\" has no word of 10 or more characters: with the word "
+               "length Long in Settings, New Game gives \"No word found !\"\n"
+               "20: the category \"Famous People\" has no words: New Game gives \"No word found "
+               "!\"\n"
+               "0: no header for the category \"Religion\"\n"
+               "21: the category \"Music, Drama and Shows\" has no words: New Game gives \"No word "
+               "found !\"\n"
+               "22: the category \"Literature\" has no word of 5 to 9 characters: with the word "
+               "length Medium in Settings, New Game gives \"No word found !\"\n"
+               "22: the category \"Literature\" has no word of 10 or more characters: with the "
+               "word length Long in Settings, New Game gives \"No word found !\"\n")
+        << QByteArray("tamvory-words: 27 findings in word.SYS\n") << odd;
 
     QFile shippedFile(QStringLiteral(TAMVORY_SOURCE_DIR "/resources/word.SYS"));
     QVERIFY(shippedFile.open(QIODevice::ReadOnly));
@@ -402,6 +557,150 @@ void tst_Words::check_data()
 void tst_Words::check()
 {
     runCommandRow();
+}
+
+void tst_Words::refusalsCountedAfterTwenty()
+{
+    WordsProgram words;
+    words.writeFile(QStringLiteral("word.SYS"), twoCategories);
+    QByteArray list;
+    for (int i = 0; i < 25; ++i)
+        list += "ab\n";
+    list += "say \"hi\"\ncell\nsay \"ho\"\n";
+    words.writeFile(QStringLiteral("list.txt"), list);
+    const QByteArray shortLine = "\"ab\": 2 characters, but a word has 3 to 25";
+    const QByteArray quote = "a double quote cannot be stored in the word file";
+    QByteArray twenty;
+    for (int line = 1; line <= 20; ++line)
+        twenty += error("list.txt:" + QByteArray::number(line) + ": " + shortLine);
+    QByteArray five;
+    for (int line = 21; line <= 25; ++line)
+        five += error("list.txt:" + QByteArray::number(line) + ": " + shortLine);
+    const QByteArray quotes = error("list.txt:26: \"say \"hi\"\": " + quote) +
+                              error("list.txt:28: \"say \"ho\"\": " + quote);
+
+    const QStringList import = {"--word-file", "word.SYS", "import",   "list.txt",
+                                "--category",  "Science",  "--dry-run"};
+    WordsRun run = words.run(import);
+    QCOMPARE(run.err, twenty + quotes +
+                          error("list.txt: 5 more lines refused for wrong length not shown "
+                                "(--verbose shows every line)"));
+    QCOMPARE(run.out, "dry run: would add 1, already present 0, refused 27 (25 wrong length, 2 a "
+                      "character the word file cannot store)\n");
+    QCOMPARE(run.status, 1);
+
+    run = words.run(import + QStringList{"--verbose"});
+    QCOMPARE(run.err, twenty + five + quotes);
+    QCOMPARE(run.status, 1);
+    QCOMPARE(words.fileBytes(), twoCategories);
+}
+
+void tst_Words::removeUndoesAnImport()
+{
+    WordsProgram words;
+    words.writeFile(QStringLiteral("word.SYS"), twoCategories);
+    words.writeFile(QStringLiteral("list.txt"), QByteArray("cell\nion\ncaf\xC3\xA9\n"));
+    WordsRun run = words.run(
+        {"--word-file", "word.SYS", "import", "list.txt", "--category", "simple nouns and verbs"});
+    QCOMPARE(run.status, 1);
+    QCOMPARE(run.err,
+             error("the word file has no header for the category \"Simple Nouns and Verbs\""));
+    run = words.run({"--word-file", "word.SYS", "import", "list.txt", "--category", "science"});
+    QCOMPARE(run.out, QByteArray("added 3, already present 0, refused 0\n"));
+    QCOMPARE(run.status, 0);
+    QVERIFY(words.fileBytes() != twoCategories);
+    run = words.run({"--word-file", "word.SYS", "remove", "--from-file", "list.txt"});
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.out, QByteArray("removed 3, refused 0\n"));
+    QCOMPARE(run.status, 0);
+    QCOMPARE(words.fileBytes(), twoCategories);
+}
+
+void tst_Words::sheet_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QByteArray>("pageSize");
+    QTest::newRow("A4 where the locale measures in metric") << "de_DE.UTF-8" << QByteArray("(A4)");
+    QTest::newRow("A4 in the C locale") << "C" << QByteArray("(A4)");
+    QTest::newRow("Letter in the US") << "en_US.UTF-8" << QByteArray("(letter)");
+}
+
+void tst_Words::sheet()
+{
+    // The words read back out of the PDF, with poppler's pdftotext.
+    QFETCH(QString, locale);
+    QFETCH(QByteArray, pageSize);
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+    QVERIFY2(!pdftotext.isEmpty() && !pdfinfo.isEmpty(),
+             "poppler-utils is needed (tools/dev installs it)");
+    QStringList items = {"####Science"};
+    QStringList expected;
+    for (int i = 0; i < 150; ++i) {
+        // Of every length class; the sheet sorts them.
+        const QString word = QStringLiteral("W%1").arg(1000 + i) + QString(i % 9, u'Q');
+        items << word;
+        expected << word;
+    }
+    items << QString::fromUtf8("CAFÉ") << "####Religion"
+          << "HYMN";
+    expected << QString::fromUtf8("CAFÉ");
+    expected.sort();
+    WordsProgram words;
+    words.writeFile(QStringLiteral("word.SYS"), writtenFile(items));
+    words.environment.insert(QStringLiteral("LC_ALL"), locale);
+    words.environment.insert(QStringLiteral("LANG"), locale);
+    const WordsRun run =
+        words.run({"--word-file", "word.SYS", "sheet", "science", "-o", "sheet.pdf"});
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.out, QByteArray("151 words on sheet.pdf\n"));
+    QCOMPARE(run.status, 0);
+
+    const auto output = [&](const QString &program, const QStringList &arguments) {
+        QProcess process;
+        process.start(program, arguments);
+        return process.waitForFinished(30000) && process.exitCode() == 0
+                   ? process.readAllStandardOutput()
+                   : QByteArray("(failed)");
+    };
+    const QString pdf = words.dir.filePath(QStringLiteral("sheet.pdf"));
+    const QByteArray info = output(pdfinfo, {pdf}).simplified();
+    QVERIFY2(info.contains("Page size:") && info.contains(pageSize), info.constData());
+    QVERIFY2(info.contains("Title: Science"), info.constData());
+    QStringList text = QString::fromUtf8(output(pdftotext, {"-raw", pdf, "-"}))
+                           .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    // The title at the head of each page, then the words column after
+    // column, in order; they take more than one page.
+    const QRegularExpressionMatch pages =
+        QRegularExpression(QStringLiteral("Pages: (\\d+)")).match(QString::fromUtf8(info));
+    QVERIFY(pages.hasMatch());
+    QVERIFY(pages.captured(1).toInt() > 1);
+    QCOMPARE(text.first(), QStringLiteral("Science"));
+    QCOMPARE(text.count(QStringLiteral("Science")), pages.captured(1).toInt());
+    text.removeAll(QStringLiteral("Science"));
+    QCOMPARE(text, expected);
+}
+
+void tst_Words::sheetOfOneLength()
+{
+    WordsProgram words;
+    words.writeFile(QStringLiteral("word.SYS"),
+                    writtenFile({"####Science", "ATOM", "PLANT", "CELL", "ELECTRICITY"}));
+    WordsRun run = words.run(
+        {"--word-file", "word.SYS", "sheet", "Science", "--length", "small", "-o", "small.pdf"});
+    QCOMPARE(run.out, QByteArray("2 words on small.pdf\n"));
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"),
+                  {"-raw", words.dir.filePath(QStringLiteral("small.pdf")), "-"});
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.readAllStandardOutput().simplified(),
+             QByteArray("Science: words of 3 or 4 letters ATOM CELL"));
+    run = words.run({"--word-file", "word.SYS", "sheet", "Religion", "-o", "none.pdf"});
+    QCOMPARE(run.err, error("no header for the category \"Religion\""));
+    QCOMPARE(run.status, 1);
+    run = words.run({"--word-file", "word.SYS", "sheet", "Science", "-o", "no/such/folder.pdf"});
+    QCOMPARE(run.err, error("no/such/folder.pdf: No such file or directory"));
+    QCOMPARE(run.status, 1);
 }
 
 void tst_Words::missingWordFile_data()

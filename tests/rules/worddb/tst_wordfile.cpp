@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -18,6 +19,7 @@ private slots:
     void headers_data();
     void headers();
     void textIsWindows1252();
+    void encodingAsTheConverterDoes();
     void readWordFileFailures();
 };
 
@@ -123,6 +125,25 @@ void tst_WordFile::textIsWindows1252()
     QCOMPARE(encode(text).value(), bytes);
     QVERIFY(!encode(QString::fromUtf16(u"\u4e00")).has_value());
     QVERIFY(!encode(QString::fromUtf16(u"\u0100")).has_value());
+}
+
+void tst_WordFile::encodingAsTheConverterDoes()
+{
+    // encode() takes shortcuts past the converter and keeps one from call to
+    // call: every character, one at a time and after one the file cannot
+    // hold, must give what a fresh Windows-1252 converter gives.
+    for (char32_t c = 1; c <= 0x2FFF; ++c) {
+        if (c >= 0xD800 && c <= 0xDFFF)
+            continue;
+        const QString text = QStringLiteral("A") + QString::fromUcs4(&c, 1) + QStringLiteral("B");
+        QStringEncoder fresh("windows-1252");
+        const QByteArray expected = fresh.encode(text);
+        const std::optional<QByteArray> bytes = worddb::encode(text);
+        QVERIFY2(bytes.has_value() == !fresh.hasError(), qPrintable(QString::number(c, 16)));
+        if (bytes)
+            QCOMPARE(*bytes, expected);
+        QCOMPARE(worddb::encode(QStringLiteral("OK")), std::optional<QByteArray>("OK"));
+    }
 }
 
 void tst_WordFile::readWordFileFailures()

@@ -1,4 +1,5 @@
 #include "rules/game/module1.h"
+#include "rules/worddb/addwordmessages.h"
 #include "rules/worddb/wordfile.h"
 #include "rules/worddb/wordlist.h"
 #include "support/wordfiles.h"
@@ -18,10 +19,13 @@ private slots:
     void repeatedWordsInParts();
     void importList_data();
     void importList();
+    void importListOfZeros();
     void importWords_data();
     void importWords();
     void removeWord_data();
     void removeWord();
+    void removeWords_data();
+    void removeWords();
     void listHeadersAndWords();
     void checkWordFile();
     void checkLargeFileInParts();
@@ -109,6 +113,25 @@ void tst_WordList::lineFindings_data()
                                          "1: bytes that Windows-1252 leaves undefined: 0x90"};
     QTest::newRow("0x8F") << QByteArray("\"\x8F\"\r\n") << usual
                           << QStringList{"1: bytes that Windows-1252 leaves undefined: 0x8F"};
+    QTest::newRow("a UTF-8 byte-order mark, named so")
+        << QByteArray("\xEF\xBB\xBF\"CELL\"\r\n") << usual
+        << QStringList{"1: the file starts with a UTF-8 byte-order mark (EF BB BF), which the game "
+                       "reads as the characters \"" +
+                       QString::fromUtf8("ï»¿") + "\" in front of the first item"};
+    QTest::newRow("a UTF-16 byte-order mark ends the check")
+        << QByteArray("\xFF\xFE\"\0C\0\"\0\r\0\n\0") << usual
+        << QStringList{"1: the file is UTF-16 text (it starts with the byte-order mark FF FE), "
+                       "not Windows-1252: convert it with iconv -f UTF-16 -t WINDOWS-1252"};
+    QTest::newRow("UTF-8 text in the file")
+        << QByteArray("\"CAF\xC3\x89\"\r\n") << usual
+        << QStringList{QString::fromUtf8("1: UTF-8 text in the Windows-1252 file: the game shows "
+                                         "\"CAFÃ‰\" where \"CAFÉ\" was meant")};
+    QTest::newRow("Windows-1252 letters are no UTF-8")
+        << QByteArray("\"CAF\xC9 \xC0 LA CR\xC8ME\"\r\n") << usual << QStringList();
+    QTest::newRow("control characters") << QByteArray("\"HOUSE\tHAUS\"\r\n") << usual
+                                        << QStringList{"1: control character tab at character 7"};
+    QTest::newRow("a NUL") << QByteArray("\"AB\0C\"\r\n", 8) << usual
+                           << QStringList{"1: control character NUL at character 4"};
     QTest::newRow("a line longer than the buffer, in the written form")
         << "\"" + QByteArray(200, 'Q') + "\"\r\n"
         << qsizetype(16) << QStringList();
@@ -131,7 +154,7 @@ void tst_WordList::lineFindings()
         worddb::OpenWordFile(wordFile.path),
         [&](const worddb::Line &line) {
             check.line(line);
-            return true;
+            return !check.stopped();
         },
         bufferSize);
     QCOMPARE(found.lines, findings);
@@ -142,46 +165,80 @@ void tst_WordList::itemFindings_data()
     // Item i stands on line i + 1.
     QTest::addColumn<QStringList>("items");
     QTest::addColumn<QStringList>("findings");
-    const QStringList everyHeader = {"####Science", "####Religion",
-                                     "####Countries, Cities and Places"};
-    QTest::newRow("clean") << everyHeader + QStringList{"ATOM", "ABC", QString(25, u'Q')}
-                           << QStringList();
+    // Each category with a word of each length Settings offers.
+    const QStringList everyHeader = {
+        "####Science", "ATOM",         "PLANT",
+        "ELECTRICITY", "####Religion", "HYMN",
+        "PSALM",       "PILGRIMAGES",  "####Countries, Cities and Places",
+        "ROME",        "PARIS",        "WASHINGTON"};
+    QTest::newRow("clean") << everyHeader + QStringList{"ABC", QString(25, u'Q')} << QStringList();
     QTest::newRow("before the first header")
         << QStringList{"STRAY"} + everyHeader
         << QStringList{"1: \"STRAY\" stands before the first header, in no category"};
-    QTest::newRow("empty items") << everyHeader + QStringList{"", "ATOM", ""}
-                                 << QStringList{"4: empty item", "6: empty item"};
+    QTest::newRow("empty items") << everyHeader + QStringList{"", "ATOM2", ""}
+                                 << QStringList{"13: empty item", "15: empty item"};
     QTest::newRow("lengths") << everyHeader + QStringList{"AB", QString(26, u'Q'), "A B"}
-                             << QStringList{"4: \"AB\" is shorter than 3 characters",
-                                            "5: \"QQQQQQQQQQQQQQQQQQQQQQQQQQ\" is longer than 25 "
+                             << QStringList{"13: \"AB\" is shorter than 3 characters",
+                                            "14: \"QQQQQQQQQQQQQQQQQQQQQQQQQQ\" is longer than 25 "
                                             "characters (26)"};
     QTest::newRow("a long item is shown cut short")
         << everyHeader + QStringList{QString(41, u'Q')}
-        << QStringList{"4: \"" + QString(37, u'Q') + "...\" is longer than 25 characters (41)"};
+        << QStringList{"13: \"" + QString(37, u'Q') + "...\" is longer than 25 characters (41)"};
     QTest::newRow("an item too long to hold")
         << everyHeader + QStringList{QString(100, u'Q'), "####" + QString(70, u'Q')}
-        << QStringList{"4: \"" + QString(37, u'Q') + "...\" is longer than 25 characters (100)",
-                       "5: header \"####" + QString(33, u'Q') +
+        << QStringList{"13: \"" + QString(37, u'Q') + "...\" is longer than 25 characters (100)",
+                       "14: header \"####" + QString(33, u'Q') +
                            "...\" names none of the game's categories"};
     QTest::newRow("unknown header")
         << everyHeader + QStringList{"####Sciense", "####", "#####Science"}
-        << QStringList{"4: header \"####Sciense\" names none of the game's categories",
-                       "5: header \"####\" names none of the game's categories",
-                       "6: header \"#####Science\" names none of the game's categories"};
+        << QStringList{"13: header \"####Sciense\" names none of the game's categories",
+                       "14: header \"####\" names none of the game's categories",
+                       "15: header \"#####Science\" names none of the game's categories"};
+    QTest::newRow("spaces around a header's name")
+        << everyHeader + QStringList{"####Religion ", "####  science"}
+        << QStringList{"13: header \"####Religion \" has spaces around its name, so neither New "
+                       "Game nor Add Word finds \"Religion\" there",
+                       "14: header \"####  science\" has spaces around its name, so neither New "
+                       "Game nor Add Word finds \"Science\" there"};
     QTest::newRow("header in other letter case")
-        << QStringList{"####science", "####Religion", "####Countries, Cities and Places"}
+        << QStringList{"####science", "ATOM", "PLANT", "ELECTRICITY"} + everyHeader.sliced(4)
         << QStringList{"1: header \"####science\" differs from \"Science\" in letter case, so "
                        "Add Word does not find it",
                        "0: no header for the category \"Science\""};
     QTest::newRow("categories without a header, in table order")
-        << QStringList{"####Religion"}
+        << everyHeader.sliced(4, 4)
         << QStringList{"0: no header for the category \"Science\"",
                        "0: no header for the category \"Countries, Cities and Places\""};
-    QTest::newRow("a header twice is no finding")
-        << everyHeader + QStringList{"####Science"} << QStringList();
+    QTest::newRow("a second header of a category")
+        << everyHeader + QStringList{"####Science", "ION", "####SCIENCE"}
+        << QStringList{"13: a second header of \"Science\", after the one at line 1: New Game "
+                       "takes the words after it as words of \"Science\" too",
+                       "15: header \"####SCIENCE\" differs from \"Science\" in letter case, so "
+                       "Add Word does not find it",
+                       "15: a second header of \"Science\", after the one at line 1: New Game "
+                       "takes the words after it as words of \"Science\" too"};
+    QTest::newRow("a category without words")
+        << QStringList{"####Science"} + everyHeader.sliced(4)
+        << QStringList{"1: the category \"Science\" has no words: New Game gives \"No word found "
+                       "!\""};
+    QTest::newRow("a category without words of one length")
+        << QStringList{"####Science", "ATOM",           "IO", "IONS", "", "####Religion",
+                       "PILGRIMAGES", QString(70, u'Q')} +
+               everyHeader.sliced(8)
+        << QStringList{"3: \"IO\" is shorter than 3 characters",
+                       "5: empty item",
+                       "8: \"" + QString(37, u'Q') + "...\" is longer than 25 characters (70)",
+                       "1: the category \"Science\" has no word of 5 to 9 characters: with the "
+                       "word length Medium in Settings, New Game gives \"No word found !\"",
+                       "1: the category \"Science\" has no word of 10 or more characters: with "
+                       "the word length Long in Settings, New Game gives \"No word found !\"",
+                       "6: the category \"Religion\" has no word of 3 or 4 characters: with the "
+                       "word length Small in Settings, New Game gives \"No word found !\"",
+                       "6: the category \"Religion\" has no word of 5 to 9 characters: with the "
+                       "word length Medium in Settings, New Game gives \"No word found !\""};
     QTest::newRow("Windows-1252 shown as text")
         << everyHeader + QStringList{QString::fromUtf8("É€")}
-        << QStringList{QString::fromUtf8("4: \"É€\" is shorter than 3 characters")};
+        << QStringList{QString::fromUtf8("13: \"É€\" is shorter than 3 characters")};
 }
 
 void tst_WordList::itemFindings()
@@ -202,9 +259,11 @@ void tst_WordList::repeatedWordsInParts()
 {
     const QStringList items = {"ATOM",        "####Science", "CELL", "ATOM", "",   "",
                                "####Science", "cell",        "ATOM", "CELL", "ION"};
-    const QStringList inOnePart = {"4: \"ATOM\" is there already, at line 1",
-                                   "9: \"ATOM\" is there already, at line 1",
-                                   "10: \"CELL\" is there already, at line 3"};
+    const QStringList inOnePart = {
+        "4: \"ATOM\" is there already, at line 1",
+        "8: \"cell\" differs from \"CELL\" at line 3 only in letter case: New Game draws that "
+        "word more often, and remove takes out only one of them",
+        "9: \"ATOM\" is there already, at line 1", "10: \"CELL\" is there already, at line 3"};
     for (const quint32 parts : {1u, 2u, 3u, 7u}) {
         Findings found;
         for (quint32 part = 0; part < parts; ++part) {
@@ -229,6 +288,56 @@ void tst_WordList::repeatedWordsInParts()
             qint64(32 << 20));
 }
 
+namespace {
+// A refusal as the tests show it: its line, its kind and what it names.
+QString refusalShown(const worddb::ImportRefusal &refusal)
+{
+    const QString line = QString::number(refusal.line) + QStringLiteral(": ");
+    switch (refusal.why) {
+    case worddb::LineRefusal::NotUtf8:
+        return line + QStringLiteral("not UTF-8 at %1 in \"%2\"").arg(refusal.at).arg(refusal.text);
+    case worddb::LineRefusal::ControlCharacter:
+        return line + QStringLiteral("control character at %1 in \"%2\"")
+                          .arg(refusal.at)
+                          .arg(refusal.text);
+    case worddb::LineRefusal::TooLong:
+        return line + QStringLiteral("a line of %1 bytes").arg(refusal.bytes);
+    case worddb::LineRefusal::Word:
+        break;
+    }
+    return line + u'"' + refusal.text + QStringLiteral("\": ") +
+           worddb::outcomeMessage(refusal.outcome);
+}
+
+// An endless list of NUL bytes, as /dev/zero is.
+class Zeros final : public QIODevice
+{
+public:
+    Zeros() { open(QIODevice::ReadOnly); }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char *data, qint64 size) override
+    {
+        std::memset(data, 0, std::size_t(size));
+        given += size;
+        return size;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+public:
+    qint64 given = 0;
+};
+
+QByteArrayList copied(const std::vector<QByteArrayView> &words)
+{
+    QByteArrayList list;
+    for (const QByteArrayView word : words)
+        list << word.toByteArray();
+    return list;
+}
+} // namespace
+
 void tst_WordList::importList_data()
 {
     QTest::addColumn<QByteArray>("list");
@@ -236,41 +345,83 @@ void tst_WordList::importList_data()
     QTest::addColumn<QByteArrayList>("words");
     QTest::addColumn<qint64>("repeated");
     QTest::addColumn<QStringList>("refused");
+    QTest::addColumn<int>("fault");
 
     const QString science = QStringLiteral("Science");
+    const int none = int(worddb::ListFault::None);
     QTest::newRow("prepared as Add Word prepares them")
         << QByteArray(" atom \nCell\r\nion") << science << QByteArrayList{"ATOM", "CELL", "ION"}
-        << qint64(0) << QStringList();
+        << qint64(0) << QStringList() << none;
     QTest::newRow("blank lines are passed over, but counted")
         << QByteArray("\n   \n\t\r\nATOM\n\n") << science << QByteArrayList{"ATOM"} << qint64(0)
-        << QStringList();
+        << QStringList() << none;
+    QTest::newRow("tabs are trimmed with the spaces")
+        << QByteArray("\tokapi\n \t cell\t \r\n") << science << QByteArrayList{"OKAPI", "CELL"}
+        << qint64(0) << QStringList() << none;
     QTest::newRow("a repeated word is counted once it is taken")
         << QByteArray("atom\nATOM\n  Atom  \nCELL\n") << science << QByteArrayList{"ATOM", "CELL"}
-        << qint64(2) << QStringList();
+        << qint64(2) << QStringList() << none;
     QTest::newRow("Add Word's checks, in its order")
         << QByteArray("AB\n" + QByteArray(26, 'Q') + "\nSAY \"HI\"\n\xCE\xA9MEGA\nATOM\n")
         << science << QByteArrayList{"ATOM"} << qint64(0)
-        << QStringList{"1: Sorry ! The Word length should be in between 3 and 25.",
-                       "2: Sorry ! The Word length should be in between 3 and 25.",
-                       "3: Sorry ! The Word can not hold a double quote or a character that the "
-                       "database can not store.",
-                       "4: Sorry ! The Word can not hold a double quote or a character that the "
-                       "database can not store."};
+        << QStringList{"1: \"AB\": Sorry ! The Word length should be in between 3 and 25.",
+                       "2: \"" + QString(26, u'Q') +
+                           "\": Sorry ! The Word length should be in between 3 and 25.",
+                       "3: \"SAY \"HI\"\": Sorry ! The Word can not hold a double quote or a "
+                       "character that the database can not store.",
+                       QString::fromUtf8("4: \"ΩMEGA\": Sorry ! The Word can not hold a double "
+                                         "quote or a character that the database can not store.")}
+        << none;
     QTest::newRow("UTF-8 in, Windows-1252 out")
         << QByteArray("\xEF\xBB\xBF"
                       "caf\xC3\xA9\n\xE2\x82\xAC"
                       "uro\n")
         << QStringLiteral("Food and Drinks") << QByteArrayList{"CAF\xC9", "\x80URO"} << qint64(0)
-        << QStringList();
-    QTest::newRow("a line that is not UTF-8")
-        << QByteArray("caf\xE9\nATOM\n") << science << QByteArrayList{"ATOM"} << qint64(0)
-        << QStringList{"1: not UTF-8 text"};
+        << QStringList() << none;
+    QTest::newRow("lines that are not UTF-8")
+        << QByteArray("caf\xE9\nATOM\n\xC3\xA9t\xC3\n\xED\xA0\x80zz\n\xC0\xAFzz\n") << science
+        << QByteArrayList{"ATOM"} << qint64(0)
+        << QStringList{QString::fromLatin1("1: not UTF-8 at 3 in \"caf\xE9\""),
+                       QString::fromLatin1("3: not UTF-8 at 3 in \"\xC3\xA9t\xC3\""),
+                       QString::fromLatin1("4: not UTF-8 at 0 in \"\xED\xA0\x80zz\""),
+                       QString::fromLatin1("5: not UTF-8 at 0 in \"\xC0\xAFzz\"")}
+        << none;
+    QTest::newRow("control characters inside a word")
+        << QByteArray("house\tHaus\nbell\x07\nze\xC2\x85ro\nATOM\n") << science
+        << QByteArrayList{"ATOM"} << qint64(0)
+        << QStringList{"1: control character at 5 in \"house\tHaus\"",
+                       "2: control character at 4 in \"bell\x07\"",
+                       QString::fromUtf8("3: control character at 2 in \"ze\xC2\x85ro\"")}
+        << none;
+    QTest::newRow("a line longer than any word is passed over")
+        << QByteArray("cell\n" + QByteArray(300, 'q') + "\n" + QByteArray(200000, 'q') + "\nion\n" +
+                      QByteArray(100000, 'q'))
+        << science << QByteArrayList{"CELL", "ION"} << qint64(0)
+        << QStringList{"2: a line of 300 bytes", "3: a line of 200000 bytes",
+                       "5: a line of 100000 bytes"}
+        << none;
+    QTest::newRow("a NUL refuses the whole list")
+        << QByteArray("cell\nab\nZ\0E\0B\0R\0A\0\nion\n", 20) << science << QByteArrayList{"CELL"}
+        << qint64(0)
+        << QStringList{"2: \"ab\": Sorry ! The Word length should be in between 3 and 25."}
+        << int(worddb::ListFault::Binary);
+    QTest::newRow("a NUL far into a long line")
+        << QByteArray("cell\n" + QByteArray(100000, 'q') + QByteArray(1, '\0') + "\nion\n")
+        << science << QByteArrayList{"CELL"} << qint64(0) << QStringList()
+        << int(worddb::ListFault::Binary);
+    QTest::newRow("UTF-16 with its byte-order mark")
+        << QByteArray("\xFF\xFEZ\0E\0\n\0", 8) << science << QByteArrayList() << qint64(0)
+        << QStringList() << int(worddb::ListFault::Utf16);
+    QTest::newRow("UTF-16, big-endian")
+        << QByteArray("\xFE\xFF\0Z\0E", 6) << science << QByteArrayList() << qint64(0)
+        << QStringList() << int(worddb::ListFault::Utf16);
     QTest::newRow("no category") << QByteArray("ATOM\n") << QString() << QByteArrayList()
                                  << qint64(0)
-                                 << QStringList{
-                                        "1: Please fill in all the required fields first !"};
+                                 << QStringList{"1: \"ATOM\": Please fill in all the required "
+                                                "fields first !"}
+                                 << none;
     QTest::newRow("nothing") << QByteArray() << science << QByteArrayList() << qint64(0)
-                             << QStringList();
+                             << QStringList() << none;
 }
 
 void tst_WordList::importList()
@@ -280,13 +431,27 @@ void tst_WordList::importList()
     QFETCH(QByteArrayList, words);
     QFETCH(qint64, repeated);
     QFETCH(QStringList, refused);
-    const worddb::ImportList imported = worddb::importList(list, category);
-    QCOMPARE(QByteArrayList(imported.words.begin(), imported.words.end()), words);
-    QCOMPARE(imported.repeated, repeated);
+    QFETCH(int, fault);
     QStringList refusals;
-    for (const worddb::ImportRefusal &refusal : imported.refused)
-        refusals << QString::number(refusal.line) + QStringLiteral(": ") + refusal.reason;
+    const worddb::ImportList imported =
+        worddb::importList(list, category, [&](const worddb::ImportRefusal &refusal) {
+            refusals << refusalShown(refusal);
+        });
+    QCOMPARE(copied(imported.words()), words);
+    QCOMPARE(imported.repeated, repeated);
     QCOMPARE(refusals, refused);
+    QCOMPARE(imported.refused, refused.size());
+    QCOMPARE(int(imported.fault), fault);
+}
+
+void tst_WordList::importListOfZeros()
+{
+    // An endless list is refused at its first line, without reading it all.
+    Zeros zeros;
+    const worddb::ImportList imported = worddb::readImportList(zeros, QStringLiteral("Science"));
+    QCOMPARE(int(imported.fault), int(worddb::ListFault::Binary));
+    QCOMPARE(imported.faultLine, 1);
+    QVERIFY(zeros.given <= 1 << 16);
 }
 
 void tst_WordList::importWords_data()
@@ -352,6 +517,18 @@ void tst_WordList::importWords()
     QCOMPARE(result.added, added);
     QCOMPARE(result.alreadyPresent, alreadyPresent);
     QCOMPARE(wordFile.bytes(), written);
+
+    // A dry run counts the same and writes nothing.
+    const WordFile untouched(file);
+    const worddb::ImportResult counted =
+        worddb::importWords(untouched.path, untouched.path, worddb::importList(list, category),
+                            category, worddb::SaveMode::DryRun);
+    QCOMPARE(counted.categoryFound, categoryFound);
+    QCOMPARE(counted.added, added);
+    QCOMPARE(counted.alreadyPresent, alreadyPresent);
+    QCOMPARE(untouched.bytes(), file);
+    QCOMPARE(QDir(untouched.dir.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{"word.SYS"});
 
     // Read from one file and written to another, as from the installed list
     // to the player's own copy: the list stays as it is.
@@ -424,6 +601,48 @@ void tst_WordList::removeWord()
     QCOMPARE(wordFile.bytes(), written);
 }
 
+void tst_WordList::removeWords_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QByteArray>("list");
+    QTest::addColumn<QString>("category");
+    QTest::addColumn<qint64>("removed");
+    QTest::addColumn<QByteArray>("written");
+    const QByteArray file = writtenFile(
+        {"CELL", "####Science", "CELL", "ION", "ATOM", "####Religion", "CELL", "HYMN", "cell"});
+    QTest::newRow("every word of the list, in one save")
+        << file << QByteArray("cell\n ion\nquark\n") << QString() << qint64(4)
+        << writtenFile({"####Science", "ATOM", "####Religion", "HYMN", "cell"});
+    QTest::newRow("only under the category")
+        << file << QByteArray("cell\nhymn\n") << "Science" << qint64(1)
+        << writtenFile(
+               {"CELL", "####Science", "ION", "ATOM", "####Religion", "CELL", "HYMN", "cell"});
+    QTest::newRow("none of them there")
+        << file << QByteArray("quark\n") << QString() << qint64(0) << file;
+    QTest::newRow("an empty list") << file << QByteArray("\n") << QString() << qint64(0) << file;
+}
+
+void tst_WordList::removeWords()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArray, list);
+    QFETCH(QString, category);
+    QFETCH(qint64, removed);
+    QFETCH(QByteArray, written);
+    const std::optional<QString> under = category.isNull() ? std::nullopt : std::optional(category);
+    WordFile wordFile(file);
+    // A dry run counts them and writes nothing; then they go.
+    QCOMPARE(worddb::removeWords(wordFile.path, wordFile.path,
+                                 worddb::importList(list, QStringLiteral("Science")), under,
+                                 worddb::SaveMode::DryRun),
+             removed);
+    QCOMPARE(wordFile.bytes(), file);
+    QCOMPARE(worddb::removeWords(wordFile.path, wordFile.path,
+                                 worddb::importList(list, QStringLiteral("Science")), under),
+             removed);
+    QCOMPARE(wordFile.bytes(), written);
+}
+
 void tst_WordList::listHeadersAndWords()
 {
     const WordFile wordFile(QByteArray("\"EARLY\"\r\n\"####Science\"\r\n\"ATOM\"\r\n\"ION\"\r\n"
@@ -470,8 +689,28 @@ void tst_WordList::checkWordFile()
         "13: bytes that Windows-1252 leaves undefined: 0x81",
         "19: \"PLANT\" is there already, at line 3",
         "23: not in the written form: last line has no CR LF at its end",
+        "2: the category \"Simple Nouns and Verbs\" has no word of 3 or 4 characters: with the "
+        "word length Small in Settings, New Game gives \"No word found !\"",
         "0: no header for the category \"Animals and Insects\"",
+        "9: the category \"Animals and Insects\" has no word of 10 or more characters: with the "
+        "word length Long in Settings, New Game gives \"No word found !\"",
+        "14: the category \"Sports and Games\" has no words: New Game gives \"No word found !\"",
+        "15: the category \"Countries, Cities and Places\" has no words: New Game gives \"No word "
+        "found !\"",
+        "16: the category \"Food and Drinks\" has no words: New Game gives \"No word found !\"",
+        "17: the category \"Computers and IT\" has no words: New Game gives \"No word found !\"",
+        "18: the category \"Science\" has no word of 3 or 4 characters: with the word length Small "
+        "in Settings, New Game gives \"No word found !\"",
+        "18: the category \"Science\" has no word of 10 or more characters: with the word length "
+        "Long in Settings, New Game gives \"No word found !\"",
+        "20: the category \"Famous People\" has no words: New Game gives \"No word found !\"",
         "0: no header for the category \"Religion\"",
+        "21: the category \"Music, Drama and Shows\" has no words: New Game gives \"No word found "
+        "!\"",
+        "22: the category \"Literature\" has no word of 5 to 9 characters: with the word length "
+        "Medium in Settings, New Game gives \"No word found !\"",
+        "22: the category \"Literature\" has no word of 10 or more characters: with the word "
+        "length Long in Settings, New Game gives \"No word found !\"",
     };
     QCOMPARE(worddb::checkWordFile(odd, gameCategories, found.sink()), expected.size());
     QCOMPARE(found.lines, expected);
@@ -490,8 +729,11 @@ void tst_WordList::checkLargeFileInParts()
     // readings, and all of them are found, each once.
     Module1::initialise();
     QStringList items;
-    for (const QString &category : Module1::Categories)
-        items << "####" + category;
+    for (const QString &category : Module1::Categories) {
+        const QChar c(char16_t(u'A' + items.size() / 4));
+        items << "####" + category << QStringLiteral("AB") + c << QStringLiteral("PLANT") + c
+              << QStringLiteral("ELECTRICITY") + c;
+    }
     for (int i = 0; items.size() < 200000; ++i)
         items << QStringLiteral("WORD%1").arg(i);
     const QStringList twice = {"WORD5", "WORD77777", "WORD123456", "WORD5"};

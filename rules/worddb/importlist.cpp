@@ -1,0 +1,303 @@
+#include "rules/worddb/importlist.h"
+
+#include "rules/worddb/wordfile.h"
+
+#include <QBuffer>
+#include <cstring>
+
+namespace worddb {
+
+qsizetype firstNonUtf8Byte(QByteArrayView bytes)
+{
+    const auto *b = reinterpret_cast<const unsigned char *>(bytes.data());
+    const qsizetype size = bytes.size();
+    for (qsizetype at = 0; at < size;) {
+        const unsigned lead = b[at];
+        if (lead < 0x80) {
+            ++at;
+            continue;
+        }
+        const qsizetype length = lead >= 0xC2 && lead <= 0xDF   ? 2
+                                 : lead >= 0xE0 && lead <= 0xEF ? 3
+                                 : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                                : 0;
+        if (length == 0 || at + length > size)
+            return at;
+        // The second byte's range rules out overlong, surrogate and too large forms.
+        const unsigned low = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
+        const unsigned high = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
+        if (b[at + 1] < low || b[at + 1] > high)
+            return at;
+        for (qsizetype i = 2; i < length; ++i) {
+            if ((b[at + i] & 0xC0) != 0x80)
+                return at;
+        }
+        at += length;
+    }
+    return -1;
+}
+
+QByteArrayView KeptBytes::keep(QByteArrayView bytes)
+{
+    constexpr qsizetype blockSize = 1 << 16;
+    if (blocks.empty() || blockFree < bytes.size()) {
+        blocks.push_back(std::make_unique_for_overwrite<char[]>(blockSize));
+        blockFree = blockSize;
+    }
+    char *at = blocks.back().get() + (blockSize - blockFree);
+    if (!bytes.isEmpty())
+        std::memcpy(at, bytes.data(), std::size_t(bytes.size()));
+    blockFree -= bytes.size();
+    return QByteArrayView(at, bytes.size());
+}
+
+// ---- import ----
+
+namespace {
+// The table's first place for a hash: its bits mixed, so that the low ones
+// that pick the place depend on all of them.
+std::size_t spread(quint32 hash)
+{
+    return std::size_t((quint64(hash) * 0x9E3779B97F4A7C15u) >> 32);
+}
+} // namespace
+
+std::size_t ImportList::slotOf(QByteArrayView word, quint32 hash) const
+{
+    const std::size_t mask = places.size() - 1;
+    for (std::size_t at = spread(hash) & mask;; at = (at + 1) & mask) {
+        const Slot &slot = places[at];
+        if (slot.word == 0 || (slot.hash == hash && accepted[slot.word - 1] == word))
+            return at;
+    }
+}
+
+qsizetype ImportList::indexOf(QByteArrayView word) const
+{
+    if (places.empty())
+        return -1;
+    return qsizetype(places[slotOf(word, quint32(qHash(word)))].word) - 1;
+}
+
+void ImportList::grow()
+{
+    std::vector<Slot> old(std::max<std::size_t>(1024, 2 * places.size()), Slot{0, 0});
+    old.swap(places);
+    const std::size_t mask = places.size() - 1;
+    for (const Slot &slot : old) {
+        if (slot.word == 0)
+            continue;
+        std::size_t at = spread(slot.hash) & mask;
+        while (places[at].word != 0)
+            at = (at + 1) & mask;
+        places[at] = slot;
+    }
+}
+
+void ImportList::take(QByteArrayView word)
+{
+    // Kept at most half full, so that a search ends soon at a free place.
+    if (2 * (accepted.size() + 1) > places.size())
+        grow();
+    const quint32 hash = quint32(qHash(word));
+    Slot &slot = places[slotOf(word, hash)];
+    if (slot.word != 0) {
+        ++repeated;
+        return;
+    }
+    accepted.push_back(store.keep(word));
+    slot = {hash, quint32(accepted.size())};
+}
+
+namespace {
+
+// The lines of a list, cut from one fixed buffer: a line longer than
+// longestListLine is passed over, only its start and length kept.
+class ListLines
+{
+public:
+    explicit ListLines(QIODevice &list) : device(list) {}
+
+    struct ListLine
+    {
+        qint64 number = 0;
+        QByteArrayView bytes; // without its line end; only the start of a long one
+        qint64 size = 0;
+        bool hasNul = false;
+    };
+
+    // The next line, false at the end of the list or when reading failed.
+    bool next(ListLine &line)
+    {
+        if (!fillToLineEnd())
+            return false;
+        line.number = ++number;
+        const char *start = buffer.data() + at;
+        const auto *lineFeed =
+            static_cast<const char *>(std::memchr(start, '\n', std::size_t(used - at)));
+        const qsizetype held = lineFeed ? lineFeed - start : used - at;
+        line.bytes = QByteArrayView(start, std::min(held, longestListLine + 1));
+        line.size = held;
+        line.hasNul = std::memchr(start, 0, std::size_t(held)) != nullptr;
+        at += held;
+        if (lineFeed) {
+            ++at;
+            return true;
+        }
+        // A line longer than the buffer: the rest of it is read and passed
+        // over, unless a NUL refuses the whole list anyway.
+        if (!atEnd && !line.hasNul)
+            passOverRestOfLine(line);
+        return true;
+    }
+
+    bool failed() const { return readFailed; }
+
+private:
+    // Reads until the buffer holds a line end or is full, or the list ends;
+    // false when nothing is left.
+    bool fillToLineEnd()
+    {
+        while (!atEnd && !std::memchr(buffer.data() + at, '\n', std::size_t(used - at))) {
+            if (at > 0) {
+                std::memmove(buffer.data(), buffer.data() + at, std::size_t(used - at));
+                used -= at;
+                at = 0;
+            }
+            if (used == qsizetype(buffer.size()))
+                break;
+            readMore();
+        }
+        return at < used;
+    }
+
+    void readMore()
+    {
+        const qint64 got = device.read(buffer.data() + used, qint64(buffer.size()) - used);
+        if (got < 0)
+            readFailed = true;
+        if (got <= 0)
+            atEnd = true;
+        else
+            used += qsizetype(got);
+    }
+
+    void passOverRestOfLine(ListLine &line)
+    {
+        // Keep the line's start at the front, where the view points.
+        std::memmove(buffer.data(), line.bytes.data(), std::size_t(line.bytes.size()));
+        line.bytes = QByteArrayView(buffer.data(), line.bytes.size());
+        const qsizetype keptBytes = line.bytes.size();
+        for (;;) {
+            used = keptBytes;
+            at = keptBytes;
+            readMore();
+            if (atEnd)
+                return;
+            const char *from = buffer.data() + keptBytes;
+            const auto *lineFeed =
+                static_cast<const char *>(std::memchr(from, '\n', std::size_t(used - keptBytes)));
+            const qsizetype passed = lineFeed ? lineFeed - from : used - keptBytes;
+            line.size += passed;
+            line.hasNul = std::memchr(from, 0, std::size_t(passed)) != nullptr;
+            if (line.hasNul)
+                return;
+            if (lineFeed) {
+                at = keptBytes + passed + 1;
+                return;
+            }
+        }
+    }
+
+    QIODevice &device;
+    std::array<char, 1 << 16> buffer;
+    qsizetype used = 0;
+    qsizetype at = 0;
+    qint64 number = 0;
+    bool atEnd = false;
+    bool readFailed = false;
+};
+
+// One line of a list through the checks: its word taken, or its refusal told.
+void takeLine(ImportList &list, qint64 number, QByteArrayView bytes, const QString &category,
+              const RefusalSink &refused)
+{
+    if (bytes.endsWith('\r'))
+        bytes.chop(1);
+    const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!bytes.isEmpty() && isBlank(bytes.front()))
+        bytes = bytes.sliced(1);
+    while (!bytes.isEmpty() && isBlank(bytes.back()))
+        bytes.chop(1);
+    if (bytes.isEmpty())
+        return;
+    const auto refuse = [&](ImportRefusal refusal) {
+        ++list.refused;
+        if (refused)
+            refused(refusal);
+    };
+    if (const qsizetype bad = firstNonUtf8Byte(bytes); bad >= 0) {
+        refuse({number, LineRefusal::NotUtf8, QString::fromLatin1(bytes), bad});
+        return;
+    }
+    const QString text = QString::fromUtf8(bytes);
+    const auto control =
+        std::find_if(text.begin(), text.end(), [](QChar c) { return isControl(c.unicode()); });
+    if (control != text.end()) {
+        refuse({number, LineRefusal::ControlCharacter, text, control - text.begin()});
+        return;
+    }
+    const QString word = preparedWord(text);
+    if (const std::optional<AddWordOutcome> refusal = refusalBeforeReading(word, category)) {
+        refuse({number, LineRefusal::Word, text, -1, *refusal});
+        return;
+    }
+    // The checks let through only words that Windows-1252 holds.
+    list.take(*encode(word));
+}
+
+} // namespace
+
+ImportList readImportList(QIODevice &device, const QString &category, const RefusalSink &refused)
+{
+    ImportList list;
+    ListLines lines(device);
+    ListLines::ListLine line;
+    while (lines.next(line)) {
+        QByteArrayView bytes = line.bytes;
+        if (line.number == 1 && (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))) {
+            list.fault = ListFault::Utf16;
+        } else if (line.hasNul) {
+            list.fault = ListFault::Binary;
+        } else if (line.size > longestListLine) {
+            ++list.refused;
+            if (refused)
+                refused({line.number, LineRefusal::TooLong,
+                         QString::fromUtf8(bytes.first(std::min<qsizetype>(bytes.size(), 40))), -1,
+                         AddWordOutcome::Added, line.size});
+            continue;
+        } else {
+            if (line.number == 1 && bytes.startsWith("\xEF\xBB\xBF"))
+                bytes = bytes.sliced(3);
+            takeLine(list, line.number, bytes, category, refused);
+            continue;
+        }
+        list.faultLine = line.number;
+        return list;
+    }
+    if (lines.failed()) {
+        list.fault = ListFault::ReadError;
+        list.faultText = device.errorString();
+    }
+    return list;
+}
+
+ImportList importList(QByteArrayView listBytes, const QString &category, const RefusalSink &refused)
+{
+    QByteArray bytes = listBytes.toByteArray();
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return readImportList(buffer, category, refused);
+}
+
+} // namespace worddb

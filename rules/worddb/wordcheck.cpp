@@ -1,0 +1,342 @@
+#include "rules/worddb/wordcheck.h"
+
+#include "rules/game/newgame.h"
+#include "rules/worddb/wordfile.h"
+
+#include <cstring>
+
+namespace worddb {
+
+namespace {
+
+constexpr qsizetype shortestWord = 3;
+constexpr qsizetype longestWord = 25;
+
+// An item as a finding shows it: in double quotes, and cut short when it is
+// long, so that one huge item does not fill the screen.
+QString shown(QByteArrayView bytes, qint64 size)
+{
+    constexpr qsizetype longestShown = 40;
+    if (size <= longestShown)
+        return u'"' + decode(bytes) + u'"';
+    return u'"' + decode(bytes.first(longestShown - 3)) + QStringLiteral("...\"");
+}
+QString shown(const Item &item)
+{
+    return shown(item.head, item.size);
+}
+
+// The capital of each Windows-1252 byte, as per-character upper-casing gives
+// it where the capital is in Windows-1252 too; ß and µ, whose capitals are
+// not, stay as they are.
+constexpr std::array<unsigned char, 256> capitals = [] {
+    std::array<unsigned char, 256> table{};
+    for (int b = 0; b < 256; ++b)
+        table[std::size_t(b)] = static_cast<unsigned char>(
+            (b >= 'a' && b <= 'z') || (b >= 0xE0 && b <= 0xFE && b != 0xF7) ? b - 0x20 : b);
+    table[0x9A] = 0x8A; // š
+    table[0x9C] = 0x8C; // œ
+    table[0x9E] = 0x8E; // ž
+    table[0xFF] = 0x9F; // ÿ
+    return table;
+}();
+
+// Why a line is not in the written form, or nothing when it is.
+std::optional<QString> notWrittenForm(const Line &line)
+{
+    if (line.writtenForm)
+        return std::nullopt;
+    if (line.size == 0 && !line.end.isEmpty())
+        return QStringLiteral("blank line");
+    if (line.end == "\n")
+        return QStringLiteral("line ends with LF alone, not CR LF");
+    if (line.end == "\r")
+        return QStringLiteral("line ends with CR alone, not CR LF");
+    if (line.end.isEmpty())
+        return QStringLiteral("last line has no CR LF at its end");
+    return QStringLiteral("not one item in double quotes alone on its line");
+}
+
+// The bytes of the line that Windows-1252 leaves undefined, each once, as far
+// as the line was held.
+QString undefinedBytes(const Line &line)
+{
+    QString found;
+    for (int byte = 0x80; byte < 0xA0; ++byte) {
+        if (isUndefinedInWindows1252(char(byte)) && line.bytes.contains(char(byte)))
+            found += (found.isEmpty() ? QStringLiteral(": 0x") : QStringLiteral(", 0x")) +
+                     QString::number(byte, 16).toUpper();
+    }
+    // A line too long to hold has its first one found beyond what was held.
+    return found.isEmpty()
+               ? QStringLiteral(", the first at character %1").arg(line.firstUndefinedByte + 1)
+               : found;
+}
+
+// A control character as a message names it.
+QString controlName(char32_t c)
+{
+    switch (c) {
+    case U'\0':
+        return QStringLiteral("NUL");
+    case U'\t':
+        return QStringLiteral("tab");
+    default:
+        return QStringLiteral("U+%1").arg(quint32(c), 4, 16, QLatin1Char('0')).toUpper();
+    }
+}
+
+} // namespace
+
+namespace {
+// The Settings' length choices other than Random, with the lengths they admit.
+struct LengthChoice
+{
+    LengthClass lengthClass;
+    const char *setting;
+    const char *lengths;
+};
+constexpr std::array<LengthChoice, 3> lengthChoices = {{
+    {LengthClass::Small, "Small", "3 or 4"},
+    {LengthClass::Medium, "Medium", "5 to 9"},
+    {LengthClass::Long, "Long", "10 or more"},
+}};
+
+bool startsWithUtf16Mark(QByteArrayView bytes)
+{
+    return bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
+}
+} // namespace
+
+WordFileCheck::WordFileCheck(std::span<const QString> gameCategories, FindingSink sink)
+    : categories(gameCategories), report(std::move(sink)), kept(gameCategories.size())
+{
+}
+
+void WordFileCheck::line(const Line &line)
+{
+    QByteArrayView text = line.bytes;
+    bool markExplains = false;
+    if (line.number == 1 && startsWithUtf16Mark(text)) {
+        report({1, QStringLiteral("the file is UTF-16 text (it starts with the byte-order mark "
+                                  "%1), not Windows-1252: convert it with iconv -f UTF-16 -t "
+                                  "WINDOWS-1252")
+                       .arg(text.startsWith("\xFF") ? QStringLiteral("FF FE")
+                                                    : QStringLiteral("FE FF"))});
+        notText = true;
+        return;
+    }
+    if (line.number == 1 && text.startsWith("\xEF\xBB\xBF")) {
+        report({1, QStringLiteral("the file starts with a UTF-8 byte-order mark (EF BB BF), which "
+                                  "the game reads as the characters \"%1\" in front of the first "
+                                  "item")
+                       .arg(decode("\xEF\xBB\xBF"))});
+        text = text.sliced(3);
+        markExplains = line.size == line.bytes.size() &&
+                       isWrittenForm(text.toByteArray() + line.end.toByteArray());
+    }
+    if (const std::optional<QString> reason = notWrittenForm(line); reason && !markExplains)
+        report({line.number, QStringLiteral("not in the written form: ") + *reason});
+    if (line.firstUndefinedByte >= 0)
+        report({line.number,
+                QStringLiteral("bytes that Windows-1252 leaves undefined") + undefinedBytes(line)});
+    // In Windows-1252 the bytes 0x80 to 0x9F are letters and signs, or undefined.
+    const auto control = std::find_if(text.begin(), text.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 0x80 && isControl(char32_t(c));
+    });
+    if (control != text.end())
+        report({line.number, QStringLiteral("control character %1 at character %2")
+                                 .arg(controlName(char32_t(*control)))
+                                 .arg(control - line.bytes.begin() + 1)});
+    const bool highBytes = std::any_of(text.begin(), text.end(), [](char c) { return c & 0x80; });
+    if (highBytes && firstNonUtf8Byte(text) < 0) {
+        QByteArrayView quoted = text;
+        if (quoted.size() >= 2 && quoted.startsWith('"') && quoted.endsWith('"'))
+            quoted = quoted.sliced(1, quoted.size() - 2);
+        report({line.number, QStringLiteral("UTF-8 text in the Windows-1252 file: the game shows "
+                                            "\"%1\" where \"%2\" was meant")
+                                 .arg(decode(quoted), QString::fromUtf8(quoted))});
+    }
+}
+
+void WordFileCheck::item(const Item &item)
+{
+    if (isHeader(item.head))
+        header(item);
+    else
+        word(item);
+}
+
+void WordFileCheck::header(const Item &item)
+{
+    headerSeen = true;
+    current.reset();
+    // No category's name is long enough to fill a header too long to hold.
+    const QString name = item.whole() ? decode(headerName(item.head)) : QString();
+    for (std::size_t i = 0; i < categories.size(); ++i) {
+        if (name == categories[i]) {
+            headerOf(i, item);
+            return;
+        }
+    }
+    for (std::size_t i = 0; i < categories.size(); ++i) {
+        if (name.compare(categories[i], Qt::CaseInsensitive) == 0) {
+            report({item.line, QStringLiteral("header %1 differs from \"%2\" in letter case, so "
+                                              "Add Word does not find it")
+                                   .arg(shown(item), categories[i])});
+            headerOf(i, item);
+            return;
+        }
+    }
+    const QString trimmed = name.trimmed();
+    for (const QString &category : categories) {
+        if (trimmed != name && trimmed.compare(category, Qt::CaseInsensitive) == 0) {
+            report({item.line, QStringLiteral("header %1 has spaces around its name, so neither "
+                                              "New Game nor Add Word finds \"%2\" there")
+                                   .arg(shown(item), category)});
+            return;
+        }
+    }
+    report({item.line,
+            QStringLiteral("header %1 names none of the game's categories").arg(shown(item))});
+}
+
+// A header New Game takes for the category: the words after it are its words.
+void WordFileCheck::headerOf(std::size_t category, const Item &item)
+{
+    Category &seen = kept[category];
+    if (seen.firstHeaderLine == 0)
+        seen.firstHeaderLine = item.line;
+    else
+        report({item.line, QStringLiteral("a second header of \"%1\", after the one at line %2: "
+                                          "New Game takes the words after it as words of \"%1\" "
+                                          "too")
+                               .arg(categories[category])
+                               .arg(seen.firstHeaderLine)});
+    seen.exactHeader = seen.exactHeader || decode(headerName(item.head)) == categories[category];
+    current = category;
+}
+
+void WordFileCheck::word(const Item &item)
+{
+    if (!headerSeen)
+        report(
+            {item.line,
+             QStringLiteral("%1 stands before the first header, in no category").arg(shown(item))});
+    if (item.size == 0)
+        report({item.line, QStringLiteral("empty item")});
+    else if (item.size < shortestWord)
+        report({item.line, QStringLiteral("%1 is shorter than %2 characters")
+                               .arg(shown(item))
+                               .arg(shortestWord)});
+    else if (item.size > longestWord)
+        report({item.line, QStringLiteral("%1 is longer than %2 characters (%3)")
+                               .arg(shown(item))
+                               .arg(longestWord)
+                               .arg(item.size)});
+    // New Game passes over an item too long to hold.
+    if (current && item.whole()) {
+        Category &category = kept[*current];
+        ++category.words;
+        for (std::size_t c = 0; c < lengthChoices.size(); ++c)
+            category.byLength[c] += admitsLength(lengthChoices[c].lengthClass, item.size) ? 1 : 0;
+    }
+}
+
+void WordFileCheck::finish()
+{
+    for (std::size_t i = 0; i < categories.size(); ++i) {
+        const Category &category = kept[i];
+        if (!category.exactHeader)
+            report({0, QStringLiteral("no header for the category \"%1\"").arg(categories[i])});
+        if (category.firstHeaderLine == 0)
+            continue;
+        if (category.words == 0) {
+            report({category.firstHeaderLine,
+                    QStringLiteral("the category \"%1\" has no words: New Game gives \"No word "
+                                   "found !\"")
+                        .arg(categories[i])});
+            continue;
+        }
+        for (std::size_t c = 0; c < lengthChoices.size(); ++c) {
+            if (category.byLength[c] == 0)
+                report({category.firstHeaderLine,
+                        QStringLiteral("the category \"%1\" has no word of %2 characters: with "
+                                       "the word length %3 in Settings, New Game gives \"No word "
+                                       "found !\"")
+                            .arg(categories[i], QLatin1String(lengthChoices[c].lengths),
+                                 QLatin1String(lengthChoices[c].setting))});
+        }
+    }
+}
+
+RepeatedWords::RepeatedWords(quint32 thisPart, quint32 partCount, FindingSink sink)
+    : part(thisPart), parts(partCount), report(std::move(sink))
+{
+}
+
+void RepeatedWords::item(const Item &item)
+{
+    // Empty items and headers have findings of their own, or none.
+    if (repeatedWordCost(item) == 0)
+        return;
+    // The word in capitals, the key, followed by its own bytes, which the
+    // finding of a later one shows.
+    const qsizetype size = item.head.size();
+    std::array<char, 2 * longestItem> keyAndWord;
+    // Which part the key falls in, by a hash far cheaper than the table's:
+    // every reading of a large file looks at every item for it.
+    quint32 partHash = 2166136261u;
+    for (qsizetype i = 0; i < size; ++i) {
+        const unsigned char capital = capitals[static_cast<unsigned char>(item.head[i])];
+        keyAndWord[std::size_t(i)] = char(capital);
+        partHash = (partHash ^ capital) * 16777619u;
+    }
+    if (parts > 1 && partHash % parts != part)
+        return;
+    std::memcpy(keyAndWord.data() + size, item.head.data(), std::size_t(size));
+    const QByteArrayView key(keyAndWord.data(), size);
+    const auto first = firstLine.constFind(key);
+    if (first == firstLine.cend()) {
+        const QByteArrayView keptBoth = kept.keep(QByteArrayView(keyAndWord.data(), 2 * size));
+        firstLine.insert(keptBoth.first(size), item.line);
+        return;
+    }
+    const QByteArrayView firstWord(first.key().data() + size, size);
+    if (firstWord == item.head)
+        report({item.line, QStringLiteral("%1 is there already, at line %2")
+                               .arg(shown(item))
+                               .arg(first.value())});
+    else
+        report({item.line, QStringLiteral("%1 differs from %2 at line %3 only in letter case: "
+                                          "New Game draws that word more often, and remove "
+                                          "takes out only one of them")
+                               .arg(shown(item), shown(firstWord, size))
+                               .arg(first.value())});
+}
+
+namespace {
+constexpr qint64 repeatedWordsMemory = qint64(32) << 20;
+// A table entry, with its share of the table's free places.
+constexpr qint64 repeatedWordEntry = 40;
+} // namespace
+
+qint64 repeatedWordCost(const Item &item)
+{
+    if (item.size == 0 || !item.whole() || isHeader(item.head))
+        return 0;
+    return repeatedWordEntry + 2 * item.size;
+}
+
+quint32 repeatedWordParts(qint64 totalCost)
+{
+    return quint32(
+        std::max<qint64>(1, (totalCost + repeatedWordsMemory - 1) / repeatedWordsMemory));
+}
+
+qint64 largestFileForOnePart()
+{
+    return repeatedWordsMemory * 2 / (repeatedWordEntry + 2);
+}
+
+} // namespace worddb

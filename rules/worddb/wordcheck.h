@@ -1,0 +1,102 @@
+// The check of tamvory-words: the rule over a word file's lines and items
+// that finds what a player would trip over, and the search for words found
+// twice within bounded memory.
+#pragma once
+
+#include "rules/worddb/importlist.h"
+#include "rules/worddb/wordstream.h"
+
+#include <QByteArrayView>
+#include <QHash>
+#include <QString>
+#include <array>
+#include <functional>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace worddb {
+
+// One thing that is odd in the word file, at one of its lines, numbered from
+// 1; line 0 stands for the file as a whole, such as a category it lacks.
+struct Finding
+{
+    qint64 line;
+    QString message;
+};
+using FindingSink = std::function<void(const Finding &)>;
+
+// The check's rule over the file's lines and items, fed in file order, each
+// line before the items it holds.
+class WordFileCheck
+{
+public:
+    WordFileCheck(std::span<const QString> gameCategories, FindingSink sink);
+
+    void line(const Line &line);
+    // The items must carry their line numbers.
+    void item(const Item &item);
+    // After the last item: the categories that have no header, or no words
+    // for one of the Settings' length choices.
+    void finish();
+    // True once the file was found to be no Windows-1252 text at all (UTF-16):
+    // the rest of it is not looked at.
+    bool stopped() const { return notText; }
+
+private:
+    void header(const Item &item);
+    void word(const Item &item);
+    void headerOf(std::size_t category, const Item &item);
+
+    // What the check keeps of one of the game's categories.
+    struct Category
+    {
+        qint64 firstHeaderLine = 0; // 0 while it has none
+        bool exactHeader = false;   // one named exactly so, as Add Word needs
+        // Its words of the Settings' Small, Medium and Long lengths, and of any.
+        std::array<qint64, 3> byLength{};
+        qint64 words = 0;
+    };
+
+    std::span<const QString> categories;
+    FindingSink report;
+    bool headerSeen = false;
+    bool notText = false;
+    std::vector<Category> kept;
+    // The category whose header the last one was, if any.
+    std::optional<std::size_t> current;
+};
+
+// The word items that stand in the file twice, alike or differing only in
+// letter case, found at their second and later lines. Only items the reader
+// holds whole (see Item::whole) are compared; a longer one has a finding of
+// its own. So that its memory stays bounded on any file, the items are split
+// by a hash of their bytes into `partCount` parts, and one finder looks at one
+// part: a file is read once for each part.
+class RepeatedWords
+{
+public:
+    RepeatedWords(quint32 thisPart, quint32 partCount, FindingSink sink);
+    void item(const Item &item);
+
+private:
+    quint32 part;
+    quint32 parts;
+    FindingSink report;
+    // Each word seen in capitals, followed by its own bytes, and its line.
+    KeptBytes kept;
+    QHash<QByteArrayView, qint64> firstLine;
+};
+
+// What keeping an item costs RepeatedWords, in bytes of memory: its copy and
+// its table entry; nothing for one it does not keep.
+qint64 repeatedWordCost(const Item &item);
+// How many parts keep each RepeatedWords within 32 MiB, for items that cost
+// this much in all.
+quint32 repeatedWordParts(qint64 totalCost);
+// The largest file whose items fit in one part, whatever they are: the items
+// cost the most for their bytes in the file when each is one byte followed by
+// a comma.
+qint64 largestFileForOnePart();
+
+} // namespace worddb

@@ -1,0 +1,308 @@
+#include "words/commandline.h"
+
+#include "rules/game/module1.h"
+#include "rules/worddb/wordfile.h"
+#include "words/output.h"
+#include "words/request.h"
+
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLoggingCategory>
+#include <variant>
+
+namespace words {
+
+namespace {
+
+// The options a command may be given besides --word-file.
+enum Allowed : unsigned {
+    CategoryOption = 1,
+    LengthOption = 2,
+    SortedOption = 4,
+    VerboseOption = 8,
+    DryRunOption = 16,
+    FromFileOption = 32,
+    OutputOption = 64,
+};
+
+struct Command
+{
+    const char *name;
+    int (*run)(const Request &);
+    qsizetype fewestArguments;
+    qsizetype mostArguments;
+    unsigned allowed;
+    bool categoryNeeded;
+};
+
+constexpr Command commands[] = {
+    {"list", list, 0, 1, LengthOption | SortedOption, false},
+    {"add", add, 1, 1, CategoryOption, true},
+    {"import", import, 1, 1, CategoryOption | VerboseOption | DryRunOption, true},
+    {"remove", remove, 1, 1, CategoryOption | VerboseOption | DryRunOption | FromFileOption, false},
+    {"check", check, 0, 0, 0, false},
+    {"sheet", sheet, 1, 1, LengthOption | OutputOption, false},
+};
+
+const char description[] =
+    R"(Lists, adds, imports, removes and checks the words of Tamvory's word file.
+
+Commands:
+  list                          COUNT<TAB>NAME for each header, in file order
+  list CATEGORY [--length CLASS] [--sorted]
+                                the words under every header named CATEGORY,
+                                one a line; CLASS is small (3 or 4 characters),
+                                medium (5 to 9) or long (10 or more)
+  add WORD --category NAME      add one word, by the Add Word dialog's rules
+  import FILE --category NAME [--dry-run] [--verbose]
+                                add every non-blank line of FILE (- for standard
+                                input) in one save
+  remove WORD [--category NAME] remove the word (only under that header when given)
+  remove --from-file FILE [--category NAME] [--dry-run] [--verbose]
+                                remove every word of FILE in one save
+  check                         report whatever is odd in the word file
+  sheet CATEGORY [--length CLASS] -o FILE.pdf
+                                write a printable sheet of the category's words
+
+Category names are matched ignoring letter case. Without --word-file, the
+word file is the game's own. Exit status: 0 done (every line added or there
+already), 1 something refused or failed, or check found something (the reasons
+on standard error), 2 usage error.)";
+
+// The options, in the order --help shows them.
+struct Options
+{
+    QCommandLineOption wordFile{QStringLiteral("word-file"),
+                                QStringLiteral("Use the word file at <path>."),
+                                QStringLiteral("path")};
+    QCommandLineOption category{
+        QStringLiteral("category"),
+        QStringLiteral("The category of add, import and remove (letter case ignored)."),
+        QStringLiteral("name")};
+    QCommandLineOption length{QStringLiteral("length"),
+                              QStringLiteral("list and sheet: only words of <class>: small, "
+                                             "medium or long."),
+                              QStringLiteral("class")};
+    QCommandLineOption sorted{QStringLiteral("sorted"),
+                              QStringLiteral("list: in alphabetical order.")};
+    QCommandLineOption verbose{QStringLiteral("verbose"),
+                               QStringLiteral("import and remove: show every refused line, not "
+                                              "the first 20 of each reason.")};
+    QCommandLineOption dryRun{QStringLiteral("dry-run"),
+                              QStringLiteral("import and remove: tell what would be done, and "
+                                             "write nothing.")};
+    QCommandLineOption fromFile{QStringLiteral("from-file"),
+                                QStringLiteral("remove: every word of the list in <file>."),
+                                QStringLiteral("file")};
+    QCommandLineOption output{{QStringLiteral("o"), QStringLiteral("output")},
+                              QStringLiteral("sheet: the PDF file to write."),
+                              QStringLiteral("file")};
+
+    QList<QCommandLineOption> all() const
+    {
+        return {wordFile, category, length, sorted, verbose, dryRun, fromFile, output};
+    }
+    // The options that go with the bits of Allowed, in the order of its bits.
+    QList<QCommandLineOption> allowable() const
+    {
+        return {category, length, sorted, verbose, dryRun, fromFile, output};
+    }
+};
+
+std::optional<LengthClass> lengthClassGiven(const QString &name)
+{
+    for (const LengthClass lengthClass :
+         {LengthClass::Small, LengthClass::Medium, LengthClass::Long}) {
+        const QString setting = lengthClass == LengthClass::Small    ? QStringLiteral("Small")
+                                : lengthClass == LengthClass::Medium ? QStringLiteral("Medium")
+                                                                     : QStringLiteral("Long");
+        if (name.compare(setting, Qt::CaseInsensitive) == 0)
+            return lengthClass;
+    }
+    return std::nullopt;
+}
+
+// Why the command line's form is wrong for the command, or nothing.
+std::optional<QString> formError(const Command &command, const QCommandLineParser &parser,
+                                 const Options &options, qsizetype argumentCount)
+{
+    const QString name = QLatin1String(command.name);
+    const QList<QCommandLineOption> allowable = options.allowable();
+    for (qsizetype bit = 0; bit < allowable.size(); ++bit) {
+        if (!(command.allowed & (1u << bit)) && parser.isSet(allowable[bit]))
+            return QStringLiteral("%1 takes no --%2").arg(name, allowable[bit].names().last());
+    }
+    // With --from-file, the list takes the place of the word.
+    const qsizetype given = argumentCount + (parser.isSet(options.fromFile) ? 1 : 0);
+    if (given < command.fewestArguments || given > command.mostArguments)
+        return QStringLiteral("wrong number of arguments for %1").arg(name);
+    if (command.categoryNeeded && !parser.isSet(options.category))
+        return QStringLiteral("%1 needs --category NAME").arg(name);
+    if (command.run == sheet && !parser.isSet(options.output))
+        return QStringLiteral("sheet needs -o FILE.pdf");
+    return std::nullopt;
+}
+
+// The checked request, or the usage error's reason.
+std::variant<Request, QString> requestFrom(const QCommandLineParser &parser, const Options &options,
+                                           QStringList arguments)
+{
+    Request request;
+    request.arguments = std::move(arguments);
+    if (parser.isSet(options.category)) {
+        request.category = gameCategory(parser.value(options.category));
+        if (!request.category)
+            return QStringLiteral("no category is named \"%1\"; the game's categories are: %2")
+                .arg(parser.value(options.category), gameCategoriesListed());
+    }
+    if (parser.isSet(options.length)) {
+        request.length = lengthClassGiven(parser.value(options.length));
+        if (!request.length)
+            return QStringLiteral("--length is small, medium or long, not \"%1\"")
+                .arg(parser.value(options.length));
+    }
+    request.sorted = parser.isSet(options.sorted);
+    request.verbose = parser.isSet(options.verbose);
+    request.dryRun = parser.isSet(options.dryRun);
+    if (parser.isSet(options.fromFile))
+        request.fromFile = parser.value(options.fromFile);
+    request.output = parser.value(options.output);
+    Module1::initialise();
+    request.files = {Module1::wordFileToRead(), Module1::WordFilePath};
+    if (parser.isSet(options.wordFile))
+        request.files = {parser.value(options.wordFile), parser.value(options.wordFile)};
+    return request;
+}
+
+int runCommand(const Command &command, const Request &request)
+{
+    // The tool never makes a word file: one that is missing is the user's to provide.
+    if (!QFileInfo::exists(request.files.source))
+        return refuse(QStringLiteral("no word file at %1").arg(request.files.source));
+    try {
+        return command.run(request);
+    } catch (const worddb::FileError &error) {
+        if (reasonPrinted())
+            return Refused;
+        return refuse(
+            QStringLiteral("%1: %2").arg(request.files.source, QString::fromUtf8(error.what())));
+    }
+}
+
+// Reads the command line into the parser. The exit status when that is all
+// there is to do: a usage error in its form, --help or --version.
+std::optional<int> answerAlone(QCommandLineParser &parser, const Options &options)
+{
+    parser.setApplicationDescription(QString::fromUtf8(description));
+    const QCommandLineOption helpOption = parser.addHelpOption();
+    const QCommandLineOption versionOption = parser.addVersionOption();
+    parser.addOptions(options.all());
+    parser.addPositionalArgument(QStringLiteral("command"),
+                                 QStringLiteral("list, add, import, remove, check or sheet."),
+                                 QStringLiteral("COMMAND [ARGUMENTS]"));
+    if (!parser.parse(QCoreApplication::arguments()))
+        return usageError(parser.errorText());
+    if (parser.isSet(helpOption)) {
+        print(stdout, parser.helpText().trimmed());
+        return Done;
+    }
+    if (parser.isSet(versionOption)) {
+        print(stdout, programName + u' ' + QCoreApplication::applicationVersion());
+        return Done;
+    }
+    for (const QCommandLineOption &option : options.all()) {
+        if (parser.values(option).size() > 1)
+            return usageError(
+                QStringLiteral("--%1 is given more than once").arg(option.names().last()));
+    }
+    return std::nullopt;
+}
+
+// The command the first argument names, taken off the arguments, or why none is.
+std::variant<const Command *, QString> commandNamed(QStringList &arguments)
+{
+    if (arguments.isEmpty())
+        return QStringLiteral("no command given");
+    const QString name = arguments.takeFirst();
+    const Command *command =
+        std::find_if(std::begin(commands), std::end(commands),
+                     [&](const Command &c) { return name == QLatin1String(c.name); });
+    if (command == std::end(commands))
+        return QStringLiteral("unknown command \"%1\"").arg(name);
+    return command;
+}
+
+// The first argument that is no option nor an option's value: the command.
+QByteArrayView commandIn(int argc, char **argv)
+{
+    static constexpr std::array<QByteArrayView, 6> optionsWithValues = {
+        "--word-file", "--category", "--length", "--from-file", "-o", "--output"};
+    for (int i = 1; i < argc; ++i) {
+        const QByteArrayView argument(argv[i]);
+        if (std::find(optionsWithValues.begin(), optionsWithValues.end(), argument) !=
+            optionsWithValues.end())
+            ++i;
+        else if (!argument.startsWith('-'))
+            return argument;
+    }
+    return {};
+}
+
+} // namespace
+
+std::unique_ptr<QCoreApplication> startApplication(int &argc, char **argv)
+{
+    if (commandIn(argc, argv) != "sheet")
+        return std::make_unique<QCoreApplication>(argc, argv);
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt's own warnings of a session without a desktop (no XDG_RUNTIME_DIR,
+    // say) mean nothing to a PDF; the sheet's failures are told from the
+    // painter's results.
+    QLoggingCategory::setFilterRules(QStringLiteral("default.warning=false"));
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+int run()
+{
+    printLoggedReasons();
+    // The game's names, which find the player's own copy of the word file.
+    Module1::setProgramNames();
+    QCoreApplication::setApplicationVersion(QStringLiteral(TAMVORY_VERSION));
+
+    QCommandLineParser parser;
+    const Options options;
+    if (const std::optional<int> answered = answerAlone(parser, options))
+        return *answered;
+    QStringList arguments = parser.positionalArguments();
+    const std::variant<const Command *, QString> command = commandNamed(arguments);
+    if (const QString *error = std::get_if<QString>(&command))
+        return usageError(*error);
+    if (const std::optional<QString> error =
+            formError(*std::get<const Command *>(command), parser, options, arguments.size()))
+        return usageError(*error);
+    std::variant<Request, QString> request = requestFrom(parser, options, arguments);
+    if (const QString *error = std::get_if<QString>(&request))
+        return usageError(*error);
+    return runCommand(*std::get<const Command *>(command), std::get<Request>(request));
+}
+
+std::optional<QString> gameCategory(const QString &name)
+{
+    for (const char *category : Module1::CategoryNames) {
+        if (name.compare(QLatin1String(category), Qt::CaseInsensitive) == 0)
+            return QString::fromLatin1(category);
+    }
+    return std::nullopt;
+}
+
+QString gameCategoriesListed()
+{
+    QStringList names;
+    for (const char *category : Module1::CategoryNames)
+        names << u'"' + QString::fromLatin1(category) + u'"';
+    return names.join(QStringLiteral(", "));
+}
+
+} // namespace words

@@ -1,0 +1,169 @@
+#include "words/refusals.h"
+
+#include "rules/worddb/addwordmessages.h"
+#include "rules/worddb/wordfile.h"
+#include "words/output.h"
+
+namespace words {
+
+namespace {
+
+constexpr qint64 shownOfEachKind = 20;
+const QString characterKind = QStringLiteral("a character the word file cannot store");
+const QString controlKind = QStringLiteral("a control character");
+
+QString characterShown(char32_t c)
+{
+    return c == U'"' ? QStringLiteral("a double quote") : QString::fromUcs4(&c, 1);
+}
+
+// The first character of the prepared word that the word file cannot store,
+// as the text it was prepared from has it (ł for the Ł of "łódź").
+std::optional<char32_t> unstorable(const QString &text)
+{
+    const QList<uint> typed = text.toUcs4();
+    const QList<uint> prepared = worddb::preparedWord(text).toUcs4();
+    for (qsizetype i = 0; i < prepared.size(); ++i) {
+        const char32_t c = prepared[i];
+        if (c == U'"' || !worddb::encode(QString::fromUcs4(&c, 1)))
+            return prepared.size() == typed.size() ? char32_t(typed[i]) : c;
+    }
+    return std::nullopt;
+}
+
+// The code in capital hexadecimal digits, at least `digits` of them.
+QString hex(char32_t code, int digits)
+{
+    return QString::number(quint32(code), 16).toUpper().rightJustified(digits, u'0');
+}
+
+QString controlShown(char32_t c)
+{
+    if (c == U'\t')
+        return QStringLiteral("a tab");
+    if (c == 0)
+        return QStringLiteral("a NUL");
+    return QStringLiteral("the control character U+") + hex(c, 4);
+}
+
+} // namespace
+
+QString shownWord(const QString &word)
+{
+    QString shown = QStringLiteral("\"");
+    for (const QChar c : word) {
+        if (c == u'\t')
+            shown += QStringLiteral("\\t");
+        else if (c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F))
+            shown += QStringLiteral("\\x") + hex(c.unicode(), 2);
+        else
+            shown += c;
+    }
+    return shown + u'"';
+}
+
+Reason wordReason(const QString &text, worddb::AddWordOutcome outcome)
+{
+    using worddb::AddWordOutcome;
+    switch (outcome) {
+    case AddWordOutcome::WrongLength: {
+        const qsizetype length = worddb::preparedWord(text).size();
+        return {QStringLiteral("wrong length"),
+                (length == 1 ? QStringLiteral("1 character")
+                             : QStringLiteral("%1 characters").arg(length)) +
+                    QStringLiteral(", but a word has 3 to 25")};
+    }
+    case AddWordOutcome::NoWrittenForm:
+        if (const std::optional<char32_t> c = unstorable(text))
+            return {characterKind,
+                    QStringLiteral("%1 cannot be stored in the word file").arg(characterShown(*c))};
+        break;
+    case AddWordOutcome::StartsAsHeader:
+        return {QStringLiteral("begins as a header"),
+                QStringLiteral("begins with \"####\", which would make it a category header")};
+    case AddWordOutcome::ControlCharacter:
+        for (const char32_t c : text.toUcs4()) {
+            if (QChar::category(c) == QChar::Other_Control)
+                return {controlKind, QStringLiteral("holds %1").arg(controlShown(c))};
+        }
+        break;
+    case AddWordOutcome::AlreadyPresent:
+        return {QStringLiteral("already present"), QStringLiteral("already in the word file")};
+    case AddWordOutcome::FieldsMissing:
+        return {QStringLiteral("no word"), QStringLiteral("no word given")};
+    default:
+        break;
+    }
+    // Any other refusal of Add Word, in the dialog's own words.
+    const QString message = worddb::outcomeMessage(outcome);
+    return {message, message};
+}
+
+Reason lineReason(const worddb::ImportRefusal &refusal)
+{
+    using worddb::LineRefusal;
+    switch (refusal.why) {
+    case LineRefusal::NotUtf8:
+        return {QStringLiteral("not UTF-8"), QStringLiteral("not UTF-8 text (byte 0x%1)")
+                                                 .arg(hex(refusal.text[refusal.at].unicode(), 2))};
+    case LineRefusal::ControlCharacter:
+        return {controlKind,
+                QStringLiteral("holds %1").arg(controlShown(refusal.text[refusal.at].unicode()))};
+    case LineRefusal::TooLong:
+        return {QStringLiteral("a line too long"),
+                QStringLiteral("a line of %1 bytes, longer than any word").arg(refusal.bytes)};
+    case LineRefusal::Word:
+        break;
+    }
+    return wordReason(refusal.text, refusal.outcome);
+}
+
+RefusalReport::RefusalReport(const QString &listName, bool everyLine)
+    : list(listName), all(everyLine)
+{
+}
+
+QString lineReasonKind(const worddb::ImportRefusal &refusal)
+{
+    using worddb::AddWordOutcome;
+    if (refusal.why == worddb::LineRefusal::Word &&
+        refusal.outcome == AddWordOutcome::NoWrittenForm)
+        return characterKind;
+    return lineReason(refusal).kind;
+}
+
+void RefusalReport::refused(const worddb::ImportRefusal &refusal)
+{
+    const QString kind = lineReasonKind(refusal);
+    auto count =
+        std::find_if(counts.begin(), counts.end(), [&](const Count &c) { return c.kind == kind; });
+    if (count == counts.end())
+        count = counts.insert(counts.end(), {kind, 0});
+    if (++count->lines <= shownOfEachKind || all)
+        printError(QStringLiteral("%1:%2: %3: %4")
+                       .arg(list)
+                       .arg(refusal.line)
+                       .arg(shownWord(refusal.text), lineReason(refusal).text));
+}
+
+void RefusalReport::tellHidden() const
+{
+    for (const Count &count : counts) {
+        if (!all && count.lines > shownOfEachKind)
+            printError(QStringLiteral("%1: %2 more lines refused for %3 not shown (--verbose "
+                                      "shows every line)")
+                           .arg(list)
+                           .arg(count.lines - shownOfEachKind)
+                           .arg(count.kind));
+    }
+}
+
+QString RefusalReport::countsByKind() const
+{
+    QStringList parts;
+    for (const Count &count : counts)
+        parts << QStringLiteral("%1 %2").arg(count.lines).arg(count.kind);
+    return parts.isEmpty() ? QString() : QStringLiteral(" (") + parts.join(u", ") + u')';
+}
+
+} // namespace words

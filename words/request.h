@@ -1,0 +1,47 @@
+// What the command line asks tamvory-words to do, once its form has been checked.
+#pragma once
+
+#include "rules/game/newgame.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace words {
+
+// The word file a command reads, and the one it writes: the same file but when
+// the game reads an installed list until the player has a copy of their own.
+struct WordFiles
+{
+    QString source;
+    QString target;
+};
+
+struct Request
+{
+    QStringList arguments;
+    // One of the game's categories, spelt as the game's table spells it.
+    std::optional<QString> category;
+    WordFiles files;
+    std::optional<LengthClass> length; // list and sheet: only words of this class
+    bool sorted = false;               // list: in alphabetical order
+    bool verbose = false;              // import and remove: every refused line
+    bool dryRun = false;               // import and remove: tell, but write nothing
+    std::optional<QString> fromFile;   // remove: the words of this list
+    QString output;                    // sheet: the PDF file
+};
+
+// The commands, each given its checked request; each returns the exit status.
+int list(const Request &request);
+int add(const Request &request);
+int import(const Request &request);
+int remove(const Request &request);
+int check(const Request &request);
+int sheet(const Request &request);
+
+// The game's category whose name equals this one ignoring letter case.
+std::optional<QString> gameCategory(const QString &name);
+// The eleven, for a message about a name that is none of them.
+QString gameCategoriesListed();
+
+} // namespace words

@@ -1,0 +1,22 @@
+// A printable sheet of words, for a teacher to hand out: a PDF page, or more,
+// with the category as its title and the words in columns.
+#pragma once
+
+#include "rules/game/newgame.h"
+
+#include <QPageSize>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace words {
+
+// Letter where the system's locale measures in the US way, else A4.
+QPageSize::PageSizeId pageSizeForLocale();
+
+// Writes the sheet to the PDF file with Qt's PDF writer; it needs a
+// QGuiApplication. Empty when written, else why not.
+std::optional<QString> writeWordSheet(const QString &path, const QString &category,
+                                      std::optional<LengthClass> length, const QStringList &words);
+
+} // namespace words
