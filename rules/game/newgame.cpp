@@ -261,3 +261,16 @@ QString spokenWord(const QString &mask, const QString &word)
         return QStringLiteral("No word yet");
     return spokenLetterCount(mask) + QStringLiteral(": ") + spelledMask(mask, word);
 }
+
+std::optional<QString> drawPlayableWord(const QString &wordFilePath,
+                                        const QString &selectedCategory,
+                                        const QString &wordLengthSetting, QRandomGenerator &random)
+{
+    for (int draw = 0; draw < playableDrawTries; ++draw) {
+        std::optional<QString> word =
+            drawWord(wordFilePath, selectedCategory, wordLengthSetting, random);
+        if (!word || HasHiddenLetters(maskWord(*word), *word))
+            return word;
+    }
+    return std::nullopt;
+}

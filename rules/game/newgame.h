@@ -96,6 +96,17 @@ std::vector<QByteArrayView> collectCandidates(QByteArrayView wordFile,
 std::optional<QString> drawWord(const QString &wordFilePath, const QString &selectedCategory,
                                 const QString &wordLengthSetting, QRandomGenerator &random);
 
+// New Game's draw of a word that gives a game: one with a position a tile
+// uncovers. A word of digits and marks alone ("1984", "--") would show whole
+// from the start, with nothing to play; it is drawn again, as the empty item
+// is left out, which keeps every playable word equally likely. After
+// playableDrawTries draws of such words, none counts as found. Throws as
+// drawWord does.
+inline constexpr int playableDrawTries = 32;
+std::optional<QString> drawPlayableWord(const QString &wordFilePath,
+                                        const QString &selectedCategory,
+                                        const QString &wordLengthSetting, QRandomGenerator &random);
+
 // The candidate a random value 0 <= r < 1 picks among n: the integer part of r * n.
 qsizetype drawIndex(double r, qsizetype n);
 

@@ -304,8 +304,8 @@ void Form1::cmdNewGame_Click()
 
         random.seed(newGameSeed());
         const std::optional<QString> word =
-            drawWord(Module1::wordFileToRead(), Module1::SelectedCategory,
-                     Module1::WordLengthSetting, random);
+            drawPlayableWord(Module1::wordFileToRead(), Module1::SelectedCategory,
+                             Module1::WordLengthSetting, random);
         if (!word) {
             Notify::message(
                 this, QMessageBox::Information, QStringLiteral("No word found !"),

@@ -15,7 +15,9 @@ private slots:
     void answeringYesStartsAFreshGame();
     void noWordFound();
     void missingWordFile();
+    void onlyEmptyCandidates_data();
     void onlyEmptyCandidates();
+    void emptyCandidatesAreNeverDrawn_data();
     void emptyCandidatesAreNeverDrawn();
     void everyNewGameThatGoesAheadIsReseeded();
 };
@@ -151,22 +153,40 @@ void tst_NewGame::missingWordFile()
     QCOMPARE(game.caption("lblHiddenWord"), QStringLiteral("?????"));
 }
 
+// Items that would show no game: the empty item, and words with nothing a
+// tile uncovers, which would show whole from the start.
+void tst_NewGame::onlyEmptyCandidates_data()
+{
+    QTest::addColumn<QStringList>("items");
+    QTest::newRow("empty items") << QStringList{"", ""};
+    QTest::newRow("nothing a tile uncovers") << QStringList{"1984", "--", "", "3.14"};
+}
+
 void tst_NewGame::onlyEmptyCandidates()
 {
+    QFETCH(QStringList, items);
     MessageSpy spy;
     GameWindow game;
-    game.writeWordFile(writtenFile({"####Simple Nouns and Verbs", "", ""}));
+    game.writeWordFile(writtenFile(QStringList{"####Simple Nouns and Verbs"} + items));
     game.click("cmdNewGame");
     QCOMPARE(spy.shown.size(), 1);
     compareMessage(spy.shown[0], noWordFoundMessage("Simple Nouns and Verbs", "Random"));
     QCOMPARE(game.caption("lblHiddenWord"), QString());
 }
 
+void tst_NewGame::emptyCandidatesAreNeverDrawn_data()
+{
+    QTest::addColumn<QStringList>("items");
+    QTest::newRow("empty items") << QStringList{"", "", "OWL", "", ""};
+    QTest::newRow("nothing a tile uncovers") << QStringList{"1984", "", "OWL", "--", "4-2!"};
+}
+
 void tst_NewGame::emptyCandidatesAreNeverDrawn()
 {
+    QFETCH(QStringList, items);
     MessageSpy spy;
     GameWindow game;
-    game.writeWordFile(writtenFile({"####Simple Nouns and Verbs", "", "", "OWL", "", ""}));
+    game.writeWordFile(writtenFile(QStringList{"####Simple Nouns and Verbs"} + items));
     for (int i = 0; i < 20; ++i) {
         game.click("cmdNewGame");
         QCOMPARE(game.form.CurrentWord, QStringLiteral("OWL"));
