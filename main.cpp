@@ -1,12 +1,14 @@
 #include "rules/game/module1.h"
 #include "rules/game/utf8locale.h"
 #include "windows/game/form1.h"
+#include "windows/game/windowsystem.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
     chooseUtf8Locale();
+    choosePlatform();
     QApplication app(argc, argv);
     Module1::setProgramNames();
     // A Wayland compositor matches the window to its desktop entry, and so its icon, by this id.
