@@ -157,15 +157,7 @@ void Output::startWriteback(qint64 written)
 void Output::writeAll(const char *bytes, qint64 size)
 {
     startWriteback(size);
-    while (size > 0) {
-        const ssize_t written = ::write(target, bytes, std::size_t(size));
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written < 0)
-            failWithErrno(source.path(), "cannot write the new word file", errno);
-        bytes += written;
-        size -= written;
-    }
+    worddb::writeAll(target, source.path(), bytes, size, "cannot write the new word file");
 }
 
 void Output::flushRun()
@@ -198,13 +190,8 @@ void Output::flushRun()
     if (left > 0 && bounce.empty())
         bounce.resize(std::size_t(freshBufferSize));
     while (left > 0) {
-        const ssize_t got =
-            ::pread(source.descriptor(), bounce.data(),
-                    std::size_t(std::min<qint64>(left, qint64(bounce.size()))), from);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            failWithErrno(source.path(), "cannot read the word file", errno);
+        const qint64 got = readAt(source.descriptor(), source.path(), bounce.data(),
+                                  std::min<qint64>(left, qint64(bounce.size())), from);
         if (got == 0)
             throw FileChanged("the word file shrank while it was copied");
         writeAll(bounce.data(), got);

@@ -48,7 +48,7 @@ std::optional<QString> notWrittenForm(const Line &line)
 QString undefinedBytes(const Line &line)
 {
     QString found;
-    for (const char byte : {'\x81', '\x8D', '\x8F', '\x90', '\x9D'}) {
+    for (const char byte : undefinedInWindows1252) {
         if (line.bytes.contains(byte))
             found += (found.isEmpty() ? QStringLiteral(": 0x") : QStringLiteral(", 0x")) +
                      QString::number(quint8(byte), 16).toUpper();
