@@ -271,6 +271,17 @@ std::optional<QString> drawWord(const QString &wordFilePath, const QString &sele
     return reservoir.drawn();
 }
 
+std::optional<QString> drawAmong(const std::vector<QByteArrayView> &candidates,
+                                 QRandomGenerator &random)
+{
+    Reservoir reservoir(random);
+    for (const QByteArrayView word : candidates) {
+        if (!word.isEmpty())
+            reservoir.offer(word);
+    }
+    return reservoir.drawn();
+}
+
 qsizetype drawIndex(double r, qsizetype n)
 {
     // r < 1 keeps the index below n; the clamp only guards rounding of r * n.
