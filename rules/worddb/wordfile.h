@@ -237,7 +237,7 @@ private:
         const auto bits = [&](char c) {
             const __m128i wanted = _mm_set1_epi8(c);
             const auto partBits = [wanted](__m128i part) {
-                return quint64(quint16(_mm_movemask_epi8(_mm_cmpeq_epi8(part, wanted))));
+                return quint64(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(part, wanted))));
             };
             return partBits(part0) | partBits(part1) << 16 | partBits(part2) << 32 |
                    partBits(part3) << 48;
@@ -266,7 +266,18 @@ private:
         at += 64;
         return true;
     }
-    bool checkLast(quint64 &lineFeeds, qsizetype &blockAt);
+    // Inline like the rest, so that nothing takes the walk's address and its
+    // state can stay in registers.
+    Q_ALWAYS_INLINE bool checkLast(quint64 &lineFeeds, qsizetype &blockAt)
+    {
+        // The last bytes, fewer than 64, classed from a copy filled up with
+        // zero bytes, which are of none of the kinds.
+        char padded[64];
+        const qsizetype length = bytes.size() - at;
+        std::memset(padded, 0, sizeof padded);
+        std::memcpy(padded, bytes.data() + at, std::size_t(length));
+        return check(padded, (quint64(1) << length) - 1, false, lineFeeds, blockAt);
+    }
 
     QByteArrayView bytes;
     bool lastLineWritten;
