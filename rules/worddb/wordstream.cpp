@@ -161,17 +161,14 @@ void WordFileReader::fill()
 
 qint64 WordFileReader::lineAt(const char *at)
 {
-    // A CR followed by an LF ends its line there, so only the LF counts.
+    // A CR followed by an LF ends its line there, so only the LF counts. The
+    // bytes between two items are few: one look at each beats two searches.
     const char *bufferEnd = buffer.data() + used;
-    while (counted < at) {
-        const char *found = firstLineEnd(counted, at);
-        if (found == at)
-            break;
-        if (*found == '\n' || found + 1 == bufferEnd || found[1] != '\n')
+    for (; counted < at; ++counted) {
+        if (*counted == '\n' ||
+            (*counted == '\r' && (counted + 1 == bufferEnd || counted[1] != '\n')))
             ++line;
-        counted = found + 1;
     }
-    counted = at;
     return line;
 }
 
