@@ -66,7 +66,7 @@ median() { sort -g "$work/$1" | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR
 bench_ms() { awk -F, -v name="\"$1/real_time\"" '$1 == name { print $3 }' "$2"; }
 # tamvory-words check, which exits with 1 when it finds something, as it does
 # on a generated file.
-check_words() { "$words_tool" --word-file "$1" check >/dev/null || [ $? = 1 ]; }
+check_words() { "$words_tool" --word-file "$1" check >/dev/null 2>&1 || [ $? = 1 ]; }
 first_frame() { TAMVORY_LAUNCHED_AT=$EPOCHREALTIME "$bench/$1" | sed -n 's/^first frame: \([0-9.]*\) ms after launch.*/\1/p'; }
 
 # Warm the file cache and the font cache before the first round.
