@@ -218,9 +218,11 @@ Q_ALWAYS_INLINE const char *offerWrittenLinesWith(QByteArrayView lines, Candidat
     }
 }
 
-// The walk is built twice: with the processor's own instruction for counting
-// bits where it has one (SSE4.2 machines have), and without, where counting
-// them takes a dozen instructions.
+#if defined(__x86_64__) || defined(__i386__)
+// On x86 the walk is built twice: with the processor's own instruction for
+// counting bits where it has one (every machine with SSE4.2 has), and
+// without, for the older ones of Debian's baseline, where counting takes a
+// call and a dozen instructions.
 __attribute__((target("popcnt"))) const char *
 offerWrittenLinesCountingInHardware(QByteArrayView lines, CandidateRule &rule, Reservoir &reservoir)
 {
@@ -239,6 +241,12 @@ const char *offerWrittenLines(QByteArrayView lines, CandidateRule &rule, Reservo
     return hardwareCount ? offerWrittenLinesCountingInHardware(lines, rule, reservoir)
                          : offerWrittenLinesCountingInSoftware(lines, rule, reservoir);
 }
+#else
+const char *offerWrittenLines(QByteArrayView lines, CandidateRule &rule, Reservoir &reservoir)
+{
+    return offerWrittenLinesWith(lines, rule, reservoir);
+}
+#endif
 
 } // namespace
 
