@@ -332,7 +332,7 @@ struct LineStats
             const char byte = bytes[i];
             quotes += byte == '"';
             if (firstUndefined < 0 && quint8(byte) >= 0x81 && quint8(byte) <= 0x9D &&
-                std::ranges::find(undefinedInWindows1252, byte) != undefinedInWindows1252.end())
+                isUndefinedInWindows1252(byte))
                 firstUndefined = size + i;
         }
         size += count;

@@ -10,6 +10,7 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <memory>
@@ -246,5 +247,11 @@ QByteArray readWordFile(const QString &path);
 // passed. Throws FileError when the file cannot be read.
 void forEachLine(const OpenWordFile &file, const std::function<bool(const Line &)> &onLine,
                  qsizetype bufferSize = readBufferSize);
+
+// True for the bytes that Windows-1252 leaves undefined.
+inline bool isUndefinedInWindows1252(char byte)
+{
+    return std::ranges::find(undefinedInWindows1252, byte) != undefinedInWindows1252.end();
+}
 
 } // namespace worddb
