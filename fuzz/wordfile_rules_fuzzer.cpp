@@ -143,9 +143,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     {
         const MemoryFile memory(bytes);
         const QString path = QStringLiteral("/proc/self/fd/%1").arg(memory.fd);
+        // Every letter case under "Random", where whole blocks are counted,
+        // and the other classes in one.
         for (const QString &asked : inOtherCases(category)) {
             for (const char *length : {"Random", "Small", "Medium", "Long"}) {
                 const QString setting = QString::fromLatin1(length);
+                if (asked != category && setting != u"Random")
+                    continue;
                 QRandomGenerator fromFile{quint32(size)};
                 QRandomGenerator fromList{quint32(size)};
                 const std::optional<QString> drawn = drawWord(path, asked, setting, fromFile);
