@@ -1,7 +1,8 @@
 // How fast New Game's draw and Add Word's save run, on generated word files
 // of 10^3 to 10^6 words in both layouts, or on the word files given with
 // --word-file=PATH (one argument each, named by the file). Both run the code
-// that the program's handlers run. NewGameTwoPasses draws the way New Game
+// that the program's handlers run. ReadOnly reads the file as New Game does
+// and looks at nothing. NewGameTwoPasses draws the way New Game
 // does not, counting the candidates first and then reading up to the one
 // drawn, to compare it with the single pass New Game makes. ImportList reads
 // a generated list of 100,000 words as tamvory-words' import does.
@@ -90,6 +91,23 @@ void newGameScan(benchmark::State &state, const QString &path)
         if (!word)
             state.SkipWithError("no word drawn");
         benchmark::DoNotOptimize(word);
+    }
+    reportThroughput(state, path);
+}
+
+// The first stage of New Game alone: the file read through the reading
+// buffer, chunk by chunk, with nothing looked at. New Game's time less this
+// is what looking at the bytes costs.
+void readChunks(benchmark::State &state, const QString &path)
+{
+    for (auto _ : state) {
+        evictCaches(state);
+        const worddb::OpenWordFile file(path);
+        worddb::WordFileReader reader(file);
+        qint64 chunks = 0;
+        while (reader.nextChunk())
+            ++chunks;
+        benchmark::DoNotOptimize(chunks);
     }
     reportThroughput(state, path);
 }
@@ -214,6 +232,7 @@ void registerOn(const char *name, void (*action)(benchmark::State &, const QStri
 void registerAll(const std::string &name, const QString &path)
 {
     registerOn(("NewGame/" + name).c_str(), newGameScan, path);
+    registerOn(("ReadOnly/" + name).c_str(), readChunks, path);
     registerOn(("NewGameTwoPasses/" + name).c_str(), newGameTwoPasses, path);
     registerOn(("AddWordSave/" + name).c_str(), addWordSave, path);
 }

@@ -2,7 +2,7 @@
 // the plainest way over the items read one by one:
 //  - the streaming reader, with a buffer that holds the whole file, yields
 //    the items the in-memory reader yields;
-//  - New Game's draw from a file is one of its candidates;
+//  - New Game's draw from a file is the draw among its candidates listed;
 //  - New Game's candidates, found while skipping the lines of other
 //    categories, are those that reading every item finds, whatever the letter
 //    case the category is asked in;
@@ -138,23 +138,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
 
     // New Game's draw, from the file, walking lines in the written form from
-    // their line ends: one of the non-empty candidates, or none when there are none.
+    // their line ends and counting whole blocks of them: the very draw that
+    // offering each candidate in turn makes, with the generator in the same state.
     {
         const MemoryFile memory(bytes);
         const QString path = QStringLiteral("/proc/self/fd/%1").arg(memory.fd);
-        QRandomGenerator random{quint32(size)};
+        // Every letter case under "Random", where whole blocks are counted,
+        // and the other classes in one.
         for (const QString &asked : inOtherCases(category)) {
-            std::vector<QByteArrayView> candidates =
-                collectCandidates(bytes, asked, QStringLiteral("Random"));
-            std::erase_if(candidates, [](QByteArrayView word) { return word.isEmpty(); });
-            const std::optional<QString> drawn =
-                drawWord(path, asked, QStringLiteral("Random"), random);
-            require(drawn.has_value() == !candidates.empty(), "New Game draws from nothing");
-            require(!drawn || std::any_of(candidates.begin(), candidates.end(),
-                                          [&](QByteArrayView word) {
-                                              return worddb::decode(word) == *drawn;
-                                          }),
-                    "New Game draws no candidate");
+            for (const char *length : {"Random", "Small", "Medium", "Long"}) {
+                const QString setting = QString::fromLatin1(length);
+                if (asked != category && setting != u"Random")
+                    continue;
+                QRandomGenerator fromFile{quint32(size)};
+                QRandomGenerator fromList{quint32(size)};
+                const std::optional<QString> drawn = drawWord(path, asked, setting, fromFile);
+                require(drawn == drawAmong(collectCandidates(bytes, asked, setting), fromList),
+                        "New Game draws otherwise than from its candidates");
+            }
         }
     }
 

@@ -18,6 +18,7 @@ for program in tamvory_bench bench_makewords bench_startup_form1 bench_startup_b
         exit 2
     }
 done
+words_tool=$build/tamvory-words
 
 # The files live on the disk (not in a tmpfs), as a player's word file does.
 work=$(mktemp -d --tmpdir="$PWD/$build")
@@ -63,6 +64,9 @@ timed() {
 median() { sort -g "$work/$1" | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 # The real time per iteration, in ms, of one benchmark in Google Benchmark's CSV.
 bench_ms() { awk -F, -v name="\"$1/real_time\"" '$1 == name { print $3 }' "$2"; }
+# tamvory-words check, which exits with 1 when it finds something, as it does
+# on a generated file.
+check_words() { "$words_tool" --word-file "$1" check >/dev/null 2>&1 || [ $? = 1 ]; }
 first_frame() { TAMVORY_LAUNCHED_AT=$EPOCHREALTIME "$bench/$1" | sed -n 's/^first frame: \([0-9.]*\) ms after launch.*/\1/p'; }
 
 # Warm the file cache and the font cache before the first round.
@@ -95,9 +99,10 @@ for round in $(seq "$rounds"); do
         timed "copysync-$size" sh -c 'cp "$1" "$2" && sync "$2"' sh "$work/eleven$size.SYS" \
             "$work/copy.SYS"
     done
+    timed check-eleven100 check_words "$work/eleven100.SYS"
     "$bench/tamvory_bench" "${word_file_arguments[@]}" --benchmark_format=csv \
         >"$work/bench.csv" 2>"$work/bench.log"
-    for what in NewGame NewGameTwoPasses AddWordSave; do
+    for what in NewGame ReadOnly NewGameTwoPasses AddWordSave; do
         for size in "${sizes[@]}"; do
             for layout in "${layouts[@]}"; do
                 bench_ms "$what/$layout$size.SYS" "$work/bench.csv" >>"$work/$what-$layout$size"
@@ -178,10 +183,10 @@ mib() { awk -v k="$1" 'BEGIN { printf "%.1f", k / 1024 }'; }
 
 catempty=$(median catempty)
 csv=$build/speed.csv
-echo "megabytes,bytes,layout,cat_ms,copy_fsync_ms,new_game_ms,new_game_two_passes_ms,save_ms" >"$csv"
+echo "megabytes,bytes,layout,cat_ms,copy_fsync_ms,new_game_ms,new_game_two_passes_ms,save_ms,read_only_ms" >"$csv"
 for size in "${sizes[@]}"; do
     for layout in "${layouts[@]}"; do
-        echo "$size,$(stat -c %s "$work/$layout$size.SYS"),$layout,$(minus "$(median "cat-$layout$size")" "$catempty"),$(median "copysync-$size"),$(median "NewGame-$layout$size"),$(median "NewGameTwoPasses-$layout$size"),$(median "AddWordSave-$layout$size")" >>"$csv"
+        echo "$size,$(stat -c %s "$work/$layout$size.SYS"),$layout,$(minus "$(median "cat-$layout$size")" "$catempty"),$(median "copysync-$size"),$(median "NewGame-$layout$size"),$(median "NewGameTwoPasses-$layout$size"),$(median "AddWordSave-$layout$size"),$(median "ReadOnly-$layout$size")" >>"$csv"
     done
 done
 # field LAYOUT SIZE COLUMN: one figure of the table.
@@ -196,21 +201,26 @@ echo "Peak memory above idle, New Game / Add Word: 100 MB eleven categories" \
     "$(mib "$((newgame_o - idle_o))") / $(mib "$((save_o - before_o))") MiB;" \
     "$size1500 bytes in one category $(mib "$((newgame_l - idle_l))") / $(mib "$((save_l - before_l))") MiB"
 echo
-verdict "start-up: Form1 / bare window = $(fmt "$(ratio "$(median form1)" "$(median bare)")") (target <= 1.10)" \
-    "$(ratio "$(median form1)" "$(median bare)")" "<=" 1.10
+verdict "start-up: Form1 / bare window = $(fmt "$(ratio "$(median form1)" "$(median bare)")") (target <= 1.05)" \
+    "$(ratio "$(median form1)" "$(median bare)")" "<=" 1.05
 for layout in one eleven; do
-    target=$([ "$layout" = one ] && echo 0.20 || echo 0.35)
+    target=$([ "$layout" = one ] && echo 0.5 || echo 1.0)
     share=$(ratio "$(field "$layout" 100 4)" "$(field "$layout" 100 6)")
     verdict "New Game, 100 MB, $layout category layout: $(fmt "$share") x cat's throughput (target >= $target)" \
         "$share" ">=" "$target"
     twopass=$(ratio "$(field "$layout" 100 7)" "$(field "$layout" 100 6)")
     echo "      (two passes would take $(fmt "$twopass") x the time of the one New Game makes)"
+    reading=$(ratio "$(field "$layout" 100 9)" "$(field "$layout" 100 6)")
+    echo "      (reading the file alone takes $(fmt "$reading") of New Game's time)"
     growth=$(ratio "$(field "$layout" 100 6)" "$(field "$layout" 10 6)")
     verdict "New Game growth, 10 -> 100 MB, $layout: $(fmt "$growth") x the time (target 9 to 11)" \
         "$growth" ">=" 9 "<=" 11
 done
 save_share=$(ratio "$(field eleven 100 8)" "$(field eleven 100 5)")
-verdict "save of 100 MB: $(fmt "$save_share") x copy and fsync (target <= 1.5)" "$save_share" "<=" 1.5
+verdict "save of 100 MB: $(fmt "$save_share") x copy and fsync (target <= 1.10)" "$save_share" "<=" 1.10
+check_share=$(ratio "$(median check-eleven100)" "$(field eleven 100 4)")
+verdict "tamvory-words check of 100 MB: $(median check-eleven100) ms, $(fmt "$check_share") x cat (target <= 3)" \
+    "$check_share" "<=" 3
 save_growth=$(ratio "$(field eleven 100 8)" "$(field eleven 10 8)")
 verdict "save growth, 10 -> 100 MB: $(fmt "$save_growth") x the time (target 9 to 11)" \
     "$save_growth" ">=" 9 "<=" 11

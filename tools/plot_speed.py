@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Draws docs/speed.png from the times tools/bench_ratios.sh measured:
 New Game's draw and Add Word's save against the word file's size, log-log,
-in both layouts, with cat and copy + fsync of the same files beside them.
+in both layouts, with cat and copy + fsync of the same files beside them,
+and New Game's reading of the file alone, which looks at nothing.
 
     tools/plot_speed.py build-perf/speed.csv docs/speed.png
 
@@ -37,6 +38,9 @@ def main(source, target):
     axes.plot([int(r["bytes"]) / 1e6 for r in eleven],
               [float(r["copy_fsync_ms"]) for r in eleven], "^:", color="black",
               label="copy + fsync")
+    axes.plot([int(r["bytes"]) / 1e6 for r in eleven],
+              [float(r["read_only_ms"]) for r in eleven], "x:", color="tab:blue",
+              label="New Game's reading alone, 11 categories")
     axes.set_xscale("log")
     axes.set_yscale("log")
     axes.set_xlabel("word file size (MB)")

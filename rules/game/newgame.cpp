@@ -138,26 +138,71 @@ private:
     double w = 1;
 };
 
+// The first "#" from `from` on, or `end`: only a line holding one can be a header.
+const char *nextHash(const char *from, const char *end)
+{
+    const void *found = std::memchr(from, '#', std::size_t(end - from));
+    return found ? static_cast<const char *>(found) : end;
+}
+
+// Under "Random" in the wanted category, a block of 64 bytes with no "#"
+// whose lines each hold an item of 1 to 64 characters needs only its line
+// feeds counted. True when the block is one and none of its candidates would
+// replace the one held: they are passed then, and lineStart moves after the
+// block's last line feed. The lines after the first lie wholly in the block,
+// so only the first can be too long.
+Q_ALWAYS_INLINE bool passPlainBlock(const char *block, quint64 lineFeeds, const char *&lineStart,
+                                    Reservoir &reservoir)
+{
+    if (lineFeeds == 0)
+        return false;
+    const qsizetype firstLine = block + std::countr_zero(lineFeeds) + 1 - lineStart;
+    // In the written form a line feed cannot stand 1 to 3 bytes after
+    // another; 4 bytes after one, it ends the line of an empty item.
+    const bool emptyItem = (lineFeeds & (lineFeeds << 4)) != 0;
+    if (firstLine < 5 || firstLine > worddb::longestItem + 4 || emptyItem ||
+        !reservoir.pass(std::popcount(lineFeeds)))
+        return false;
+    lineStart = block + 64 - std::countl_zero(lineFeeds);
+    return true;
+}
+
+// Offers the candidates of the lines that end in the block, one at a time.
+// False once it has passed a header that leaves the wanted category.
+Q_ALWAYS_INLINE bool offerBlockLines(const char *block, quint64 lineFeeds, const char *&lineStart,
+                                     const char *&hash, const char *end, CandidateRule &rule,
+                                     Reservoir &reservoir)
+{
+    for (; lineFeeds; lineFeeds &= lineFeeds - 1) {
+        const char *lineFeed = block + std::countr_zero(lineFeeds);
+        const qsizetype size = lineFeed - lineStart - 3;
+        const QByteArrayView item(lineStart + 1, size);
+        lineStart = lineFeed + 1;
+        if (lineFeed > hash) {
+            if (rule.admits(item.first(std::min(size, worddb::longestItem)), size) && size > 0)
+                reservoir.offer(item);
+            hash = nextHash(lineStart, end);
+            if (!rule.inWantedCategory())
+                return false;
+        } else if (size > 0 && rule.admitsWord(size)) {
+            reservoir.offer(item);
+        }
+    }
+    return true;
+}
+
 // The candidates of the lines in the written form from the start of the
 // bytes on, where each line is one item between its quotes: found from the
-// line ends alone, much faster than reading item by item, which every item
+// line feeds alone, much faster than reading item by item, which every item
 // of the file may need when all are candidates. Where the written lines end.
-const char *offerWrittenLines(QByteArrayView lines, CandidateRule &rule, Reservoir &reservoir)
+Q_ALWAYS_INLINE const char *offerWrittenLinesWith(QByteArrayView lines, CandidateRule &rule,
+                                                  Reservoir &reservoir)
 {
     const char *lineStart = lines.data();
     const char *end = lineStart + lines.size();
-    // Only a line holding a "#" can be a header; the others need only their length.
-    const auto nextHash = [end](const char *from) {
-        const void *found = std::memchr(from, '#', std::size_t(end - from));
-        return found ? static_cast<const char *>(found) : end;
-    };
-    // Under "Random" every line without a "#" whose item is 1 to 64
-    // characters long is a candidate: such lines of 64 bytes are counted from
-    // their line feeds at once, lines of 5 to 68 bytes, the first from the
-    // end of the last line before them.
     const bool everyLength = rule.admitsEveryLength();
     for (;;) {
-        const char *hash = nextHash(lineStart);
+        const char *hash = nextHash(lineStart, end);
         if (!rule.inWantedCategory()) {
             // Outside the wanted category only a header matters: the walk
             // goes on from the next line with a "#".
@@ -169,44 +214,50 @@ const char *offerWrittenLines(QByteArrayView lines, CandidateRule &rule, Reservo
         }
         const char *walkStart = lineStart;
         worddb::WrittenFormBlocks blocks(QByteArrayView(walkStart, end));
-        bool leftCategory = false;
         quint64 lineFeeds;
         qsizetype blockAt;
-        while (!leftCategory && blocks.next(lineFeeds, blockAt)) {
+        bool inCategory = true;
+        while (inCategory && blocks.next(lineFeeds, blockAt)) {
             const char *block = walkStart + blockAt;
-            if (everyLength && lineFeeds && rule.inWantedCategory() && hash > block + 63) {
-                const qsizetype firstLine = block + std::countr_zero(lineFeeds) + 1 - lineStart;
-                const quint64 close = lineFeeds & ((lineFeeds << 1) | (lineFeeds << 2) |
-                                                   (lineFeeds << 3) | (lineFeeds << 4));
-                if (firstLine >= 5 && firstLine <= worddb::longestItem + 4 && close == 0 &&
-                    reservoir.pass(std::popcount(lineFeeds))) {
-                    lineStart = block + 64 - std::countl_zero(lineFeeds);
-                    continue;
-                }
-            }
-            for (; lineFeeds; lineFeeds &= lineFeeds - 1) {
-                const char *lineFeed = block + std::countr_zero(lineFeeds);
-                const qsizetype size = lineFeed - lineStart - 3;
-                const QByteArrayView item(lineStart + 1, size);
-                lineStart = lineFeed + 1;
-                if (lineFeed > hash) {
-                    if (rule.admits(item.first(std::min(size, worddb::longestItem)), size) &&
-                        size > 0)
-                        reservoir.offer(item);
-                    hash = nextHash(lineStart);
-                    if (!rule.inWantedCategory()) {
-                        leftCategory = true;
-                        break;
-                    }
-                } else if (size > 0 && rule.admitsWord(size)) {
-                    reservoir.offer(item);
-                }
-            }
+            if (everyLength && hash - block > 63 && rule.inWantedCategory() &&
+                passPlainBlock(block, lineFeeds, lineStart, reservoir))
+                continue;
+            inCategory = offerBlockLines(block, lineFeeds, lineStart, hash, end, rule, reservoir);
         }
-        if (!leftCategory)
+        if (inCategory)
             return lineStart;
     }
 }
+
+#if defined(__x86_64__) || defined(__i386__)
+// On x86 the walk is built twice: with the processor's own instruction for
+// counting bits where it has one (every machine with SSE4.2 has), and
+// without, for the older ones of Debian's baseline, where counting takes a
+// call and a dozen instructions.
+__attribute__((target("popcnt"))) const char *
+offerWrittenLinesCountingInHardware(QByteArrayView lines, CandidateRule &rule, Reservoir &reservoir)
+{
+    return offerWrittenLinesWith(lines, rule, reservoir);
+}
+
+const char *offerWrittenLinesCountingInSoftware(QByteArrayView lines, CandidateRule &rule,
+                                                Reservoir &reservoir)
+{
+    return offerWrittenLinesWith(lines, rule, reservoir);
+}
+
+const char *offerWrittenLines(QByteArrayView lines, CandidateRule &rule, Reservoir &reservoir)
+{
+    static const bool hardwareCount = __builtin_cpu_supports("popcnt");
+    return hardwareCount ? offerWrittenLinesCountingInHardware(lines, rule, reservoir)
+                         : offerWrittenLinesCountingInSoftware(lines, rule, reservoir);
+}
+#else
+const char *offerWrittenLines(QByteArrayView lines, CandidateRule &rule, Reservoir &reservoir)
+{
+    return offerWrittenLinesWith(lines, rule, reservoir);
+}
+#endif
 
 } // namespace
 
@@ -235,6 +286,17 @@ std::optional<QString> drawWord(const QString &wordFilePath, const QString &sele
             if (rule.admits(item.head, item.size) && item.size > 0)
                 reservoir.offer(item.head);
         }
+    }
+    return reservoir.drawn();
+}
+
+std::optional<QString> drawAmong(const std::vector<QByteArrayView> &candidates,
+                                 QRandomGenerator &random)
+{
+    Reservoir reservoir(random);
+    for (const QByteArrayView word : candidates) {
+        if (!word.isEmpty())
+            reservoir.offer(word);
     }
     return reservoir.drawn();
 }

@@ -107,6 +107,12 @@ std::optional<QString> drawPlayableWord(const QString &wordFilePath,
                                         const QString &selectedCategory,
                                         const QString &wordLengthSetting, QRandomGenerator &random);
 
+// drawWord's draw among candidates already listed in file order (the empty
+// ones passed over): with the generator in the same state, drawWord on a file
+// draws what this draws on the file's candidates.
+std::optional<QString> drawAmong(const std::vector<QByteArrayView> &candidates,
+                                 QRandomGenerator &random);
+
 // The candidate a random value 0 <= r < 1 picks among n: the integer part of r * n.
 qsizetype drawIndex(double r, qsizetype n);
 

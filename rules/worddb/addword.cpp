@@ -161,15 +161,14 @@ AddWordResult addWord(QByteArrayView wordFile, const QString &word, const QStrin
         return {*refusal, {}};
     const MemoryFile source;
     const MemoryFile target;
-    if (::write(source.fd, wordFile.data(), std::size_t(wordFile.size())) != wordFile.size())
-        failWithErrno(QStringLiteral("(memory)"), "cannot write a file in memory", errno);
+    writeAll(source.fd, QStringLiteral("(memory)"), wordFile.data(), wordFile.size(),
+             "cannot write a file in memory");
     AddWordEdit edit(word, category);
     if (rewriteItems(OpenWordFile(source.fd, QStringLiteral("(memory)")), target.fd, edit,
                      bufferSize) == RewriteOutcome::Refused)
         return {edit.outcome, {}};
     QByteArray written(qsizetype(::lseek(target.fd, 0, SEEK_CUR)), Qt::Uninitialized);
-    if (::pread(target.fd, written.data(), std::size_t(written.size()), 0) != written.size())
-        failWithErrno(QStringLiteral("(memory)"), "cannot read a file in memory", errno);
+    readAt(target.fd, QStringLiteral("(memory)"), written.data(), written.size(), 0);
     return {AddWordOutcome::Added, written};
 }
 

@@ -33,7 +33,10 @@ constexpr qint64 writebackStep = qint64(8) << 20;
 class Output final : public RewriteOutput
 {
 public:
-    Output(const OpenWordFile &from, int into) : source(from), target(into) {}
+    Output(const OpenWordFile &from, int into)
+        : source(from), target(into), startOffset(std::max<off_t>(::lseek(into, 0, SEEK_CUR), 0))
+    {
+    }
 
     // The chunk whose lines copyLines() is handed.
     void setChunk(const Chunk &chunk) { current = chunk; }
@@ -138,34 +141,33 @@ private:
     qint64 runSize = 0;
     const char *runBytes = nullptr; // the run in the reading buffer, if it is there
     bool kernelCopy = true;
-    qint64 sinceWriteback = 0;
+    // Where the new file's bytes start in the target, how many were written,
+    // and how many of them the disk was asked to take.
+    off_t startOffset;
+    qint64 writtenSize = 0;
+    qint64 writebackStart = 0;
     std::vector<char> bounce;
 };
 
 void Output::startWriteback(qint64 written)
 {
-    // The kernel starts writing what is there to the disk and returns: the
-    // sync at the end then waits for far less. Only a hint, so its failure
-    // changes nothing.
-    sinceWriteback += written;
-    if (sinceWriteback < writebackStep)
+    // The kernel starts writing the bytes since the last call to the disk and
+    // returns: the disk is kept busy while the rest is read, and the sync at
+    // the end waits for far less. Each call names only its own window, so the
+    // kernel need not look through the whole file for what is left to write.
+    // Only a hint, so its failure changes nothing.
+    writtenSize += written;
+    if (writtenSize - writebackStart < writebackStep)
         return;
-    sinceWriteback = 0;
-    ::sync_file_range(target, 0, 0, SYNC_FILE_RANGE_WRITE);
+    ::sync_file_range(target, startOffset + writebackStart, writtenSize - writebackStart,
+                      SYNC_FILE_RANGE_WRITE);
+    writebackStart = writtenSize;
 }
 
 void Output::writeAll(const char *bytes, qint64 size)
 {
+    worddb::writeAll(target, source.path(), bytes, size, "cannot write the new word file");
     startWriteback(size);
-    while (size > 0) {
-        const ssize_t written = ::write(target, bytes, std::size_t(size));
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written < 0)
-            failWithErrno(source.path(), "cannot write the new word file", errno);
-        bytes += written;
-        size -= written;
-    }
 }
 
 void Output::flushRun()
@@ -179,13 +181,13 @@ void Output::flushRun()
     off_t from = off_t(runStart);
     qint64 left = runSize;
     runSize = 0;
-    startWriteback(left);
     while (left > 0 && kernelCopy) {
         // In the kernel: the bytes need not pass through this process.
         const ssize_t copied =
             ::copy_file_range(source.descriptor(), &from, target, nullptr, std::size_t(left), 0);
         if (copied > 0) {
             left -= copied;
+            startWriteback(copied);
         } else if (copied == 0) {
             throw FileChanged("the word file shrank while it was copied");
         } else if (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP ||
@@ -198,13 +200,8 @@ void Output::flushRun()
     if (left > 0 && bounce.empty())
         bounce.resize(std::size_t(freshBufferSize));
     while (left > 0) {
-        const ssize_t got =
-            ::pread(source.descriptor(), bounce.data(),
-                    std::size_t(std::min<qint64>(left, qint64(bounce.size()))), from);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            failWithErrno(source.path(), "cannot read the word file", errno);
+        const qint64 got = readAt(source.descriptor(), source.path(), bounce.data(),
+                                  std::min<qint64>(left, qint64(bounce.size())), from);
         if (got == 0)
             throw FileChanged("the word file shrank while it was copied");
         writeAll(bounce.data(), got);

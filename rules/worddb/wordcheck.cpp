@@ -62,10 +62,10 @@ std::optional<QString> notWrittenForm(const Line &line)
 QString undefinedBytes(const Line &line)
 {
     QString found;
-    for (int byte = 0x80; byte < 0xA0; ++byte) {
-        if (isUndefinedInWindows1252(char(byte)) && line.bytes.contains(char(byte)))
+    for (const char byte : undefinedInWindows1252) {
+        if (line.bytes.contains(byte))
             found += (found.isEmpty() ? QStringLiteral(": 0x") : QStringLiteral(", 0x")) +
-                     QString::number(byte, 16).toUpper();
+                     QString::number(quint8(byte), 16).toUpper();
     }
     // A line too long to hold has its first one found beyond what was held.
     return found.isEmpty()

@@ -40,7 +40,7 @@ void ItemReader::loadBlock(qsizetype at)
         const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes + 16 * part));
         const __m128i lineEnd = _mm_or_si128(_mm_cmpeq_epi8(chunk, cr), _mm_cmpeq_epi8(chunk, lf));
         const auto bits = [part](__m128i found) {
-            return quint64(quint16(_mm_movemask_epi8(found))) << (16 * part);
+            return quint64(unsigned(_mm_movemask_epi8(found))) << (16 * part);
         };
         quoteOrLineEnd |= bits(_mm_or_si128(lineEnd, _mm_cmpeq_epi8(chunk, quote)));
         separator |= bits(_mm_or_si128(lineEnd, _mm_cmpeq_epi8(chunk, comma)));
@@ -113,17 +113,6 @@ QByteArray writtenLine(QByteArrayView item)
     QByteArray line;
     appendWrittenItem(line, item);
     return line;
-}
-
-bool WrittenFormBlocks::checkLast(quint64 &lineFeeds, qsizetype &blockAt)
-{
-    // The last bytes, fewer than 64, classed from a copy filled up with zero
-    // bytes, which are of none of the kinds.
-    char padded[64];
-    const qsizetype length = bytes.size() - at;
-    std::memset(padded, 0, sizeof padded);
-    std::memcpy(padded, bytes.data() + at, std::size_t(length));
-    return check(padded, (quint64(1) << length) - 1, false, lineFeeds, blockAt);
 }
 
 bool isWrittenForm(QByteArrayView bytes)

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 #include <optional>
@@ -163,6 +164,9 @@ inline QByteArrayView headerName(QByteArrayView header)
     return header.sliced(4);
 }
 
+// The bytes that Windows-1252 leaves undefined.
+inline constexpr std::array<char, 5> undefinedInWindows1252{'\x81', '\x8D', '\x8F', '\x90', '\x9D'};
+
 // Windows-1252 maps every byte to exactly one character (the bytes it leaves
 // undefined decode to the control characters of the same code), so an item's
 // length in characters is its length in bytes.
@@ -225,17 +229,22 @@ private:
         quint64 cr = 0;
         quint64 lf = 0;
 #ifdef __SSE2__
-        for (int part = 0; part < 4; ++part) {
-            const __m128i chunk =
-                _mm_loadu_si128(reinterpret_cast<const __m128i *>(block + 16 * part));
-            const auto bits = [part, chunk](char c) {
-                return quint64(quint16(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, _mm_set1_epi8(c)))))
-                       << (16 * part);
+        // Written out for the four parts, so that the compiler keeps it all in registers.
+        const __m128i part0 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(block));
+        const __m128i part1 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(block + 16));
+        const __m128i part2 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(block + 32));
+        const __m128i part3 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(block + 48));
+        const auto bits = [&](char c) {
+            const __m128i wanted = _mm_set1_epi8(c);
+            const auto partBits = [wanted](__m128i part) {
+                return quint64(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(part, wanted))));
             };
-            quote |= bits('"');
-            cr |= bits('\r');
-            lf |= bits('\n');
-        }
+            return partBits(part0) | partBits(part1) << 16 | partBits(part2) << 32 |
+                   partBits(part3) << 48;
+        };
+        quote = bits('"');
+        cr = bits('\r');
+        lf = bits('\n');
 #else
         for (int i = 0; i < 64; ++i) {
             quote |= quint64(block[i] == '"') << i;
@@ -257,7 +266,18 @@ private:
         at += 64;
         return true;
     }
-    bool checkLast(quint64 &lineFeeds, qsizetype &blockAt);
+    // Inline like the rest, so that nothing takes the walk's address and its
+    // state can stay in registers.
+    Q_ALWAYS_INLINE bool checkLast(quint64 &lineFeeds, qsizetype &blockAt)
+    {
+        // The last bytes, fewer than 64, classed from a copy filled up with
+        // zero bytes, which are of none of the kinds.
+        char padded[64];
+        const qsizetype length = bytes.size() - at;
+        std::memset(padded, 0, sizeof padded);
+        std::memcpy(padded, bytes.data() + at, std::size_t(length));
+        return check(padded, (quint64(1) << length) - 1, false, lineFeeds, blockAt);
+    }
 
     QByteArrayView bytes;
     bool lastLineWritten;

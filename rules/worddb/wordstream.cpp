@@ -73,6 +73,36 @@ std::optional<FileStamp> stampOf(const QString &path)
     failWithErrno(path, "cannot look at the word file", errno);
 }
 
+qint64 readAt(int descriptor, const QString &path, char *into, qint64 size, qint64 offset)
+{
+    qint64 got = 0;
+    while (got < size) {
+        const ssize_t part =
+            ::pread(descriptor, into + got, std::size_t(size - got), off_t(offset + got));
+        if (part < 0 && errno == EINTR)
+            continue;
+        if (part < 0)
+            failWithErrno(path, "cannot read the word file", errno);
+        if (part == 0)
+            break;
+        got += part;
+    }
+    return got;
+}
+
+void writeAll(int descriptor, const QString &path, const char *bytes, qint64 size, const char *what)
+{
+    while (size > 0) {
+        const ssize_t written = ::write(descriptor, bytes, std::size_t(size));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written < 0)
+            failWithErrno(path, what, errno);
+        bytes += written;
+        size -= written;
+    }
+}
+
 OpenWordFile::OpenWordFile(const QString &path) : name(path), owned(true)
 {
     // Without O_NONBLOCK, opening a FIFO that no one writes would wait for good.
@@ -113,25 +143,6 @@ WordFileReader::WordFileReader(const OpenWordFile &file, LineNumbers lines, qsiz
 {
 }
 
-qint64 WordFileReader::readMore(char *into, qsizetype size)
-{
-    // By offset rather than from the descriptor's position, so a rewrite can
-    // copy from the same descriptor at the same time.
-    qint64 got = 0;
-    while (got < size) {
-        const ssize_t part =
-            ::pread(fd, into + got, std::size_t(size - got), off_t(bufferOffset + used + got));
-        if (part < 0 && errno == EINTR)
-            continue;
-        if (part < 0)
-            failWithErrno(path, "cannot read the word file", errno);
-        if (part == 0)
-            break;
-        got += part;
-    }
-    return got;
-}
-
 void WordFileReader::fill()
 {
     const qsizetype kept = used - consumed;
@@ -141,24 +152,23 @@ void WordFileReader::fill()
     consumed = 0;
     const auto size = qsizetype(buffer.size());
     if (!endOfFile && used < size) {
-        used += qsizetype(readMore(buffer.data() + used, size - used));
+        // By offset rather than from the descriptor's position, so a rewrite
+        // can copy from the same descriptor at the same time.
+        used += qsizetype(readAt(fd, path, buffer.data() + used, size - used, bufferOffset + used));
         endOfFile = used < size;
     }
 }
 
 qint64 WordFileReader::lineAt(const char *at)
 {
-    // A CR followed by an LF ends its line there, so only the LF counts.
+    // A CR followed by an LF ends its line there, so only the LF counts. The
+    // bytes between two items are few: one look at each beats two searches.
     const char *bufferEnd = buffer.data() + used;
-    while (counted < at) {
-        const char *found = firstLineEnd(counted, at);
-        if (found == at)
-            break;
-        if (*found == '\n' || found + 1 == bufferEnd || found[1] != '\n')
+    for (; counted < at; ++counted) {
+        if (*counted == '\n' ||
+            (*counted == '\r' && (counted + 1 == bufferEnd || counted[1] != '\n')))
             ++line;
-        counted = found + 1;
     }
-    counted = at;
     return line;
 }
 
@@ -317,58 +327,81 @@ struct LineStats
         if (size == 0)
             first = bytes[0];
         last = bytes[count - 1];
-        const char *end = bytes + count;
-        for (const char *quote = bytes; (quote = find(quote, end, '"')) != end; ++quote)
-            ++quotes;
-        if (firstUndefined < 0) {
-            const char *undefined = end;
-            for (const char byte : {'\x81', '\x8D', '\x8F', '\x90', '\x9D'})
-                undefined = find(bytes, undefined, byte);
-            if (undefined != end)
-                firstUndefined = size + (undefined - bytes);
+        // Lines are short: one look at each byte beats a search for each kind.
+        for (qsizetype i = 0; i < count; ++i) {
+            const char byte = bytes[i];
+            quotes += byte == '"';
+            if (firstUndefined < 0 && quint8(byte) >= 0x81 && quint8(byte) <= 0x9D &&
+                isUndefinedInWindows1252(byte))
+                firstUndefined = size + i;
         }
         size += count;
     }
 };
 
-} // namespace
-
-void forEachLine(const OpenWordFile &file, const std::function<bool(const Line &)> &onLine,
-                 qsizetype bufferSize)
+// The lines of a file, read through one buffer. A line longer than the
+// buffer is handed out with its first bytes and what was learnt of the rest.
+class LineReader
 {
-    ReadBuffer buffer(std::max<qsizetype>(bufferSize, 8));
-    const auto capacity = qsizetype(buffer.size());
-    qint64 bufferOffset = 0;
-    qsizetype used = 0;
-    qsizetype start = 0; // where the current line, or its rest, starts in the buffer
-    bool endOfFile = false;
-    qint64 number = 1;
-    // A line longer than the buffer: what was seen of it before.
-    bool longLine = false;
-    qint64 longOffset = 0;
-    LineStats longStats;
-    std::array<char, longestItem> longHead{};
+public:
+    LineReader(const OpenWordFile &read, qsizetype bufferSize)
+        : file(read), buffer(std::max<qsizetype>(bufferSize, 8))
+    {
+        refill(0);
+    }
 
+    // The next line, valid until the next call; false at the end.
+    bool next(Line &line)
+    {
+        for (;;) {
+            const qsizetype at =
+                firstLineEnd(buffer.data() + start, buffer.data() + used) - buffer.data();
+            if (at == used) {
+                if (endOfFile) {
+                    if (start == used && !longLine)
+                        return false;
+                    line = handOut(at, 0);
+                    return true;
+                }
+                // A full buffer of one line: its account is kept, its bytes dropped.
+                if (start == 0)
+                    holdAsLong(used);
+                refill(start);
+                continue;
+            }
+            if (buffer[std::size_t(at)] == '\r' && at + 1 == used && !endOfFile) {
+                // The CR's LF may be still to come.
+                if (start == 0)
+                    holdAsLong(at);
+                refill(start);
+                continue;
+            }
+            const bool crLf = buffer[std::size_t(at)] == '\r' && at + 1 < used &&
+                              buffer[std::size_t(at) + 1] == '\n';
+            line = handOut(at, crLf ? 2 : 1);
+            return true;
+        }
+    }
+
+private:
     // Moves the bytes from `from` on to the buffer's start and reads more.
-    const auto refill = [&](qsizetype from) {
+    void refill(qsizetype from)
+    {
         std::memmove(buffer.data(), buffer.data() + from, std::size_t(used - from));
         bufferOffset += from;
         used -= from;
         start -= from;
-        while (!endOfFile && used < capacity) {
-            const ssize_t got = ::pread(file.descriptor(), buffer.data() + used,
-                                        std::size_t(capacity - used), off_t(bufferOffset + used));
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got < 0)
-                failWithErrno(file.path(), "cannot read the word file", errno);
-            if (got == 0)
-                endOfFile = true;
-            used += got;
-        }
-    };
-    // Takes the line's bytes in the buffer into the long line's account.
-    const auto holdAsLong = [&](qsizetype upTo) {
+        const qint64 wanted = buffer.size() - used;
+        const qint64 got = endOfFile ? 0
+                                     : readAt(file.descriptor(), file.path(), buffer.data() + used,
+                                              wanted, bufferOffset + used);
+        used += qsizetype(got);
+        endOfFile = endOfFile || got < wanted;
+    }
+
+    // Takes the line's bytes in the buffer up to `upTo` into the long line's account.
+    void holdAsLong(qsizetype upTo)
+    {
         if (!longLine) {
             longLine = true;
             longOffset = bufferOffset + start;
@@ -379,10 +412,11 @@ void forEachLine(const OpenWordFile &file, const std::function<bool(const Line &
         std::memcpy(longHead.data() + headBefore, buffer.data() + start, std::size_t(headAdded));
         longStats.add(buffer.data() + start, upTo - start);
         start = upTo;
-    };
+    }
 
-    // Hands the line from `start` to `at` on, with its line end.
-    const auto handOut = [&](qsizetype at, qsizetype endSize) {
+    // The line from `start` to `at`, with its line end of endSize bytes.
+    Line handOut(qsizetype at, qsizetype endSize)
+    {
         LineStats stats;
         QByteArrayView bytes;
         qint64 offset;
@@ -401,36 +435,31 @@ void forEachLine(const OpenWordFile &file, const std::function<bool(const Line &
                                  stats.quotes == 2 && end == "\r\n";
         longLine = false;
         start = at + endSize;
-        return onLine(
-            {number++, offset, stats.size, bytes, end, writtenForm, stats.firstUndefined});
-    };
+        return {number++, offset, stats.size, bytes, end, writtenForm, stats.firstUndefined};
+    }
 
-    refill(0);
-    for (;;) {
-        const qsizetype at =
-            firstLineEnd(buffer.data() + start, buffer.data() + used) - buffer.data();
-        if (at == used) {
-            if (endOfFile) {
-                if (start < used || longLine)
-                    handOut(at, 0);
-                return;
-            }
-            // A full buffer of one line: its account is kept, its bytes dropped.
-            if (start == 0)
-                holdAsLong(used);
-            refill(start);
-            continue;
-        }
-        if (buffer[std::size_t(at)] == '\r' && at + 1 == used && !endOfFile) {
-            // The CR's LF may be still to come.
-            if (start == 0)
-                holdAsLong(at);
-            refill(start);
-            continue;
-        }
-        const bool crLf =
-            buffer[std::size_t(at)] == '\r' && at + 1 < used && buffer[std::size_t(at) + 1] == '\n';
-        if (!handOut(at, crLf ? 2 : 1))
+    const OpenWordFile &file;
+    ReadBuffer buffer;
+    qint64 bufferOffset = 0;
+    qsizetype used = 0;
+    qsizetype start = 0; // where the current line, or its rest, starts in the buffer
+    bool endOfFile = false;
+    qint64 number = 1;
+    // A line longer than the buffer: what was seen of it before.
+    bool longLine = false;
+    qint64 longOffset = 0;
+    LineStats longStats;
+    std::array<char, longestItem> longHead{};
+};
+
+} // namespace
+
+void forEachLine(const OpenWordFile &file, const std::function<bool(const Line &)> &onLine,
+                 qsizetype bufferSize)
+{
+    LineReader lines(file, bufferSize);
+    for (Line line; lines.next(line);) {
+        if (!onLine(line))
             return;
     }
 }
@@ -439,16 +468,14 @@ QByteArray readWordFile(const QString &path)
 {
     const OpenWordFile file(path);
     QByteArray bytes;
-    char buffer[65536];
+    constexpr qsizetype piece = 65536;
     for (;;) {
-        const ssize_t got = ::read(file.descriptor(), buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            failWithErrno(path, "cannot read the word file", errno);
-        if (got == 0)
+        const qsizetype had = bytes.size();
+        bytes.resize(had + piece);
+        const qint64 got = readAt(file.descriptor(), path, bytes.data() + had, piece, had);
+        bytes.resize(had + qsizetype(got));
+        if (got < piece)
             return bytes;
-        bytes.append(buffer, got);
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <memory>
@@ -74,6 +75,16 @@ struct FileStamp
 // The stamp of the file at the path now; empty when nothing is there.
 // Throws FileError when the path cannot be looked at.
 std::optional<FileStamp> stampOf(const QString &path);
+
+// The bytes at the offset of the descriptor's file, up to `size` of them:
+// fewer only where the file ends. A read a signal interrupted is made again;
+// one that fails throws FileError, naming the path.
+qint64 readAt(int descriptor, const QString &path, char *into, qint64 size, qint64 offset);
+
+// Writes every byte at the descriptor's position, however many calls it
+// takes; a write that fails throws FileError with `what`, naming the path.
+void writeAll(int descriptor, const QString &path, const char *bytes, qint64 size,
+              const char *what);
 
 // A word file open for reading. It is opened without blocking and then looked
 // at through the open descriptor, so a FIFO, a device or a directory in its
@@ -188,7 +199,6 @@ private:
     // up to the first for which stop() is true, which it returns with `at`
     // on it; each() is told every byte passed and its offset. 0 at the end.
     template <typename Stop, typename Each> char passOver(qsizetype &at, Stop stop, Each each);
-    qint64 readMore(char *into, qsizetype size);
 
     int fd;
     QString path;
@@ -223,7 +233,7 @@ struct Line
     // quote, CR and LF: the form the game writes.
     bool writtenForm;
     // Where in the line the first byte stands that Windows-1252 leaves
-    // undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D); -1 when there is none.
+    // undefined (see undefinedInWindows1252); -1 when there is none.
     qint64 firstUndefinedByte;
 };
 
@@ -241,8 +251,7 @@ void forEachLine(const OpenWordFile &file, const std::function<bool(const Line &
 // True for the bytes that Windows-1252 leaves undefined.
 inline bool isUndefinedInWindows1252(char byte)
 {
-    const auto b = static_cast<unsigned char>(byte);
-    return b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
+    return std::ranges::find(undefinedInWindows1252, byte) != undefinedInWindows1252.end();
 }
 
 } // namespace worddb

@@ -17,6 +17,8 @@ private slots:
     void everyCandidateAsLikely_data();
     void everyCandidateAsLikely();
     void manyCandidatesAsLikely();
+    void sameDrawAsOfferingEach_data();
+    void sameDrawAsOfferingEach();
     void neverTooLongToShow();
     void failureIsLogged();
 };
@@ -114,6 +116,54 @@ void tst_DrawWord::manyCandidatesAsLikely()
         chiSquared += (count - draws / 10.0) * (count - draws / 10.0) / (draws / 10.0);
     // What a fair draw exceeds once in a thousand runs, for 9 degrees of freedom.
     QVERIFY2(chiSquared < 27.9, qPrintable(QStringLiteral("chi squared %1").arg(chiSquared)));
+}
+
+void tst_DrawWord::sameDrawAsOfferingEach_data()
+{
+    // New Game counts whole blocks of plain lines where no candidate among
+    // them is drawn; every kind of line that must stop that counting stands
+    // among many plain ones.
+    QTest::addColumn<QStringList>("odd");
+    QTest::addColumn<bool>("loneLineFeeds");
+    QTest::newRow("plain lines only") << QStringList() << false;
+    QTest::newRow("empty items") << QStringList{""} << false;
+    QTest::newRow("items too long to show")
+        << QStringList{QString(worddb::longestItem + 1, u'T')} << false;
+    QTest::newRow("items of the longest length")
+        << QStringList{QString(worddb::longestItem, u'L')} << false;
+    QTest::newRow("another category between")
+        << QStringList{"####Religion", "NOT DRAWN", "####Science"} << false;
+    QTest::newRow("headers of the category") << QStringList{"####Science"} << false;
+    QTest::newRow("lines ended by LF alone") << QStringList{"LONE"} << true;
+}
+
+void tst_DrawWord::sameDrawAsOfferingEach()
+{
+    QFETCH(QStringList, odd);
+    QFETCH(bool, loneLineFeeds);
+    QStringList items{"####Science"};
+    for (int i = 0; i < 20000; ++i) {
+        // Words of 1 to 40 letters, so that lines fall across the 64-byte blocks every way.
+        items << QString(1 + i * 7 % 40, QChar(u'A' + i % 26));
+        if (i % 97 == 0)
+            items << odd;
+    }
+    QByteArray bytes = writtenFile(items);
+    if (loneLineFeeds)
+        bytes.replace("\"LONE\"\r\n", "\"LONE\"\n");
+    const WordFile file(bytes);
+    for (const char *setting : {"Random", "Small", "Medium", "Long"}) {
+        for (quint32 seed = 1; seed <= 20; ++seed) {
+            QRandomGenerator fromFile(seed);
+            QRandomGenerator fromList(seed);
+            const std::optional<QString> drawn =
+                drawWord(file.path, QStringLiteral("Science"), QLatin1String(setting), fromFile);
+            QVERIFY(drawn);
+            QCOMPARE(drawn, drawAmong(collectCandidates(bytes, QStringLiteral("Science"),
+                                                        QLatin1String(setting)),
+                                      fromList));
+        }
+    }
 }
 
 void tst_DrawWord::neverTooLongToShow()

@@ -16,6 +16,8 @@ private slots:
     void readingItems_data();
     void readingItems();
     void writtenFormReadsBack();
+    void writtenFormToldAtEveryPlace_data();
+    void writtenFormToldAtEveryPlace();
     void headers_data();
     void headers();
     void textIsWindows1252();
@@ -90,6 +92,50 @@ void tst_WordFile::writtenFormReadsBack()
     QVERIFY(bytes.endsWith("\r\n"));
     QCOMPARE(bytes.count("\r\n"), items.size());
     QCOMPARE(readItems(bytes), items);
+}
+
+void tst_WordFile::writtenFormToldAtEveryPlace_data()
+{
+    // The form is tested 64 bytes at a time, the blocks inside the bytes
+    // against their neighbours and the first and last bit by bit: a byte
+    // changed or added anywhere must be told alike.
+    QTest::addColumn<char>("byte");
+    QTest::newRow("double quote") << '"';
+    QTest::newRow("CR") << '\r';
+    QTest::newRow("LF") << '\n';
+    QTest::newRow("letter") << 'X';
+}
+
+void tst_WordFile::writtenFormToldAtEveryPlace()
+{
+    QFETCH(char, byte);
+    // Written again item by item, the bytes come back as they are exactly
+    // when they are in the written form.
+    const auto writtenAsRead = [](QByteArrayView file) {
+        QByteArray again;
+        ItemReader reader(file);
+        while (!reader.atEnd())
+            appendWrittenItem(again, reader.next());
+        return again == file;
+    };
+    // A first item of every length puts the lines at every place in the blocks.
+    for (qsizetype first = 0; first < 64; ++first) {
+        QByteArray bytes;
+        appendWrittenItem(bytes, QByteArray(first, 'F'));
+        for (int i = 0; i < 30; ++i)
+            appendWrittenItem(bytes, QByteArray(i * 5 % 23, char('A' + i % 26)));
+        QVERIFY(isWrittenForm(bytes));
+        for (qsizetype at = 0; at < bytes.size(); ++at) {
+            QByteArray added = bytes;
+            added.insert(at, byte);
+            QByteArray changed = bytes;
+            changed[at] = byte;
+            QByteArray removed = bytes;
+            removed.remove(at, 1);
+            for (const QByteArray &faulty : {added, changed, removed})
+                QCOMPARE(isWrittenForm(faulty), writtenAsRead(faulty));
+        }
+    }
 }
 
 void tst_WordFile::headers_data()
