@@ -75,9 +75,18 @@ def iterate_until(condition, what):
         context.iteration(False) or time.sleep(0.02)
 
 
+def unless_gone(call, default=None):
+    """call(), or default when its object has left the bus meanwhile, as a
+    closed message box does: the next look finds the tree as it is now."""
+    try:
+        return call()
+    except GLib.Error:
+        return default
+
+
 def descendants(node):
-    for i in range(node.get_child_count()):
-        child = node.get_child_at_index(i)
+    for i in range(unless_gone(node.get_child_count, 0)):
+        child = unless_gone(lambda: node.get_child_at_index(i))
         if child is not None:
             yield child
             yield from descendants(child)
@@ -85,7 +94,8 @@ def descendants(node):
 
 def find(node, role, name):
     for child in descendants(node):
-        if child.get_role() == role and (name is None or child.get_name() == name):
+        if unless_gone(child.get_role) == role and (
+                name is None or unless_gone(child.get_name) == name):
             return child
     return None
 
@@ -200,13 +210,13 @@ class Game:
 
     def find_frame(self):
         desktop = Atspi.get_desktop(0)
-        for i in range(desktop.get_child_count()):
-            app = desktop.get_child_at_index(i)
+        for i in range(unless_gone(desktop.get_child_count, 0)):
+            app = unless_gone(lambda: desktop.get_child_at_index(i))
             if app is None:
                 continue
-            for j in range(app.get_child_count()):
-                window = app.get_child_at_index(j)
-                if window is not None and window.get_name() == TITLE:
+            for j in range(unless_gone(app.get_child_count, 0)):
+                window = unless_gone(lambda: app.get_child_at_index(j))
+                if window is not None and unless_gone(window.get_name) == TITLE:
                     self.app = app
                     return window
         return None
@@ -239,9 +249,9 @@ class Game:
     def close_message(self, text):
         """The message box shows as an alert with its text; OK closes it."""
         def alert():
-            for i in range(self.app.get_child_count()):
-                window = self.app.get_child_at_index(i)
-                if window is not None and window.get_role() == Atspi.Role.ALERT:
+            for i in range(unless_gone(self.app.get_child_count, 0)):
+                window = unless_gone(lambda: self.app.get_child_at_index(i))
+                if window is not None and unless_gone(window.get_role) == Atspi.Role.ALERT:
                     return window
             return None
         box = iterate_until(alert, "the message box " + repr(text))
