@@ -180,12 +180,10 @@ class RemoveEdit final : public WordFileEdit
 {
 public:
     // For one word, its written line, which lines without it need not be
-    // looked at for.
+    // looked at for; empty for a list of words.
     RemoveEdit(std::function<bool(QByteArrayView)> isRemoved,
-               const std::optional<QByteArray> &categoryHeader,
-               std::optional<QByteArray> onlyWord = std::nullopt)
-        : removes(std::move(isRemoved)), wordLine(onlyWord ? writtenLine(*onlyWord) : QByteArray()),
-          header(categoryHeader)
+               const std::optional<QByteArray> &categoryHeader, QByteArray onlyWordLine = {})
+        : removes(std::move(isRemoved)), wordLine(std::move(onlyWordLine)), header(categoryHeader)
     {
     }
 
@@ -263,7 +261,8 @@ qint64 removeWord(const QString &sourcePath, const QString &targetPath, const QS
     const std::optional<QByteArray> wordBytes = encode(word);
     const std::optional<QByteArray> header = categoryHeader(category);
     const QByteArray wanted = wordBytes.value_or(QByteArray());
-    RemoveEdit edit([&](QByteArrayView item) { return item == wanted; }, header, wanted);
+    RemoveEdit edit([&](QByteArrayView item) { return item == wanted; }, header,
+                    writtenLine(wanted));
     // What Windows-1252 cannot hold stands nowhere in the file.
     return removeIn(sourcePath, targetPath, edit, !wordBytes || (category && !header));
 }
