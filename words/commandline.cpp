@@ -211,8 +211,10 @@ std::optional<int> answerAlone(QCommandLineParser &parser, const Options &option
         print(stdout, programName + u' ' + QCoreApplication::applicationVersion());
         return Done;
     }
+    // Only options with a value can be given twice to different ends; Qt 6.8
+    // warns when the values of a switch are asked for.
     for (const QCommandLineOption &option : options.all()) {
-        if (parser.values(option).size() > 1)
+        if (!option.valueName().isEmpty() && parser.values(option).size() > 1)
             return usageError(
                 QStringLiteral("--%1 is given more than once").arg(option.names().last()));
     }
