@@ -3,6 +3,10 @@
 #include "rules/game/newgame.h"
 #include "rules/worddb/wordfile.h"
 
+#include <sys/mman.h>
+
+#include <bit>
+#include <cstdlib>
 #include <cstring>
 
 namespace worddb {
@@ -313,6 +317,132 @@ void RepeatedWords::item(const Item &item)
                                           "takes out only one of them")
                                .arg(shown(item), shown(firstWord, size))
                                .arg(first.value())});
+}
+
+namespace {
+// The hash of the word's capitals, which words equal but for letter case
+// share: eight of them at a time, mixed as MurmurHash3's finalizer mixes, so
+// that all 64 bits count (the filter takes its block and its bits from
+// different ones). Never 0, which marks a free place.
+quint64 capitalsHash(QByteArrayView head)
+{
+    const auto mixed = [](quint64 h) {
+        h = (h ^ (h >> 33)) * 0xFF51AFD7ED558CCDull;
+        h = (h ^ (h >> 33)) * 0xC4CEB9FE1A85EC53ull;
+        return h ^ (h >> 33);
+    };
+    quint64 hash = quint64(head.size());
+    for (qsizetype at = 0; at < head.size(); at += 8) {
+        quint64 eight = 0;
+        for (qsizetype i = at; i < std::min(at + 8, head.size()); ++i)
+            eight = eight << 8 | capitals[static_cast<unsigned char>(head[i])];
+        hash = mixed(hash ^ eight);
+    }
+    return hash == 0 ? 1 : hash;
+}
+
+// The three bits of a filter block that stand for the hash, chosen by bits
+// of it that do not choose the block.
+quint64 filterBitsOf(quint64 hash)
+{
+    return (quint64(1) << (hash >> 46 & 63)) | (quint64(1) << (hash >> 52 & 63)) |
+           (quint64(1) << (hash >> 58));
+}
+
+// A place in the set of suspect hashes: 8 bytes, at most half of them taken.
+constexpr qint64 suspectHashCost = 16;
+} // namespace
+
+RepeatSuspects::RepeatSuspects(qint64 filterBits, qint64 memory)
+    : filter(filterBits / 8), blockMask(quint64(filterBits / 64 - 1)), hashes(16),
+      memoryLeft(memory - filterBits / 8)
+{
+    Q_ASSERT(filterBits >= 64 && (filterBits & (filterBits - 1)) == 0);
+}
+
+RepeatSuspects::Filter::Filter(qint64 bytes)
+{
+    // In pages of 2 MiB where the system has them: each word's look lands
+    // anywhere in the filter, and with small pages nearly every look misses
+    // the page table's cache too.
+    constexpr std::size_t hugePage = std::size_t(2) << 20;
+    const std::size_t size = std::size_t(bytes);
+    const std::size_t aligned = size >= hugePage ? hugePage : alignof(quint64);
+    blocks.reset(static_cast<quint64 *>(
+        std::aligned_alloc(aligned, (size + aligned - 1) / aligned * aligned)));
+    if (!blocks)
+        throw std::bad_alloc();
+#ifdef MADV_HUGEPAGE
+    if (aligned == hugePage)
+        madvise(blocks.get(), size, MADV_HUGEPAGE);
+#endif
+    std::memset(blocks.get(), 0, size);
+}
+
+RepeatSuspects RepeatSuspects::forFileOf(qint64 fileSize)
+{
+    // About 16 bits for each item the file may hold (it holds no more than
+    // one in 8 bytes, as the game writes it), within 16 MiB: up to some
+    // 8 million words a suspect is one found twice or a rare stray.
+    const qint64 wanted = std::clamp<qint64>(fileSize / 8 * 16, 64, qint64(1) << 27);
+    return RepeatSuspects(qint64(std::bit_ceil(quint64(wanted))), qint64(48) << 20);
+}
+
+void RepeatSuspects::item(const Item &item)
+{
+    if (overflow || repeatedWordCost(item) == 0)
+        return;
+    const quint64 hash = capitalsHash(item.head);
+    quint64 &block = filter.blocks[hash & blockMask];
+    const quint64 bits = filterBitsOf(hash);
+    if ((block & bits) != bits) {
+        block |= bits;
+        return;
+    }
+    if (kept(hash))
+        return;
+    memoryLeft -= suspectHashCost + repeatedWordCost(item);
+    if (memoryLeft < 0) {
+        overflow = true;
+        hashes = {};
+        return;
+    }
+    keep(hash);
+}
+
+bool RepeatSuspects::suspect(const Item &item) const
+{
+    return repeatedWordCost(item) != 0 && kept(capitalsHash(item.head));
+}
+
+bool RepeatSuspects::kept(quint64 hash) const
+{
+    const std::size_t mask = hashes.size() - 1;
+    for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+        if (hashes[at] == hash)
+            return true;
+        if (hashes[at] == 0)
+            return false;
+    }
+}
+
+void RepeatSuspects::keep(quint64 hash)
+{
+    if (2 * (hashCount + 1) > qsizetype(hashes.size())) {
+        std::vector<quint64> old(hashes.size() * 2);
+        old.swap(hashes);
+        hashCount = 0;
+        for (const quint64 was : old) {
+            if (was != 0)
+                keep(was);
+        }
+    }
+    const std::size_t mask = hashes.size() - 1;
+    std::size_t at = hash & mask;
+    while (hashes[at] != 0)
+        at = (at + 1) & mask;
+    hashes[at] = hash;
+    ++hashCount;
 }
 
 namespace {

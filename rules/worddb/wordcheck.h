@@ -10,7 +10,9 @@
 #include <QHash>
 #include <QString>
 #include <array>
+#include <cstdlib>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -86,6 +88,52 @@ private:
     // Each word seen in capitals, followed by its own bytes, and its line.
     KeptBytes kept;
     QHash<QByteArrayView, qint64> firstLine;
+};
+
+// The words of a large file that may stand in it more than once, found in
+// one reading without keeping any word: a Bloom filter of the hashes of the
+// words' capitals tells, for each word, whether one with the same capitals may
+// have come before, and the hashes of those words are kept. A second reading
+// then gives RepeatedWords only the words with a kept hash: every word found
+// twice is among them, with its first line, and a word the filter took for
+// another merely costs its place there. The filter and the kept hashes stay
+// within `memory` bytes together with what RepeatedWords will keep of them.
+class RepeatSuspects
+{
+public:
+    // The filter has `filterBits` bits, a power of two of at least 64.
+    RepeatSuspects(qint64 filterBits, qint64 memory);
+    // A filter of a size that suits a file of so many bytes.
+    static RepeatSuspects forFileOf(qint64 fileSize);
+
+    void item(const Item &item);
+    // False once more words were suspect than the memory holds: the words
+    // found twice must then be looked for in parts (see RepeatedWords).
+    bool complete() const { return !overflow; }
+    // For the second reading: whether RepeatedWords must see the item.
+    bool suspect(const Item &item) const;
+
+private:
+    bool kept(quint64 hash) const;
+    void keep(quint64 hash);
+
+    // Blocks of 64 bits, 3 of them set for each hash.
+    struct Filter
+    {
+        explicit Filter(qint64 bytes);
+        struct Free
+        {
+            void operator()(quint64 *blocks) const { std::free(blocks); }
+        };
+        std::unique_ptr<quint64[], Free> blocks;
+    };
+    Filter filter;
+    quint64 blockMask;
+    // An open-addressing set of the suspect hashes, 0 for a free place.
+    std::vector<quint64> hashes;
+    qsizetype hashCount = 0;
+    qint64 memoryLeft;
+    bool overflow = false;
 };
 
 // What keeping an item costs RepeatedWords, in bytes of memory: its copy and

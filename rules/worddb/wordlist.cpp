@@ -292,8 +292,10 @@ qint64 checkWordFile(const QString &wordFilePath, std::span<const QString> categ
     const OpenWordFile itemsFile(wordFilePath);
     WordFileReader items(itemsFile, WordFileReader::LineNumbers::Count);
     // A small file is looked at for words found twice in the same reading;
-    // for a larger one, the reading tells how many parts it needs.
+    // for a larger one, this reading finds the words that may be there twice,
+    // and a second one looks at those.
     const bool onePart = linesFile.stamp().size <= largestFileForOnePart();
+    RepeatSuspects suspects = RepeatSuspects::forFileOf(onePart ? 0 : linesFile.stamp().size);
     qint64 cost = 0;
     {
         RepeatedWords repeated(0, 1, counted);
@@ -302,10 +304,12 @@ qint64 checkWordFile(const QString &wordFilePath, std::span<const QString> categ
         const auto itemsUpTo = [&](qint64 line) {
             for (; itemAhead && item.line <= line; itemAhead = items.next(item)) {
                 check.item(item);
-                if (onePart)
+                if (onePart) {
                     repeated.item(item);
-                else
+                } else {
+                    suspects.item(item);
                     cost += repeatedWordCost(item);
+                }
             }
         };
         forEachLine(linesFile, [&](const Line &line) {
@@ -320,7 +324,19 @@ qint64 checkWordFile(const QString &wordFilePath, std::span<const QString> categ
         // Items the lines did not reach, in a file that grew meanwhile.
         itemsUpTo(std::numeric_limits<qint64>::max());
     }
-    const quint32 parts = onePart ? 0 : repeatedWordParts(cost);
+    if (!onePart && suspects.complete()) {
+        RepeatedWords repeated(0, 1, counted);
+        forEachItem(
+            wordFilePath,
+            [&](const Item &item) {
+                if (suspects.suspect(item))
+                    repeated.item(item);
+            },
+            WordFileReader::LineNumbers::Count);
+    }
+    // Too many words are suspect: they are looked for in parts, a reading
+    // for each.
+    const quint32 parts = onePart || suspects.complete() ? 0 : repeatedWordParts(cost);
     for (quint32 part = 0; part < parts; ++part) {
         RepeatedWords repeated(part, parts, counted);
         forEachItem(
