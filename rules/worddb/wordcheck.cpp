@@ -390,9 +390,49 @@ RepeatSuspects RepeatSuspects::forFileOf(qint64 fileSize)
 
 void RepeatSuspects::item(const Item &item)
 {
-    if (overflow || repeatedWordCost(item) == 0)
+    const qint64 cost = repeatedWordCost(item);
+    if (overflow || cost == 0)
         return;
+    // The blocks of a batch of words are fetched side by side and looked at
+    // after, in the words' order: one at a time, the program would wait for
+    // the memory at each word.
     const quint64 hash = capitalsHash(item.head);
+    __builtin_prefetch(&filter.blocks[hash & blockMask], 1);
+    pending[pendingCount++] = {hash, cost};
+    if (pendingCount == pending.size())
+        lookAtPending();
+}
+
+void RepeatSuspects::finish()
+{
+    lookAtPending();
+    filter.blocks.reset();
+    if (overflow)
+        return;
+    // A bitmap of the suspects, with about 16 bits for each, small enough to
+    // stay in the processor's cache: most words of the second reading are
+    // told apart by it alone.
+    suspectBits.assign(std::bit_ceil(std::size_t(hashCount) / 4 + 1), 0);
+    for (const quint64 hash : hashes) {
+        if (hash != 0)
+            suspectBits[suspectBitOf(hash) / 64] |= quint64(1) << (suspectBitOf(hash) % 64);
+    }
+}
+
+std::size_t RepeatSuspects::suspectBitOf(quint64 hash) const
+{
+    return std::size_t(hash >> 20) & (suspectBits.size() * 64 - 1);
+}
+
+void RepeatSuspects::lookAtPending()
+{
+    for (std::size_t i = 0; i < pendingCount && !overflow; ++i)
+        look(pending[i].hash, pending[i].cost);
+    pendingCount = 0;
+}
+
+void RepeatSuspects::look(quint64 hash, qint64 cost)
+{
     quint64 &block = filter.blocks[hash & blockMask];
     const quint64 bits = filterBitsOf(hash);
     if ((block & bits) != bits) {
@@ -401,7 +441,7 @@ void RepeatSuspects::item(const Item &item)
     }
     if (kept(hash))
         return;
-    memoryLeft -= suspectHashCost + repeatedWordCost(item);
+    memoryLeft -= suspectHashCost + cost;
     if (memoryLeft < 0) {
         overflow = true;
         hashes = {};
@@ -412,7 +452,11 @@ void RepeatSuspects::item(const Item &item)
 
 bool RepeatSuspects::suspect(const Item &item) const
 {
-    return repeatedWordCost(item) != 0 && kept(capitalsHash(item.head));
+    if (repeatedWordCost(item) == 0)
+        return false;
+    const quint64 hash = capitalsHash(item.head);
+    const std::size_t bit = suspectBitOf(hash);
+    return (suspectBits[bit / 64] >> (bit % 64) & 1) != 0 && kept(hash);
 }
 
 bool RepeatSuspects::kept(quint64 hash) const

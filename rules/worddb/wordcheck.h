@@ -107,6 +107,8 @@ public:
     static RepeatSuspects forFileOf(qint64 fileSize);
 
     void item(const Item &item);
+    // After the last item, before complete() and suspect(); frees the filter.
+    void finish();
     // False once more words were suspect than the memory holds: the words
     // found twice must then be looked for in parts (see RepeatedWords).
     bool complete() const { return !overflow; }
@@ -114,6 +116,9 @@ public:
     bool suspect(const Item &item) const;
 
 private:
+    void lookAtPending();
+    void look(quint64 hash, qint64 cost);
+    std::size_t suspectBitOf(quint64 hash) const;
     bool kept(quint64 hash) const;
     void keep(quint64 hash);
 
@@ -131,6 +136,17 @@ private:
     quint64 blockMask;
     // An open-addressing set of the suspect hashes, 0 for a free place.
     std::vector<quint64> hashes;
+    // The words whose filter blocks are on their way, with what keeping
+    // each would cost.
+    struct Pending
+    {
+        quint64 hash;
+        qint64 cost;
+    };
+    std::array<Pending, 32> pending;
+    std::size_t pendingCount = 0;
+    // After finish(): one bit for each suspect hash, set.
+    std::vector<quint64> suspectBits;
     qsizetype hashCount = 0;
     qint64 memoryLeft;
     bool overflow = false;

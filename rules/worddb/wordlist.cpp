@@ -323,6 +323,7 @@ qint64 checkWordFile(const QString &wordFilePath, std::span<const QString> categ
             return found;
         // Items the lines did not reach, in a file that grew meanwhile.
         itemsUpTo(std::numeric_limits<qint64>::max());
+        suspects.finish();
     }
     if (!onePart && suspects.complete()) {
         RepeatedWords repeated(0, 1, counted);
