@@ -3,10 +3,7 @@
 #include "rules/game/newgame.h"
 #include "rules/worddb/wordfile.h"
 
-#include <sys/mman.h>
-
 #include <bit>
-#include <cstdlib>
 #include <cstring>
 
 namespace worddb {
@@ -353,39 +350,40 @@ quint64 filterBitsOf(quint64 hash)
 constexpr qint64 suspectHashCost = 16;
 } // namespace
 
-RepeatSuspects::RepeatSuspects(qint64 filterBits, qint64 memory)
-    : filter(filterBits / 8), blockMask(quint64(filterBits / 64 - 1)), hashes(16),
-      memoryLeft(memory - filterBits / 8)
+RepeatSuspects::RepeatSuspects(qint64 filterBits, qint64 memory, quint32 thisPart,
+                               quint32 partCount)
+    : filter(std::size_t(filterBits / 64)), blockMask(quint64(filterBits / 64 - 1)), part(thisPart),
+      parts(partCount), hashes(16), memoryLeft(memory - filterBits / 8)
 {
     Q_ASSERT(filterBits >= 64 && (filterBits & (filterBits - 1)) == 0);
+    Q_ASSERT(partCount >= 1 && (partCount & (partCount - 1)) == 0);
 }
 
-RepeatSuspects::Filter::Filter(qint64 bytes)
+namespace {
+// The filter's largest size, 16 MiB, and the bits it wants for each word: a
+// word is then taken for another about once in 2,000 times.
+constexpr qint64 largestFilterBits = qint64(1) << 27;
+constexpr qint64 filterBitsPerWord = 16;
+} // namespace
+
+RepeatSuspects RepeatSuspects::forWords(qint64 words, quint32 thisPart, quint32 partCount)
 {
-    // In pages of 2 MiB where the system has them: each word's look lands
-    // anywhere in the filter, and with small pages nearly every look misses
-    // the page table's cache too.
-    constexpr std::size_t hugePage = std::size_t(2) << 20;
-    const std::size_t size = std::size_t(bytes);
-    const std::size_t aligned = size >= hugePage ? hugePage : alignof(quint64);
-    blocks.reset(static_cast<quint64 *>(
-        std::aligned_alloc(aligned, (size + aligned - 1) / aligned * aligned)));
-    if (!blocks)
-        throw std::bad_alloc();
-#ifdef MADV_HUGEPAGE
-    if (aligned == hugePage)
-        madvise(blocks.get(), size, MADV_HUGEPAGE);
-#endif
-    std::memset(blocks.get(), 0, size);
+    const qint64 wanted = std::clamp<qint64>(words * filterBitsPerWord, 64, largestFilterBits);
+    return RepeatSuspects(qint64(std::bit_ceil(quint64(wanted))), qint64(48) << 20, thisPart,
+                          partCount);
 }
 
-RepeatSuspects RepeatSuspects::forFileOf(qint64 fileSize)
+quint32 RepeatSuspects::partsFor(qint64 words)
 {
-    // About 16 bits for each item the file may hold (it holds no more than
-    // one in 8 bytes, as the game writes it), within 16 MiB: up to some
-    // 8 million words a suspect is one found twice or a rare stray.
-    const qint64 wanted = std::clamp<qint64>(fileSize / 8 * 16, 64, qint64(1) << 27);
-    return RepeatSuspects(qint64(std::bit_ceil(quint64(wanted))), qint64(48) << 20);
+    const qint64 filters = (words * filterBitsPerWord + largestFilterBits - 1) / largestFilterBits;
+    return std::bit_ceil(quint32(std::max<qint64>(2, filters)));
+}
+
+quint32 RepeatSuspects::partOf(quint64 hash) const
+{
+    // Bits that neither choose the filter block nor its bits, so that one
+    // part's words spread over the whole filter.
+    return quint32(hash >> 21) & (parts - 1);
 }
 
 void RepeatSuspects::item(const Item &item)
@@ -397,7 +395,9 @@ void RepeatSuspects::item(const Item &item)
     // after, in the words' order: one at a time, the program would wait for
     // the memory at each word.
     const quint64 hash = capitalsHash(item.head);
-    __builtin_prefetch(&filter.blocks[hash & blockMask], 1);
+    if (partOf(hash) != part)
+        return;
+    __builtin_prefetch(&filter[hash & blockMask], 1);
     pending[pendingCount++] = {hash, cost};
     if (pendingCount == pending.size())
         lookAtPending();
@@ -406,7 +406,7 @@ void RepeatSuspects::item(const Item &item)
 void RepeatSuspects::finish()
 {
     lookAtPending();
-    filter.blocks.reset();
+    filter = {};
     if (overflow)
         return;
     // A bitmap of the suspects, with about 16 bits for each, small enough to
@@ -421,7 +421,7 @@ void RepeatSuspects::finish()
 
 std::size_t RepeatSuspects::suspectBitOf(quint64 hash) const
 {
-    return std::size_t(hash >> 20) & (suspectBits.size() * 64 - 1);
+    return std::size_t(hash) & (suspectBits.size() * 64 - 1);
 }
 
 void RepeatSuspects::lookAtPending()
@@ -433,7 +433,7 @@ void RepeatSuspects::lookAtPending()
 
 void RepeatSuspects::look(quint64 hash, qint64 cost)
 {
-    quint64 &block = filter.blocks[hash & blockMask];
+    quint64 &block = filter[hash & blockMask];
     const quint64 bits = filterBitsOf(hash);
     if ((block & bits) != bits) {
         block |= bits;

@@ -10,9 +10,7 @@
 #include <QHash>
 #include <QString>
 #include <array>
-#include <cstdlib>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -98,19 +96,25 @@ private:
 // twice is among them, with its first line, and a word the filter took for
 // another merely costs its place there. The filter and the kept hashes stay
 // within `memory` bytes together with what RepeatedWords will keep of them.
+// For a file with more words than one filter tells apart, or more suspects
+// than the memory holds, the words are split by their hash into parts, a
+// power of two of them, and one RepeatSuspects looks at one part.
 class RepeatSuspects
 {
 public:
     // The filter has `filterBits` bits, a power of two of at least 64.
-    RepeatSuspects(qint64 filterBits, qint64 memory);
-    // A filter of a size that suits a file of so many bytes.
-    static RepeatSuspects forFileOf(qint64 fileSize);
+    RepeatSuspects(qint64 filterBits, qint64 memory, quint32 thisPart = 0, quint32 partCount = 1);
+    // A filter of a size that suits so many words, within 16 MiB.
+    static RepeatSuspects forWords(qint64 words, quint32 thisPart = 0, quint32 partCount = 1);
+    // How many parts to begin with when one RepeatSuspects did not hold the
+    // file's words: at least two, more when that many words fill the filter.
+    static quint32 partsFor(qint64 words);
 
     void item(const Item &item);
     // After the last item, before complete() and suspect(); frees the filter.
     void finish();
     // False once more words were suspect than the memory holds: the words
-    // found twice must then be looked for in parts (see RepeatedWords).
+    // must then be looked at in smaller parts.
     bool complete() const { return !overflow; }
     // For the second reading: whether RepeatedWords must see the item.
     bool suspect(const Item &item) const;
@@ -122,18 +126,13 @@ private:
     bool kept(quint64 hash) const;
     void keep(quint64 hash);
 
+    quint32 partOf(quint64 hash) const;
+
     // Blocks of 64 bits, 3 of them set for each hash.
-    struct Filter
-    {
-        explicit Filter(qint64 bytes);
-        struct Free
-        {
-            void operator()(quint64 *blocks) const { std::free(blocks); }
-        };
-        std::unique_ptr<quint64[], Free> blocks;
-    };
-    Filter filter;
+    std::vector<quint64> filter;
     quint64 blockMask;
+    quint32 part;
+    quint32 parts;
     // An open-addressing set of the suspect hashes, 0 for a free place.
     std::vector<quint64> hashes;
     // The words whose filter blocks are on their way, with what keeping

@@ -4,6 +4,8 @@
 #include "rules/worddb/wordfile.h"
 #include "rules/worddb/wordstream.h"
 
+#include <deque>
+
 namespace worddb {
 
 // ---- reading and rewriting the word file ----
@@ -255,6 +257,49 @@ std::optional<QByteArray> categoryHeader(const std::optional<QString> &category)
     return category ? encode(QStringLiteral("####") + *category) : std::optional<QByteArray>();
 }
 
+// The reading after RepeatSuspects': RepeatedWords looks at its suspects.
+void lookAtSuspects(const QString &wordFilePath, const RepeatSuspects &suspects,
+                    const FindingSink &report)
+{
+    RepeatedWords repeated(0, 1, report);
+    forEachItem(
+        wordFilePath,
+        [&](const Item &item) {
+            if (suspects.suspect(item))
+                repeated.item(item);
+        },
+        WordFileReader::LineNumbers::Count);
+}
+
+// More words were suspect than memory holds: they are looked for in parts,
+// two readings for each, and a part that still holds too many is split in two.
+// The findings come part after part, each part's in line order.
+void repeatedWordsInParts(const QString &wordFilePath, qint64 words, const FindingSink &report)
+{
+    struct Part
+    {
+        quint32 part;
+        quint32 of;
+    };
+    std::deque<Part> parts;
+    const quint32 count = RepeatSuspects::partsFor(words);
+    for (quint32 part = 0; part < count; ++part)
+        parts.push_back({part, count});
+    while (!parts.empty()) {
+        const Part next = parts.front();
+        parts.pop_front();
+        RepeatSuspects suspects = RepeatSuspects::forWords(words / next.of + 1, next.part, next.of);
+        forEachItem(wordFilePath, [&](const Item &item) { suspects.item(item); });
+        suspects.finish();
+        if (suspects.complete()) {
+            lookAtSuspects(wordFilePath, suspects, report);
+        } else {
+            parts.push_front({next.part + next.of, 2 * next.of});
+            parts.push_front({next.part, 2 * next.of});
+        }
+    }
+}
+
 } // namespace
 
 qint64 removeWord(const QString &sourcePath, const QString &targetPath, const QString &word,
@@ -295,8 +340,9 @@ qint64 checkWordFile(const QString &wordFilePath, std::span<const QString> categ
     // for a larger one, this reading finds the words that may be there twice,
     // and a second one looks at those.
     const bool onePart = linesFile.stamp().size <= largestFileForOnePart();
-    RepeatSuspects suspects = RepeatSuspects::forFileOf(onePart ? 0 : linesFile.stamp().size);
-    qint64 cost = 0;
+    // No file holds more than one word in each 8 bytes, as the game writes it.
+    RepeatSuspects suspects = RepeatSuspects::forWords(onePart ? 0 : linesFile.stamp().size / 8);
+    qint64 words = 0;
     {
         RepeatedWords repeated(0, 1, counted);
         Item item;
@@ -308,7 +354,7 @@ qint64 checkWordFile(const QString &wordFilePath, std::span<const QString> categ
                     repeated.item(item);
                 } else {
                     suspects.item(item);
-                    cost += repeatedWordCost(item);
+                    ++words;
                 }
             }
         };
@@ -325,25 +371,10 @@ qint64 checkWordFile(const QString &wordFilePath, std::span<const QString> categ
         itemsUpTo(std::numeric_limits<qint64>::max());
         suspects.finish();
     }
-    if (!onePart && suspects.complete()) {
-        RepeatedWords repeated(0, 1, counted);
-        forEachItem(
-            wordFilePath,
-            [&](const Item &item) {
-                if (suspects.suspect(item))
-                    repeated.item(item);
-            },
-            WordFileReader::LineNumbers::Count);
-    }
-    // Too many words are suspect: they are looked for in parts, a reading
-    // for each.
-    const quint32 parts = onePart || suspects.complete() ? 0 : repeatedWordParts(cost);
-    for (quint32 part = 0; part < parts; ++part) {
-        RepeatedWords repeated(part, parts, counted);
-        forEachItem(
-            wordFilePath, [&](const Item &item) { repeated.item(item); },
-            WordFileReader::LineNumbers::Count);
-    }
+    if (!onePart && suspects.complete())
+        lookAtSuspects(wordFilePath, suspects, counted);
+    else if (!onePart)
+        repeatedWordsInParts(wordFilePath, words, counted);
     check.finish();
     return found;
 }

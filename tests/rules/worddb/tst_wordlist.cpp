@@ -294,15 +294,19 @@ void tst_WordList::repeatedWordsInParts()
 void tst_WordList::repeatSuspects_data()
 {
     QTest::addColumn<qint64>("filterBits");
+    QTest::addColumn<quint32>("parts");
     QTest::addColumn<bool>("strays");
     // A filter of one block takes words for others; a large one hardly ever.
-    QTest::newRow("one block") << qint64(64) << true;
-    QTest::newRow("large") << (qint64(1) << 20) << false;
+    QTest::newRow("one block") << qint64(64) << 1u << true;
+    QTest::newRow("large") << (qint64(1) << 20) << 1u << false;
+    QTest::newRow("one block, in 4 parts") << qint64(64) << 4u << true;
+    QTest::newRow("large, in 8 parts") << (qint64(1) << 20) << 8u << false;
 }
 
 void tst_WordList::repeatSuspects()
 {
     QFETCH(qint64, filterBits);
+    QFETCH(quint32, parts);
     QFETCH(bool, strays);
     QStringList items = {"ATOM", "####Science", "CELL", "ATOM", "",     "",     "####Science",
                          "cell", "ATOM",        "CELL", "ION",  "Cell", "ATOMS"};
@@ -312,24 +316,26 @@ void tst_WordList::repeatSuspects()
     QList<QByteArray> bytes;
     for (const QString &item : items)
         bytes << item.toLatin1();
-    worddb::RepeatSuspects suspects(filterBits, qint64(1) << 20);
-    for (qsizetype i = 0; i < items.size(); ++i)
-        suspects.item(itemOn(i + 1, bytes[i]));
-    suspects.finish();
-    QVERIFY(suspects.complete());
 
-    // The second reading: the words found twice are all suspect, with the
-    // first of each, and come in line order; a word merely taken for another
-    // makes no finding.
+    // Each part in two readings: the suspects, then RepeatedWords over them.
+    // The words found twice are all suspect, with the first of each, and come
+    // in line order; a word merely taken for another makes no finding.
     Findings found;
-    worddb::RepeatedWords repeated(0, 1, found.sink());
     int strayWords = 0;
-    for (qsizetype i = 0; i < items.size(); ++i) {
-        const worddb::Item item = itemOn(i + 1, bytes[i]);
-        if (!suspects.suspect(item))
-            continue;
-        strayWords += items[i].startsWith(u"ONCE") ? 1 : 0;
-        repeated.item(item);
+    for (quint32 part = 0; part < parts; ++part) {
+        worddb::RepeatSuspects suspects(filterBits, qint64(1) << 20, part, parts);
+        for (qsizetype i = 0; i < items.size(); ++i)
+            suspects.item(itemOn(i + 1, bytes[i]));
+        suspects.finish();
+        QVERIFY(suspects.complete());
+        worddb::RepeatedWords repeated(0, 1, found.sink());
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            const worddb::Item item = itemOn(i + 1, bytes[i]);
+            if (!suspects.suspect(item))
+                continue;
+            strayWords += items[i].startsWith(u"ONCE") ? 1 : 0;
+            repeated.item(item);
+        }
     }
     const QString caseOnly = QStringLiteral(
         "%1: \"%2\" differs from \"%3\" at line %4 only in letter case: New Game draws that "
@@ -338,7 +344,14 @@ void tst_WordList::repeatSuspects()
         "4: \"ATOM\" is there already, at line 1",   caseOnly.arg(8).arg("cell", "CELL").arg(3),
         "9: \"ATOM\" is there already, at line 1",   "10: \"CELL\" is there already, at line 3",
         caseOnly.arg(12).arg("Cell", "CELL").arg(3), caseOnly.arg(54).arg("atom", "ATOM").arg(1)};
-    QCOMPARE(found.lines, expected);
+    QStringList inLineOrder = found.lines;
+    std::stable_sort(inLineOrder.begin(), inLineOrder.end(),
+                     [](const QString &a, const QString &b) {
+                         return a.section(u':', 0, 0).toInt() < b.section(u':', 0, 0).toInt();
+                     });
+    QCOMPARE(inLineOrder, expected);
+    if (parts == 1)
+        QCOMPARE(found.lines, expected);
     QCOMPARE(strayWords > 0, strays);
 }
 
