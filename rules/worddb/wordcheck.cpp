@@ -346,8 +346,9 @@ quint64 filterBitsOf(quint64 hash)
            (quint64(1) << (hash >> 58));
 }
 
-// A place in the set of suspect hashes: 8 bytes, at most half of them taken.
-constexpr qint64 suspectHashCost = 16;
+// What a suspect hash costs the set: places of 8 bytes, up to four for each
+// hash once it has grown, and while it grows the old places too.
+constexpr qint64 suspectHashCost = 48;
 } // namespace
 
 RepeatSuspects::RepeatSuspects(qint64 filterBits, qint64 memory, quint32 thisPart,
