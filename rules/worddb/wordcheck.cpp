@@ -3,6 +3,7 @@
 #include "rules/game/newgame.h"
 #include "rules/worddb/wordfile.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 

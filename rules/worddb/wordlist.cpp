@@ -340,7 +340,8 @@ qint64 checkWordFile(const QString &wordFilePath, std::span<const QString> categ
     // for a larger one, this reading finds the words that may be there twice,
     // and a second one looks at those.
     const bool onePart = linesFile.stamp().size <= largestFileForOnePart();
-    // No file holds more than one word in each 8 bytes, as the game writes it.
+    // The filter is sized for a word in each 8 bytes (one of 4 letters, as the
+    // game writes it); a file of shorter items merely has more suspects.
     RepeatSuspects suspects = RepeatSuspects::forWords(onePart ? 0 : linesFile.stamp().size / 8);
     qint64 words = 0;
     {
