@@ -3,6 +3,8 @@
 #include "rules/game/newgame.h"
 #include "rules/worddb/wordfile.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace worddb {
@@ -313,6 +315,180 @@ void RepeatedWords::item(const Item &item)
                                           "takes out only one of them")
                                .arg(shown(item), shown(firstWord, size))
                                .arg(first.value())});
+}
+
+namespace {
+// The hash of the word's capitals, which words equal but for letter case
+// share: eight of them at a time, mixed as MurmurHash3's finalizer mixes, so
+// that all 64 bits count (the filter takes its block and its bits from
+// different ones). Never 0, which marks a free place.
+quint64 capitalsHash(QByteArrayView head)
+{
+    const auto mixed = [](quint64 h) {
+        h = (h ^ (h >> 33)) * 0xFF51AFD7ED558CCDull;
+        h = (h ^ (h >> 33)) * 0xC4CEB9FE1A85EC53ull;
+        return h ^ (h >> 33);
+    };
+    quint64 hash = quint64(head.size());
+    for (qsizetype at = 0; at < head.size(); at += 8) {
+        quint64 eight = 0;
+        for (qsizetype i = at; i < std::min(at + 8, head.size()); ++i)
+            eight = eight << 8 | capitals[static_cast<unsigned char>(head[i])];
+        hash = mixed(hash ^ eight);
+    }
+    return hash == 0 ? 1 : hash;
+}
+
+// The three bits of a filter block that stand for the hash, chosen by bits
+// of it that do not choose the block.
+quint64 filterBitsOf(quint64 hash)
+{
+    return (quint64(1) << (hash >> 46 & 63)) | (quint64(1) << (hash >> 52 & 63)) |
+           (quint64(1) << (hash >> 58));
+}
+
+// What a suspect hash costs the set: places of 8 bytes, up to four for each
+// hash once it has grown, and while it grows the old places too.
+constexpr qint64 suspectHashCost = 48;
+} // namespace
+
+RepeatSuspects::RepeatSuspects(qint64 filterBits, qint64 memory, quint32 thisPart,
+                               quint32 partCount)
+    : filter(std::size_t(filterBits / 64)), blockMask(quint64(filterBits / 64 - 1)), part(thisPart),
+      parts(partCount), hashes(16), memoryLeft(memory - filterBits / 8)
+{
+    Q_ASSERT(filterBits >= 64 && (filterBits & (filterBits - 1)) == 0);
+    Q_ASSERT(partCount >= 1 && (partCount & (partCount - 1)) == 0);
+}
+
+namespace {
+// The filter's largest size, 16 MiB, and the bits it wants for each word: a
+// word is then taken for another about once in 2,000 times.
+constexpr qint64 largestFilterBits = qint64(1) << 27;
+constexpr qint64 filterBitsPerWord = 16;
+} // namespace
+
+RepeatSuspects RepeatSuspects::forWords(qint64 words, quint32 thisPart, quint32 partCount)
+{
+    const qint64 wanted = std::clamp<qint64>(words * filterBitsPerWord, 64, largestFilterBits);
+    return RepeatSuspects(qint64(std::bit_ceil(quint64(wanted))), qint64(48) << 20, thisPart,
+                          partCount);
+}
+
+quint32 RepeatSuspects::partsFor(qint64 words)
+{
+    const qint64 filters = (words * filterBitsPerWord + largestFilterBits - 1) / largestFilterBits;
+    return std::bit_ceil(quint32(std::max<qint64>(2, filters)));
+}
+
+quint32 RepeatSuspects::partOf(quint64 hash) const
+{
+    // Bits that neither choose the filter block nor its bits, so that one
+    // part's words spread over the whole filter.
+    return quint32(hash >> 21) & (parts - 1);
+}
+
+void RepeatSuspects::item(const Item &item)
+{
+    const qint64 cost = repeatedWordCost(item);
+    if (overflow || cost == 0)
+        return;
+    // The blocks of a batch of words are fetched side by side and looked at
+    // after, in the words' order: one at a time, the program would wait for
+    // the memory at each word.
+    const quint64 hash = capitalsHash(item.head);
+    if (partOf(hash) != part)
+        return;
+    __builtin_prefetch(&filter[hash & blockMask], 1);
+    pending[pendingCount++] = {hash, cost};
+    if (pendingCount == pending.size())
+        lookAtPending();
+}
+
+void RepeatSuspects::finish()
+{
+    lookAtPending();
+    filter = {};
+    if (overflow)
+        return;
+    // A bitmap of the suspects, with about 16 bits for each, small enough to
+    // stay in the processor's cache: most words of the second reading are
+    // told apart by it alone.
+    suspectBits.assign(std::bit_ceil(std::size_t(hashCount) / 4 + 1), 0);
+    for (const quint64 hash : hashes) {
+        if (hash != 0)
+            suspectBits[suspectBitOf(hash) / 64] |= quint64(1) << (suspectBitOf(hash) % 64);
+    }
+}
+
+std::size_t RepeatSuspects::suspectBitOf(quint64 hash) const
+{
+    return std::size_t(hash) & (suspectBits.size() * 64 - 1);
+}
+
+void RepeatSuspects::lookAtPending()
+{
+    for (std::size_t i = 0; i < pendingCount && !overflow; ++i)
+        look(pending[i].hash, pending[i].cost);
+    pendingCount = 0;
+}
+
+void RepeatSuspects::look(quint64 hash, qint64 cost)
+{
+    quint64 &block = filter[hash & blockMask];
+    const quint64 bits = filterBitsOf(hash);
+    if ((block & bits) != bits) {
+        block |= bits;
+        return;
+    }
+    if (kept(hash))
+        return;
+    memoryLeft -= suspectHashCost + cost;
+    if (memoryLeft < 0) {
+        overflow = true;
+        hashes = {};
+        return;
+    }
+    keep(hash);
+}
+
+bool RepeatSuspects::suspect(const Item &item) const
+{
+    if (repeatedWordCost(item) == 0)
+        return false;
+    const quint64 hash = capitalsHash(item.head);
+    const std::size_t bit = suspectBitOf(hash);
+    return (suspectBits[bit / 64] >> (bit % 64) & 1) != 0 && kept(hash);
+}
+
+bool RepeatSuspects::kept(quint64 hash) const
+{
+    const std::size_t mask = hashes.size() - 1;
+    for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+        if (hashes[at] == hash)
+            return true;
+        if (hashes[at] == 0)
+            return false;
+    }
+}
+
+void RepeatSuspects::keep(quint64 hash)
+{
+    if (2 * (hashCount + 1) > qsizetype(hashes.size())) {
+        std::vector<quint64> old(hashes.size() * 2);
+        old.swap(hashes);
+        hashCount = 0;
+        for (const quint64 was : old) {
+            if (was != 0)
+                keep(was);
+        }
+    }
+    const std::size_t mask = hashes.size() - 1;
+    std::size_t at = hash & mask;
+    while (hashes[at] != 0)
+        at = (at + 1) & mask;
+    hashes[at] = hash;
+    ++hashCount;
 }
 
 namespace {

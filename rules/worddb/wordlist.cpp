@@ -4,6 +4,8 @@
 #include "rules/worddb/wordfile.h"
 #include "rules/worddb/wordstream.h"
 
+#include <deque>
+
 namespace worddb {
 
 // ---- reading and rewriting the word file ----
@@ -253,6 +255,49 @@ std::optional<QByteArray> categoryHeader(const std::optional<QString> &category)
     return category ? encode(QStringLiteral("####") + *category) : std::optional<QByteArray>();
 }
 
+// The reading after RepeatSuspects': RepeatedWords looks at its suspects.
+void lookAtSuspects(const QString &wordFilePath, const RepeatSuspects &suspects,
+                    const FindingSink &report)
+{
+    RepeatedWords repeated(0, 1, report);
+    forEachItem(
+        wordFilePath,
+        [&](const Item &item) {
+            if (suspects.suspect(item))
+                repeated.item(item);
+        },
+        WordFileReader::LineNumbers::Count);
+}
+
+// More words were suspect than memory holds: they are looked for in parts,
+// two readings for each, and a part that still holds too many is split in two.
+// The findings come part after part, each part's in line order.
+void repeatedWordsInParts(const QString &wordFilePath, qint64 words, const FindingSink &report)
+{
+    struct Part
+    {
+        quint32 part;
+        quint32 of;
+    };
+    std::deque<Part> parts;
+    const quint32 count = RepeatSuspects::partsFor(words);
+    for (quint32 part = 0; part < count; ++part)
+        parts.push_back({part, count});
+    while (!parts.empty()) {
+        const Part next = parts.front();
+        parts.pop_front();
+        RepeatSuspects suspects = RepeatSuspects::forWords(words / next.of + 1, next.part, next.of);
+        forEachItem(wordFilePath, [&](const Item &item) { suspects.item(item); });
+        suspects.finish();
+        if (suspects.complete()) {
+            lookAtSuspects(wordFilePath, suspects, report);
+        } else {
+            parts.push_front({next.part + next.of, 2 * next.of});
+            parts.push_front({next.part, 2 * next.of});
+        }
+    }
+}
+
 } // namespace
 
 qint64 removeWord(const QString &sourcePath, const QString &targetPath, const QString &word,
@@ -291,9 +336,13 @@ qint64 checkWordFile(const QString &wordFilePath, std::span<const QString> categ
     const OpenWordFile itemsFile(wordFilePath);
     WordFileReader items(itemsFile, WordFileReader::LineNumbers::Count);
     // A small file is looked at for words found twice in the same reading;
-    // for a larger one, the reading tells how many parts it needs.
+    // for a larger one, this reading finds the words that may be there twice,
+    // and a second one looks at those.
     const bool onePart = linesFile.stamp().size <= largestFileForOnePart();
-    qint64 cost = 0;
+    // The filter is sized for a word in each 8 bytes (one of 4 letters, as the
+    // game writes it); a file of shorter items merely has more suspects.
+    RepeatSuspects suspects = RepeatSuspects::forWords(onePart ? 0 : linesFile.stamp().size / 8);
+    qint64 words = 0;
     {
         RepeatedWords repeated(0, 1, counted);
         Item item;
@@ -301,10 +350,12 @@ qint64 checkWordFile(const QString &wordFilePath, std::span<const QString> categ
         const auto itemsUpTo = [&](qint64 line) {
             for (; itemAhead && item.line <= line; itemAhead = items.next(item)) {
                 check.item(item);
-                if (onePart)
+                if (onePart) {
                     repeated.item(item);
-                else
-                    cost += repeatedWordCost(item);
+                } else {
+                    suspects.item(item);
+                    ++words;
+                }
             }
         };
         forEachLine(linesFile, [&](const Line &line) {
@@ -318,14 +369,12 @@ qint64 checkWordFile(const QString &wordFilePath, std::span<const QString> categ
             return found;
         // Items the lines did not reach, in a file that grew meanwhile.
         itemsUpTo(std::numeric_limits<qint64>::max());
+        suspects.finish();
     }
-    const quint32 parts = onePart ? 0 : repeatedWordParts(cost);
-    for (quint32 part = 0; part < parts; ++part) {
-        RepeatedWords repeated(part, parts, counted);
-        forEachItem(
-            wordFilePath, [&](const Item &item) { repeated.item(item); },
-            WordFileReader::LineNumbers::Count);
-    }
+    if (!onePart && suspects.complete())
+        lookAtSuspects(wordFilePath, suspects, counted);
+    else if (!onePart)
+        repeatedWordsInParts(wordFilePath, words, counted);
     check.finish();
     return found;
 }

@@ -70,7 +70,8 @@ qint64 removeWords(const QString &sourcePath, const QString &targetPath, const I
 // Runs the whole check over the word file and reports its findings: those of
 // the lines and items in line order, and last those of the file as a whole. A
 // file larger than largestFileForOnePart() is read again for the words found
-// twice, once for each part, and those findings come before the last ones.
+// twice (see RepeatSuspects), or, when too many words may be, once for each
+// part; those findings come before the last ones.
 // Returns how many there were. Throws FileError.
 qint64 checkWordFile(const QString &wordFilePath, std::span<const QString> categories,
                      const FindingSink &report);

@@ -17,6 +17,9 @@ private slots:
     void itemFindings_data();
     void itemFindings();
     void repeatedWordsInParts();
+    void repeatSuspects_data();
+    void repeatSuspects();
+    void repeatSuspectsBeyondTheirMemory();
     void importList_data();
     void importList();
     void importListOfZeros();
@@ -286,6 +289,84 @@ void tst_WordList::repeatedWordsInParts()
     // The costliest file for its size: one-byte words, each followed by a comma.
     QVERIFY(worddb::repeatedWordCost(itemOn(1, "Q")) * worddb::largestFileForOnePart() / 2 <=
             qint64(32 << 20));
+}
+
+void tst_WordList::repeatSuspects_data()
+{
+    QTest::addColumn<qint64>("filterBits");
+    QTest::addColumn<quint32>("parts");
+    QTest::addColumn<bool>("strays");
+    // A filter of one block takes words for others; a large one hardly ever.
+    QTest::newRow("one block") << qint64(64) << 1u << true;
+    QTest::newRow("large") << (qint64(1) << 20) << 1u << false;
+    QTest::newRow("one block, in 4 parts") << qint64(64) << 4u << true;
+    QTest::newRow("large, in 8 parts") << (qint64(1) << 20) << 8u << false;
+}
+
+void tst_WordList::repeatSuspects()
+{
+    QFETCH(qint64, filterBits);
+    QFETCH(quint32, parts);
+    QFETCH(bool, strays);
+    QStringList items = {"ATOM", "####Science", "CELL", "ATOM", "",     "",     "####Science",
+                         "cell", "ATOM",        "CELL", "ION",  "Cell", "ATOMS"};
+    for (int i = 0; i < 40; ++i)
+        items << QStringLiteral("ONCE%1").arg(i);
+    items << "atom";
+    QList<QByteArray> bytes;
+    for (const QString &item : items)
+        bytes << item.toLatin1();
+
+    // Each part in two readings: the suspects, then RepeatedWords over them.
+    // The words found twice are all suspect, with the first of each, and come
+    // in line order; a word merely taken for another makes no finding.
+    Findings found;
+    int strayWords = 0;
+    for (quint32 part = 0; part < parts; ++part) {
+        worddb::RepeatSuspects suspects(filterBits, qint64(1) << 20, part, parts);
+        for (qsizetype i = 0; i < items.size(); ++i)
+            suspects.item(itemOn(i + 1, bytes[i]));
+        suspects.finish();
+        QVERIFY(suspects.complete());
+        worddb::RepeatedWords repeated(0, 1, found.sink());
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            const worddb::Item item = itemOn(i + 1, bytes[i]);
+            if (!suspects.suspect(item))
+                continue;
+            strayWords += items[i].startsWith(u"ONCE") ? 1 : 0;
+            repeated.item(item);
+        }
+    }
+    const QString caseOnly = QStringLiteral(
+        "%1: \"%2\" differs from \"%3\" at line %4 only in letter case: New Game draws that "
+        "word more often, and remove takes out only one of them");
+    const QStringList expected = {
+        "4: \"ATOM\" is there already, at line 1",   caseOnly.arg(8).arg("cell", "CELL").arg(3),
+        "9: \"ATOM\" is there already, at line 1",   "10: \"CELL\" is there already, at line 3",
+        caseOnly.arg(12).arg("Cell", "CELL").arg(3), caseOnly.arg(54).arg("atom", "ATOM").arg(1)};
+    QStringList inLineOrder = found.lines;
+    std::stable_sort(inLineOrder.begin(), inLineOrder.end(),
+                     [](const QString &a, const QString &b) {
+                         return a.section(u':', 0, 0).toInt() < b.section(u':', 0, 0).toInt();
+                     });
+    QCOMPARE(inLineOrder, expected);
+    if (parts == 1)
+        QCOMPARE(found.lines, expected);
+    QCOMPARE(strayWords > 0, strays);
+}
+
+void tst_WordList::repeatSuspectsBeyondTheirMemory()
+{
+    // More suspects than the memory holds: the search says so, and the words
+    // must be looked for in parts.
+    worddb::RepeatSuspects suspects(64, 64 / 8 + 100);
+    for (int i = 0; i < 20; ++i) {
+        const QByteArray word = QByteArrayLiteral("TWICE") + QByteArray::number(i);
+        suspects.item(itemOn(2 * i + 1, word));
+        suspects.item(itemOn(2 * i + 2, word));
+    }
+    suspects.finish();
+    QVERIFY(!suspects.complete());
 }
 
 namespace {
@@ -725,8 +806,8 @@ void tst_WordList::checkWordFile()
 
 void tst_WordList::checkLargeFileInParts()
 {
-    // Too large for one part: the words found twice are looked for in more
-    // readings, and all of them are found, each once.
+    // Too large for one part: the words found twice are looked for in a
+    // second reading, and all of them are found, each once, in line order.
     Module1::initialise();
     QStringList items;
     for (const QString &category : Module1::Categories) {
@@ -749,8 +830,6 @@ void tst_WordList::checkLargeFileInParts()
                         .arg(200001 + i)
                         .arg(twice[i])
                         .arg(items.indexOf(twice[i]) + 1);
-    found.lines.sort();
-    expected.sort();
     QCOMPARE(found.lines, expected);
 }
 
