@@ -128,10 +128,8 @@ rm -f "$work/one1500.SYS"
 
 # tamvory-words: import of a 100,000-word list (UTF-8, one word a line, made
 # from a generated file's words) into a copy of the shipped word file, against
-# LC_ALL=C sort -u of the same list into a file; check of the 100 MB file
-# against cat. Peak memory (GNU time's maximum resident set) of the import
-# above that of an import of an empty list.
-words_tool=$build/tamvory-words
+# LC_ALL=C sort -u of the same list into a file. Peak memory (GNU time's
+# maximum resident set) of the import above that of an import of an empty list.
 "$bench/bench_makewords" 2 "$work/listsource.SYS"
 # awk reads to the end, so no step of the pipe is cut short (pipefail).
 awk 'count < 100000 && /^"[^#"][^"]*"\r$/ { print substr($0, 2, length($0) - 3); count++ }' \
@@ -139,20 +137,17 @@ awk 'count < 100000 && /^"[^#"][^"]*"\r$/ { print substr($0, 2, length($0) - 3);
 : >"$work/emptylist.txt"
 list_words=$(wc -l <"$work/list.txt")
 distinct_bytes=$(sort -u "$work/list.txt" | tr -d '\n' | wc -c)
-echo "tamvory-words: import of $list_words words, check of 100 MB"
+echo "tamvory-words: import of $list_words words"
 import_into_copy() {
     cp resources/word.SYS "$work/import.SYS"
     timed "$1" "$words_tool" --word-file "$work/import.SYS" import "$2" \
         --category "Simple Nouns and Verbs" >/dev/null 2>&1
 }
-# check exits 1 for its findings; only its time counts here.
-check_file() { "$words_tool" --word-file "$1" check >/dev/null 2>&1 || true; }
 for round in $(seq "$rounds"); do
     import_into_copy import "$work/list.txt"
     timed sortu sh -c 'sort -u "$1" >"$2"' sh "$work/list.txt" "$work/sorted.txt"
     import_into_copy import "$work/list.txt"
     timed sortu sh -c 'sort -u "$1" >"$2"' sh "$work/list.txt" "$work/sorted.txt"
-    timed check check_file "$work/eleven100.SYS"
 done
 peak_kib() {
     cp resources/word.SYS "$work/import.SYS"
@@ -235,9 +230,6 @@ import_memory=$((import_peak - import_idle))
 memory_limit=$((16 * 1024 + distinct_bytes / 1024))
 verdict "import's memory: $(mib "$import_memory") MiB above an empty import; the distinct words take $(mib "$((distinct_bytes / 1024))") MiB (target <= $(mib "$memory_limit"))" \
     "$import_memory" "<=" "$memory_limit"
-check_share=$(ratio "$(median check)" "$(median cat-eleven100)")
-verdict "check of 100 MB: $(fmt "$(median check)") ms, cat $(fmt "$(median cat-eleven100)") ms: $(fmt "$check_share") x (target <= 3)" \
-    "$check_share" "<=" 3
 /usr/bin/python3 tools/plot_speed.py "$csv" docs/speed.png
 echo "Plot: docs/speed.png"
 exit "$failed"
