@@ -110,15 +110,12 @@ struct Options
     }
 };
 
+// The Settings choice of that name, letter case aside; Random is no class.
 std::optional<LengthClass> lengthClassGiven(const QString &name)
 {
-    for (const LengthClass lengthClass :
-         {LengthClass::Small, LengthClass::Medium, LengthClass::Long}) {
-        const QString setting = lengthClass == LengthClass::Small    ? QStringLiteral("Small")
-                                : lengthClass == LengthClass::Medium ? QStringLiteral("Medium")
-                                                                     : QStringLiteral("Long");
-        if (name.compare(setting, Qt::CaseInsensitive) == 0)
-            return lengthClass;
+    for (const char *setting : {"Small", "Medium", "Long"}) {
+        if (name.compare(QLatin1String(setting), Qt::CaseInsensitive) == 0)
+            return lengthClassNamed(QLatin1String(setting));
     }
     return std::nullopt;
 }

@@ -54,7 +54,7 @@ QString shownWord(const QString &word)
     for (const QChar c : word) {
         if (c == u'\t')
             shown += QStringLiteral("\\t");
-        else if (c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F))
+        else if (worddb::isControl(c.unicode()))
             shown += QStringLiteral("\\x") + hex(c.unicode(), 2);
         else
             shown += c;
@@ -83,7 +83,7 @@ Reason wordReason(const QString &text, worddb::AddWordOutcome outcome)
                 QStringLiteral("begins with \"####\", which would make it a category header")};
     case AddWordOutcome::ControlCharacter:
         for (const char32_t c : text.toUcs4()) {
-            if (QChar::category(c) == QChar::Other_Control)
+            if (worddb::isControl(c))
                 return {controlKind, QStringLiteral("holds %1").arg(controlShown(c))};
         }
         break;

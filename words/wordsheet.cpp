@@ -80,21 +80,23 @@ std::optional<QString> writeWordSheet(const QString &path, const QString &catego
     const QRectF page(QPointF(0, 0), QSizeF(writer.width(), writer.height()));
     const QString subtitle = length ? lengthsShown(*length) : QString();
 
+    // Every page is laid out alike: the title, then the same columns.
+    const QFontMetricsF titleMetrics(titleFont, &writer);
+    QString heading = category;
+    if (!subtitle.isEmpty())
+        heading += QStringLiteral(": ") + subtitle;
+    const qreal top = titleMetrics.lineSpacing() * 2;
+    const QFontMetricsF metrics(wordFont, &writer);
+    const QRectF area(0, top, page.width(), page.height() - top);
+    const Columns columns = columnsFor(area, metrics, words);
+
     qsizetype next = 0;
     while (next < words.size()) {
         if (next > 0)
             writer.newPage();
         painter.setFont(titleFont);
-        const QFontMetricsF titleMetrics(titleFont, &writer);
-        QString heading = category;
-        if (!subtitle.isEmpty())
-            heading += QStringLiteral(": ") + subtitle;
         painter.drawText(QPointF(0, titleMetrics.ascent()), heading);
-        const qreal top = titleMetrics.lineSpacing() * 2;
         painter.setFont(wordFont);
-        const QFontMetricsF metrics(wordFont, &writer);
-        const QRectF area(0, top, page.width(), page.height() - top);
-        const Columns columns = columnsFor(area, metrics, words);
         // Down the first column, then the next, so the words read in order;
         // the last page's columns evenly long.
         const qsizetype left = words.size() - next;

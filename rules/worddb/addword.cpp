@@ -49,8 +49,7 @@ std::optional<AddWordOutcome> refusalBeforeReading(const QString &word, const QS
         return AddWordOutcome::WrongLength;
     if (word.startsWith(u"####"))
         return AddWordOutcome::StartsAsHeader;
-    if (std::any_of(word.begin(), word.end(),
-                    [](QChar c) { return c.category() == QChar::Other_Control; }))
+    if (std::any_of(word.begin(), word.end(), [](QChar c) { return isControl(c.unicode()); }))
         return AddWordOutcome::ControlCharacter;
     if (!writableBytes(word))
         return AddWordOutcome::NoWrittenForm;

@@ -9,6 +9,12 @@
 
 namespace worddb {
 
+// C0 and C1 control characters, DEL included: none belongs in a word.
+inline bool isControl(char32_t c)
+{
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
+}
+
 enum class AddWordOutcome {
     Added,
     FieldsMissing,    // no word, or no category chosen

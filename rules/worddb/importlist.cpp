@@ -265,7 +265,7 @@ ImportList readImportList(QIODevice &device, const QString &category, const Refu
     ListLines::ListLine line;
     while (lines.next(line)) {
         QByteArrayView bytes = line.bytes;
-        if (line.number == 1 && (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))) {
+        if (line.number == 1 && startsWithUtf16Mark(bytes)) {
             list.fault = ListFault::Utf16;
         } else if (line.hasNul) {
             list.fault = ListFault::Binary;
@@ -294,7 +294,8 @@ ImportList readImportList(QIODevice &device, const QString &category, const Refu
 
 ImportList importList(QByteArrayView listBytes, const QString &category, const RefusalSink &refused)
 {
-    QByteArray bytes = listBytes.toByteArray();
+    // Read in place: a read-only buffer never writes to the bytes.
+    QByteArray bytes = QByteArray::fromRawData(listBytes.data(), listBytes.size());
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     return readImportList(buffer, category, refused);

@@ -20,10 +20,10 @@ namespace worddb {
 // code beyond U+10FFFF), or -1 when all of them do.
 qsizetype firstNonUtf8Byte(QByteArrayView bytes);
 
-// C0 and C1 control characters, DEL included: none belongs in a word.
-inline bool isControl(char32_t c)
+// A list that starts with a UTF-16 byte-order mark, in either byte order.
+inline bool startsWithUtf16Mark(QByteArrayView bytes)
 {
-    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
+    return bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
 }
 
 // move, so that views of them stay valid while more are kept.

@@ -104,10 +104,6 @@ constexpr std::array<LengthChoice, 3> lengthChoices = {{
     {LengthClass::Long, "Long", "10 or more"},
 }};
 
-bool startsWithUtf16Mark(QByteArrayView bytes)
-{
-    return bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
-}
 } // namespace
 
 WordFileCheck::WordFileCheck(std::span<const QString> gameCategories, FindingSink sink)
@@ -272,10 +268,7 @@ void WordFileCheck::finish()
     }
 }
 
-RepeatedWords::RepeatedWords(quint32 thisPart, quint32 partCount, FindingSink sink)
-    : part(thisPart), parts(partCount), report(std::move(sink))
-{
-}
+RepeatedWords::RepeatedWords(FindingSink sink) : report(std::move(sink)) {}
 
 void RepeatedWords::item(const Item &item)
 {
@@ -286,16 +279,8 @@ void RepeatedWords::item(const Item &item)
     // finding of a later one shows.
     const qsizetype size = item.head.size();
     std::array<char, 2 * longestItem> keyAndWord;
-    // Which part the key falls in, by a hash far cheaper than the table's:
-    // every reading of a large file looks at every item for it.
-    quint32 partHash = 2166136261u;
-    for (qsizetype i = 0; i < size; ++i) {
-        const unsigned char capital = capitals[static_cast<unsigned char>(item.head[i])];
-        keyAndWord[std::size_t(i)] = char(capital);
-        partHash = (partHash ^ capital) * 16777619u;
-    }
-    if (parts > 1 && partHash % parts != part)
-        return;
+    for (qsizetype i = 0; i < size; ++i)
+        keyAndWord[std::size_t(i)] = char(capitals[static_cast<unsigned char>(item.head[i])]);
     std::memcpy(keyAndWord.data() + size, item.head.data(), std::size_t(size));
     const QByteArrayView key(keyAndWord.data(), size);
     const auto first = firstLine.constFind(key);
@@ -502,12 +487,6 @@ qint64 repeatedWordCost(const Item &item)
     if (item.size == 0 || !item.whole() || isHeader(item.head))
         return 0;
     return repeatedWordEntry + 2 * item.size;
-}
-
-quint32 repeatedWordParts(qint64 totalCost)
-{
-    return quint32(
-        std::max<qint64>(1, (totalCost + repeatedWordsMemory - 1) / repeatedWordsMemory));
 }
 
 qint64 largestFileForOnePart()

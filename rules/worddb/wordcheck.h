@@ -70,18 +70,15 @@ private:
 // The word items that stand in the file twice, alike or differing only in
 // letter case, found at their second and later lines. Only items the reader
 // holds whole (see Item::whole) are compared; a longer one has a finding of
-// its own. So that its memory stays bounded on any file, the items are split
-// by a hash of their bytes into `partCount` parts, and one finder looks at one
-// part: a file is read once for each part.
+// its own. On a large file it is given only the words RepeatSuspects kept, so
+// that its memory stays bounded.
 class RepeatedWords
 {
 public:
-    RepeatedWords(quint32 thisPart, quint32 partCount, FindingSink sink);
+    explicit RepeatedWords(FindingSink sink);
     void item(const Item &item);
 
 private:
-    quint32 part;
-    quint32 parts;
     FindingSink report;
     // Each word seen in capitals, followed by its own bytes, and its line.
     KeptBytes kept;
@@ -154,9 +151,6 @@ private:
 // What keeping an item costs RepeatedWords, in bytes of memory: its copy and
 // its table entry; nothing for one it does not keep.
 qint64 repeatedWordCost(const Item &item);
-// How many parts keep each RepeatedWords within 32 MiB, for items that cost
-// this much in all.
-quint32 repeatedWordParts(qint64 totalCost);
 // The largest file whose items fit in one part, whatever they are: the items
 // cost the most for their bytes in the file when each is one byte followed by
 // a comma.

@@ -259,7 +259,7 @@ std::optional<QByteArray> categoryHeader(const std::optional<QString> &category)
 void lookAtSuspects(const QString &wordFilePath, const RepeatSuspects &suspects,
                     const FindingSink &report)
 {
-    RepeatedWords repeated(0, 1, report);
+    RepeatedWords repeated(report);
     forEachItem(
         wordFilePath,
         [&](const Item &item) {
@@ -344,7 +344,7 @@ qint64 checkWordFile(const QString &wordFilePath, std::span<const QString> categ
     RepeatSuspects suspects = RepeatSuspects::forWords(onePart ? 0 : linesFile.stamp().size / 8);
     qint64 words = 0;
     {
-        RepeatedWords repeated(0, 1, counted);
+        RepeatedWords repeated(counted);
         Item item;
         bool itemAhead = items.next(item);
         const auto itemsUpTo = [&](qint64 line) {

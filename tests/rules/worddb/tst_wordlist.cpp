@@ -16,7 +16,7 @@ private slots:
     void lineFindings();
     void itemFindings_data();
     void itemFindings();
-    void repeatedWordsInParts();
+    void repeatedWords();
     void repeatSuspects_data();
     void repeatSuspects();
     void repeatSuspectsBeyondTheirMemory();
@@ -258,7 +258,7 @@ void tst_WordList::itemFindings()
     QCOMPARE(found.lines, findings);
 }
 
-void tst_WordList::repeatedWordsInParts()
+void tst_WordList::repeatedWords()
 {
     const QStringList items = {"ATOM",        "####Science", "CELL", "ATOM", "",   "",
                                "####Science", "cell",        "ATOM", "CELL", "ION"};
@@ -267,25 +267,13 @@ void tst_WordList::repeatedWordsInParts()
         "8: \"cell\" differs from \"CELL\" at line 3 only in letter case: New Game draws that "
         "word more often, and remove takes out only one of them",
         "9: \"ATOM\" is there already, at line 1", "10: \"CELL\" is there already, at line 3"};
-    for (const quint32 parts : {1u, 2u, 3u, 7u}) {
-        Findings found;
-        for (quint32 part = 0; part < parts; ++part) {
-            worddb::RepeatedWords repeated(part, parts, found.sink());
-            for (qsizetype i = 0; i < items.size(); ++i) {
-                const QByteArray bytes = items[i].toLatin1();
-                repeated.item(itemOn(i + 1, bytes));
-            }
-        }
-        // Each part finds its words in line order; together they find all.
-        QStringList sorted = found.lines;
-        std::sort(sorted.begin(), sorted.end(), [](const QString &a, const QString &b) {
-            return a.section(u':', 0, 0).toInt() < b.section(u':', 0, 0).toInt();
-        });
-        QCOMPARE(sorted, inOnePart);
+    Findings found;
+    worddb::RepeatedWords repeated(found.sink());
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const QByteArray bytes = items[i].toLatin1();
+        repeated.item(itemOn(i + 1, bytes));
     }
-    QCOMPARE(worddb::repeatedWordParts(0), 1u);
-    QCOMPARE(worddb::repeatedWordParts(32 << 20), 1u);
-    QCOMPARE(worddb::repeatedWordParts((32 << 20) + 1), 2u);
+    QCOMPARE(found.lines, inOnePart);
     // The costliest file for its size: one-byte words, each followed by a comma.
     QVERIFY(worddb::repeatedWordCost(itemOn(1, "Q")) * worddb::largestFileForOnePart() / 2 <=
             qint64(32 << 20));
@@ -328,7 +316,7 @@ void tst_WordList::repeatSuspects()
             suspects.item(itemOn(i + 1, bytes[i]));
         suspects.finish();
         QVERIFY(suspects.complete());
-        worddb::RepeatedWords repeated(0, 1, found.sink());
+        worddb::RepeatedWords repeated(found.sink());
         for (qsizetype i = 0; i < items.size(); ++i) {
             const worddb::Item item = itemOn(i + 1, bytes[i]);
             if (!suspects.suspect(item))
