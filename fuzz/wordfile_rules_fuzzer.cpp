@@ -2,7 +2,8 @@
 // the plainest way over the items read one by one:
 //  - the streaming reader, with a buffer that holds the whole file, yields
 //    the items the in-memory reader yields;
-//  - New Game's draw from a file is the draw among its candidates listed;
+//  - New Game's draw from a file is the draw among its candidates listed,
+//    with each set of instructions its walk is built for;
 //  - New Game's candidates, found while skipping the lines of other
 //    categories, are those that reading every item finds, whatever the letter
 //    case the category is asked in;
@@ -143,6 +144,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     {
         const MemoryFile memory(bytes);
         const QString path = QStringLiteral("/proc/self/fd/%1").arg(memory.fd);
+        // With each set of instructions the walk is built for that this
+        // processor runs.
+        static const std::vector<WalkInstructions> walkInstructions = supportedWalkInstructions();
         // Every letter case under "Random", where whole blocks are counted,
         // and the other classes in one.
         for (const QString &asked : inOtherCases(category)) {
@@ -150,11 +154,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 const QString setting = QString::fromLatin1(length);
                 if (asked != category && setting != u"Random")
                     continue;
-                QRandomGenerator fromFile{quint32(size)};
                 QRandomGenerator fromList{quint32(size)};
-                const std::optional<QString> drawn = drawWord(path, asked, setting, fromFile);
-                require(drawn == drawAmong(collectCandidates(bytes, asked, setting), fromList),
-                        "New Game draws otherwise than from its candidates");
+                const std::optional<QString> listed =
+                    drawAmong(collectCandidates(bytes, asked, setting), fromList);
+                for (const WalkInstructions instructions : walkInstructions) {
+                    QRandomGenerator fromFile{quint32(size)};
+                    require(drawWord(path, asked, setting, fromFile, instructions) == listed,
+                            "New Game draws otherwise than from its candidates");
+                }
             }
         }
     }

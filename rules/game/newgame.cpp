@@ -109,6 +109,9 @@ public:
         offered += candidates;
         return true;
     }
+    // How many candidates could be passed now before one would replace the
+    // one held.
+    qint64 room() const { return nextReplacement - offered - 1; }
     Q_ALWAYS_INLINE void offer(QByteArrayView word)
     {
         if (++offered == nextReplacement)
@@ -147,12 +150,13 @@ const char *nextHash(const char *from, const char *end)
 
 // Under "Random" in the wanted category, a block of 64 bytes with no "#"
 // whose lines each hold an item of 1 to 64 characters needs only its line
-// feeds counted. True when the block is one and none of its candidates would
-// replace the one held: they are passed then, and lineStart moves after the
-// block's last line feed. The lines after the first lie wholly in the block,
-// so only the first can be too long.
+// feeds counted. True when the block is one and its candidates fit in the
+// room, the number that may pass before one would replace the one held: they
+// are taken from the room then, and lineStart moves after the block's last
+// line feed. The lines after the first lie wholly in the block, so only the
+// first can be too long.
 Q_ALWAYS_INLINE bool passPlainBlock(const char *block, quint64 lineFeeds, const char *&lineStart,
-                                    Reservoir &reservoir)
+                                    qint64 &room)
 {
     if (lineFeeds == 0)
         return false;
@@ -160,9 +164,10 @@ Q_ALWAYS_INLINE bool passPlainBlock(const char *block, quint64 lineFeeds, const 
     // In the written form a line feed cannot stand 1 to 3 bytes after
     // another; 4 bytes after one, it ends the line of an empty item.
     const bool emptyItem = (lineFeeds & (lineFeeds << 4)) != 0;
-    if (firstLine < 5 || firstLine > worddb::longestItem + 4 || emptyItem ||
-        !reservoir.pass(std::popcount(lineFeeds)))
+    const qint64 candidates = std::popcount(lineFeeds);
+    if (firstLine < 5 || firstLine > worddb::longestItem + 4 || emptyItem || candidates > room)
         return false;
+    room -= candidates;
     lineStart = block + 64 - std::countl_zero(lineFeeds);
     return true;
 }
@@ -195,6 +200,7 @@ Q_ALWAYS_INLINE bool offerBlockLines(const char *block, quint64 lineFeeds, const
 // bytes on, where each line is one item between its quotes: found from the
 // line feeds alone, much faster than reading item by item, which every item
 // of the file may need when all are candidates. Where the written lines end.
+template <typename Classes>
 Q_ALWAYS_INLINE const char *offerWrittenLinesWith(QByteArrayView lines, CandidateRule &rule,
                                                   Reservoir &reservoir)
 {
@@ -213,56 +219,99 @@ Q_ALWAYS_INLINE const char *offerWrittenLinesWith(QByteArrayView lines, Candidat
                 lineStart = static_cast<const char *>(before) + 1;
         }
         const char *walkStart = lineStart;
-        worddb::WrittenFormBlocks blocks(QByteArrayView(walkStart, end));
+        worddb::WrittenFormBlocks<Classes> blocks(QByteArrayView(walkStart, end));
         quint64 lineFeeds;
         qsizetype blockAt;
         bool inCategory = true;
+        // The walk's own copies of what passing whole blocks needs, so that
+        // they stay in registers; the reservoir is told of the candidates
+        // passed before any other is offered.
+        bool passing = everyLength && rule.inWantedCategory();
+        qint64 room = reservoir.room();
         while (inCategory && blocks.next(lineFeeds, blockAt)) {
             const char *block = walkStart + blockAt;
-            if (everyLength && hash - block > 63 && rule.inWantedCategory() &&
-                passPlainBlock(block, lineFeeds, lineStart, reservoir))
+            if (passing && hash - block > 63 && passPlainBlock(block, lineFeeds, lineStart, room))
                 continue;
+            reservoir.pass(reservoir.room() - room);
             inCategory = offerBlockLines(block, lineFeeds, lineStart, hash, end, rule, reservoir);
+            passing = everyLength && rule.inWantedCategory();
+            room = reservoir.room();
         }
+        reservoir.pass(reservoir.room() - room);
         if (inCategory)
             return lineStart;
     }
 }
 
 #if defined(__x86_64__) || defined(__i386__)
-// On x86 the walk is built twice: with the processor's own instruction for
-// counting bits where it has one (every machine with SSE4.2 has), and
-// without, for the older ones of Debian's baseline, where counting takes a
-// call and a dozen instructions.
+// On x86 the walk is built three times: for the processors with AVX2, which
+// classes 32 bytes at a time; with the processor's own instruction for
+// counting bits (every machine with SSE4.2 has it); and without, for the older
+// ones of Debian's baseline, where counting takes a call and a dozen
+// instructions.
+__attribute__((target("avx2,bmi,bmi2,popcnt"), flatten)) const char *
+offerWrittenLinesWithAvx2(QByteArrayView lines, CandidateRule &rule, Reservoir &reservoir)
+{
+    return offerWrittenLinesWith<worddb::Avx2Classes>(lines, rule, reservoir);
+}
+
 __attribute__((target("popcnt"))) const char *
 offerWrittenLinesCountingInHardware(QByteArrayView lines, CandidateRule &rule, Reservoir &reservoir)
 {
-    return offerWrittenLinesWith(lines, rule, reservoir);
+    return offerWrittenLinesWith<worddb::BaselineClasses>(lines, rule, reservoir);
 }
 
 const char *offerWrittenLinesCountingInSoftware(QByteArrayView lines, CandidateRule &rule,
                                                 Reservoir &reservoir)
 {
-    return offerWrittenLinesWith(lines, rule, reservoir);
+    return offerWrittenLinesWith<worddb::BaselineClasses>(lines, rule, reservoir);
 }
 
-const char *offerWrittenLines(QByteArrayView lines, CandidateRule &rule, Reservoir &reservoir)
+const char *offerWrittenLines(QByteArrayView lines, CandidateRule &rule, Reservoir &reservoir,
+                              WalkInstructions instructions)
 {
-    static const bool hardwareCount = __builtin_cpu_supports("popcnt");
-    return hardwareCount ? offerWrittenLinesCountingInHardware(lines, rule, reservoir)
-                         : offerWrittenLinesCountingInSoftware(lines, rule, reservoir);
+    switch (instructions) {
+    case WalkInstructions::Avx2:
+        return offerWrittenLinesWithAvx2(lines, rule, reservoir);
+    case WalkInstructions::Popcnt:
+        return offerWrittenLinesCountingInHardware(lines, rule, reservoir);
+    case WalkInstructions::Baseline:
+        break;
+    }
+    return offerWrittenLinesCountingInSoftware(lines, rule, reservoir);
 }
 #else
-const char *offerWrittenLines(QByteArrayView lines, CandidateRule &rule, Reservoir &reservoir)
+const char *offerWrittenLines(QByteArrayView lines, CandidateRule &rule, Reservoir &reservoir,
+                              WalkInstructions)
 {
-    return offerWrittenLinesWith(lines, rule, reservoir);
+    return offerWrittenLinesWith<worddb::BaselineClasses>(lines, rule, reservoir);
 }
 #endif
 
 } // namespace
 
+std::vector<WalkInstructions> supportedWalkInstructions()
+{
+    std::vector<WalkInstructions> supported{WalkInstructions::Baseline};
+#if defined(__x86_64__) || defined(__i386__)
+    if (__builtin_cpu_supports("popcnt"))
+        supported.push_back(WalkInstructions::Popcnt);
+    if (__builtin_cpu_supports("popcnt") && __builtin_cpu_supports("avx2") &&
+        __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2"))
+        supported.push_back(WalkInstructions::Avx2);
+#endif
+    return supported;
+}
+
+WalkInstructions bestWalkInstructions()
+{
+    static const WalkInstructions best = supportedWalkInstructions().back();
+    return best;
+}
+
 std::optional<QString> drawWord(const QString &wordFilePath, const QString &selectedCategory,
-                                const QString &wordLengthSetting, QRandomGenerator &random)
+                                const QString &wordLengthSetting, QRandomGenerator &random,
+                                WalkInstructions instructions)
 {
     const worddb::OpenWordFile file(wordFilePath);
     worddb::WordFileReader reader(file);
@@ -277,7 +326,7 @@ std::optional<QString> drawWord(const QString &wordFilePath, const QString &sele
         // Lines in the written form are walked from their line ends, the
         // rest of the chunk, if any, read item by item.
         if (chunk.kind == worddb::Chunk::Lines)
-            reader.goOnInChunkAt(offerWrittenLines(chunk.bytes, rule, reservoir));
+            reader.goOnInChunkAt(offerWrittenLines(chunk.bytes, rule, reservoir, instructions));
         for (worddb::Item item;;) {
             if (!rule.inWantedCategory())
                 reader.skipLinesWithout('#');

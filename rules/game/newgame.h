@@ -84,6 +84,15 @@ std::vector<QByteArrayView> collectCandidates(QByteArrayView wordFile,
                                               const QString &selectedCategory,
                                               const QString &wordLengthSetting);
 
+// The instructions New Game's walk of the lines in the written form is built
+// for, from the plainest up: Debian's baseline, the processor's own bit count
+// (popcnt), and AVX2, which classes 32 bytes at a time. New Game takes the
+// best the processor has; the fuzzer holds each to the same draw.
+enum class WalkInstructions { Baseline, Popcnt, Avx2 };
+// Those this processor runs, the plainest first.
+std::vector<WalkInstructions> supportedWalkInstructions();
+WalkInstructions bestWalkInstructions();
+
 // New Game's reading of the word file: one of its candidates, less the empty
 // ones, which would show no game, picked uniformly with the generator, and
 // decoded. Empty when there is none. The file is read once, through a fixed
@@ -94,7 +103,8 @@ std::vector<QByteArrayView> collectCandidates(QByteArrayView wordFile,
 // millions of candidates. The file is open only during the call; throws
 // worddb::FileError when it cannot be read.
 std::optional<QString> drawWord(const QString &wordFilePath, const QString &selectedCategory,
-                                const QString &wordLengthSetting, QRandomGenerator &random);
+                                const QString &wordLengthSetting, QRandomGenerator &random,
+                                WalkInstructions instructions = bestWalkInstructions());
 
 // New Game's draw of a word that gives a game: one with a position a tile
 // uncovers. A word of digits and marks alone ("1984", "--") would show whole

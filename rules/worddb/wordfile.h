@@ -18,8 +18,8 @@
 #include <optional>
 #include <stdexcept>
 
-#ifdef __SSE2__
-#include <emmintrin.h>
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
 #endif
 
 Q_DECLARE_LOGGING_CATEGORY(wordFileLog)
@@ -190,10 +190,73 @@ QByteArray writtenLine(QByteArrayView item);
 // in it, is that item.
 bool isWrittenForm(QByteArrayView bytes);
 
+// Where the double quotes, CRs and LFs of 64 bytes stand, one bit for each byte.
+struct ByteClasses
+{
+    quint64 quote;
+    quint64 cr;
+    quint64 lf;
+};
+
+// The classes found 16 bytes at a time with SSE2, which every amd64 machine
+// has, written out for the four parts so that the compiler keeps it all in
+// registers; a byte at a time elsewhere.
+struct BaselineClasses
+{
+    static Q_ALWAYS_INLINE ByteClasses of(const char *block)
+    {
+#ifdef __SSE2__
+        const __m128i part0 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(block));
+        const __m128i part1 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(block + 16));
+        const __m128i part2 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(block + 32));
+        const __m128i part3 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(block + 48));
+        const auto bits = [&](char c) {
+            const __m128i wanted = _mm_set1_epi8(c);
+            const auto partBits = [wanted](__m128i part) {
+                return quint64(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(part, wanted))));
+            };
+            return partBits(part0) | partBits(part1) << 16 | partBits(part2) << 32 |
+                   partBits(part3) << 48;
+        };
+        return {bits('"'), bits('\r'), bits('\n')};
+#else
+        ByteClasses classes{0, 0, 0};
+        for (int i = 0; i < 64; ++i) {
+            classes.quote |= quint64(block[i] == '"') << i;
+            classes.cr |= quint64(block[i] == '\r') << i;
+            classes.lf |= quint64(block[i] == '\n') << i;
+        }
+        return classes;
+#endif
+    }
+};
+
+#if defined(__x86_64__) || defined(__i386__)
+// The classes found 32 bytes at a time, for the processors that have AVX2.
+// Only a function built for AVX2 may call it, and not inline: such a function
+// takes it in with the attribute flatten.
+struct Avx2Classes
+{
+    __attribute__((target("avx2"))) static inline ByteClasses of(const char *block)
+    {
+        const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(block));
+        const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(block + 32));
+        return {bits(low, high, '"'), bits(low, high, '\r'), bits(low, high, '\n')};
+    }
+    __attribute__((target("avx2"))) static inline quint64 bits(__m256i low, __m256i high, char c)
+    {
+        const __m256i wanted = _mm256_set1_epi8(c);
+        return quint64(unsigned(_mm256_movemask_epi8(_mm256_cmpeq_epi8(low, wanted)))) |
+               quint64(unsigned(_mm256_movemask_epi8(_mm256_cmpeq_epi8(high, wanted)))) << 32;
+    }
+};
+#endif
+
 // The test of isWrittenForm, 64 bytes at a time, with the line feeds it
 // finds: for walking the lines of bytes in the written form, each far shorter
-// than a search for its end is worth.
-class WrittenFormBlocks
+// than a search for its end is worth. The classes of each block's bytes come
+// from Classes::of.
+template <typename Classes = BaselineClasses> class WrittenFormBlocks
 {
 public:
     explicit WrittenFormBlocks(QByteArrayView walked)
@@ -225,37 +288,13 @@ private:
     Q_ALWAYS_INLINE bool check(const char *block, quint64 inBytes, bool crNext, quint64 &lineFeeds,
                                qsizetype &blockAt)
     {
-        quint64 quote = 0;
-        quint64 cr = 0;
-        quint64 lf = 0;
-#ifdef __SSE2__
-        // Written out for the four parts, so that the compiler keeps it all in registers.
-        const __m128i part0 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(block));
-        const __m128i part1 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(block + 16));
-        const __m128i part2 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(block + 32));
-        const __m128i part3 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(block + 48));
-        const auto bits = [&](char c) {
-            const __m128i wanted = _mm_set1_epi8(c);
-            const auto partBits = [wanted](__m128i part) {
-                return quint64(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(part, wanted))));
-            };
-            return partBits(part0) | partBits(part1) << 16 | partBits(part2) << 32 |
-                   partBits(part3) << 48;
-        };
-        quote = bits('"');
-        cr = bits('\r');
-        lf = bits('\n');
-#else
-        for (int i = 0; i < 64; ++i) {
-            quote |= quint64(block[i] == '"') << i;
-            cr |= quint64(block[i] == '\r') << i;
-            lf |= quint64(block[i] == '\n') << i;
-        }
-#endif
+        const ByteClasses classes = Classes::of(block);
+        const quint64 lf = classes.lf;
+        const quint64 cr = classes.cr;
         const quint64 lineStart = ((lf << 1) | quint64(lineStartCarry)) & inBytes;
         const quint64 beforeCr = (cr >> 1) | (quint64(crNext) << 63);
-        if (lf != (((cr << 1) | quint64(crCarry)) & inBytes) || quote != (lineStart | beforeCr) ||
-            (lineStart & beforeCr) != 0) {
+        if (lf != (((cr << 1) | quint64(crCarry)) & inBytes) ||
+            classes.quote != (lineStart | beforeCr) || (lineStart & beforeCr) != 0) {
             brokenAt = true;
             return false;
         }

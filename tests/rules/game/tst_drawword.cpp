@@ -152,16 +152,20 @@ void tst_DrawWord::sameDrawAsOfferingEach()
     if (loneLineFeeds)
         bytes.replace("\"LONE\"\r\n", "\"LONE\"\n");
     const WordFile file(bytes);
-    for (const char *setting : {"Random", "Small", "Medium", "Long"}) {
-        for (quint32 seed = 1; seed <= 20; ++seed) {
-            QRandomGenerator fromFile(seed);
-            QRandomGenerator fromList(seed);
-            const std::optional<QString> drawn =
-                drawWord(file.path, QStringLiteral("Science"), QLatin1String(setting), fromFile);
-            QVERIFY(drawn);
-            QCOMPARE(drawn, drawAmong(collectCandidates(bytes, QStringLiteral("Science"),
-                                                        QLatin1String(setting)),
-                                      fromList));
+    // With every set of instructions the walk is built for that this processor runs.
+    for (const WalkInstructions instructions : supportedWalkInstructions()) {
+        for (const char *setting : {"Random", "Small", "Medium", "Long"}) {
+            for (quint32 seed = 1; seed <= 20; ++seed) {
+                QRandomGenerator fromFile(seed);
+                QRandomGenerator fromList(seed);
+                const std::optional<QString> drawn =
+                    drawWord(file.path, QStringLiteral("Science"), QLatin1String(setting), fromFile,
+                             instructions);
+                QVERIFY(drawn);
+                QCOMPARE(drawn, drawAmong(collectCandidates(bytes, QStringLiteral("Science"),
+                                                            QLatin1String(setting)),
+                                          fromList));
+            }
         }
     }
 }
