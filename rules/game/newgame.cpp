@@ -173,26 +173,35 @@ Q_ALWAYS_INLINE bool passPlainBlock(const char *block, quint64 lineFeeds, const 
 }
 
 // Offers the candidates of the lines that end in the block, one at a time.
-// False once it has passed a header that leaves the wanted category.
-Q_ALWAYS_INLINE bool offerBlockLines(const char *block, quint64 lineFeeds, const char *&lineStart,
-                                     const char *&hash, const char *end, CandidateRule &rule,
+// A line with a "#" in it may be a header: hashInLine tells whether the line
+// open at the block's start has one before the block, and afterwards whether
+// the line left open at its end has one. False once it has passed a header
+// that leaves the wanted category.
+Q_ALWAYS_INLINE bool offerBlockLines(const char *block, const worddb::WrittenBlock &written,
+                                     const char *&lineStart, bool &hashInLine, CandidateRule &rule,
                                      Reservoir &reservoir)
 {
-    for (; lineFeeds; lineFeeds &= lineFeeds - 1) {
+    quint64 hashes = written.hashes;
+    for (quint64 lineFeeds = written.lineFeeds; lineFeeds; lineFeeds &= lineFeeds - 1) {
         const char *lineFeed = block + std::countr_zero(lineFeeds);
         const qsizetype size = lineFeed - lineStart - 3;
         const QByteArrayView item(lineStart + 1, size);
         lineStart = lineFeed + 1;
-        if (lineFeed > hash) {
+        // The bits of the block up to this line feed.
+        const quint64 upToLineFeed = lineFeeds ^ (lineFeeds - 1);
+        const bool withHash = hashInLine || (hashes & upToLineFeed) != 0;
+        hashes &= ~upToLineFeed;
+        hashInLine = false;
+        if (withHash) {
             if (rule.admits(item.first(std::min(size, worddb::longestItem)), size) && size > 0)
                 reservoir.offer(item);
-            hash = nextHash(lineStart, end);
             if (!rule.inWantedCategory())
                 return false;
         } else if (size > 0 && rule.admitsWord(size)) {
             reservoir.offer(item);
         }
     }
+    hashInLine = hashInLine || hashes != 0;
     return true;
 }
 
@@ -208,10 +217,10 @@ Q_ALWAYS_INLINE const char *offerWrittenLinesWith(QByteArrayView lines, Candidat
     const char *end = lineStart + lines.size();
     const bool everyLength = rule.admitsEveryLength();
     for (;;) {
-        const char *hash = nextHash(lineStart, end);
         if (!rule.inWantedCategory()) {
             // Outside the wanted category only a header matters: the walk
             // goes on from the next line with a "#".
+            const char *hash = nextHash(lineStart, end);
             if (hash == end)
                 return end;
             const void *before = memrchr(lineStart, '\n', std::size_t(hash - lineStart));
@@ -220,20 +229,21 @@ Q_ALWAYS_INLINE const char *offerWrittenLinesWith(QByteArrayView lines, Candidat
         }
         const char *walkStart = lineStart;
         worddb::WrittenFormBlocks<Classes> blocks(QByteArrayView(walkStart, end));
-        quint64 lineFeeds;
-        qsizetype blockAt;
+        worddb::WrittenBlock written;
+        bool hashInLine = false;
         bool inCategory = true;
         // The walk's own copies of what passing whole blocks needs, so that
         // they stay in registers; the reservoir is told of the candidates
         // passed before any other is offered.
         bool passing = everyLength && rule.inWantedCategory();
         qint64 room = reservoir.room();
-        while (inCategory && blocks.next(lineFeeds, blockAt)) {
-            const char *block = walkStart + blockAt;
-            if (passing && hash - block > 63 && passPlainBlock(block, lineFeeds, lineStart, room))
+        while (inCategory && blocks.next(written)) {
+            const char *block = walkStart + written.at;
+            if (passing && (written.hashes | quint64(hashInLine)) == 0 &&
+                passPlainBlock(block, written.lineFeeds, lineStart, room))
                 continue;
             reservoir.pass(reservoir.room() - room);
-            inCategory = offerBlockLines(block, lineFeeds, lineStart, hash, end, rule, reservoir);
+            inCategory = offerBlockLines(block, written, lineStart, hashInLine, rule, reservoir);
             passing = everyLength && rule.inWantedCategory();
             room = reservoir.room();
         }

@@ -118,9 +118,8 @@ QByteArray writtenLine(QByteArrayView item)
 bool isWrittenForm(QByteArrayView bytes)
 {
     WrittenFormBlocks blocks(bytes);
-    quint64 lineFeeds;
-    qsizetype blockAt;
-    while (blocks.next(lineFeeds, blockAt)) {
+    WrittenBlock block;
+    while (blocks.next(block)) {
     }
     return !blocks.broken();
 }

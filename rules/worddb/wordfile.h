@@ -190,12 +190,14 @@ QByteArray writtenLine(QByteArrayView item);
 // in it, is that item.
 bool isWrittenForm(QByteArrayView bytes);
 
-// Where the double quotes, CRs and LFs of 64 bytes stand, one bit for each byte.
+// Where the double quotes, CRs, LFs and "#" of 64 bytes stand, one bit for
+// each byte.
 struct ByteClasses
 {
     quint64 quote;
     quint64 cr;
     quint64 lf;
+    quint64 hash;
 };
 
 // The classes found 16 bytes at a time with SSE2, which every amd64 machine
@@ -218,13 +220,14 @@ struct BaselineClasses
             return partBits(part0) | partBits(part1) << 16 | partBits(part2) << 32 |
                    partBits(part3) << 48;
         };
-        return {bits('"'), bits('\r'), bits('\n')};
+        return {bits('"'), bits('\r'), bits('\n'), bits('#')};
 #else
-        ByteClasses classes{0, 0, 0};
+        ByteClasses classes{0, 0, 0, 0};
         for (int i = 0; i < 64; ++i) {
             classes.quote |= quint64(block[i] == '"') << i;
             classes.cr |= quint64(block[i] == '\r') << i;
             classes.lf |= quint64(block[i] == '\n') << i;
+            classes.hash |= quint64(block[i] == '#') << i;
         }
         return classes;
 #endif
@@ -241,7 +244,8 @@ struct Avx2Classes
     {
         const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(block));
         const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(block + 32));
-        return {bits(low, high, '"'), bits(low, high, '\r'), bits(low, high, '\n')};
+        return {bits(low, high, '"'), bits(low, high, '\r'), bits(low, high, '\n'),
+                bits(low, high, '#')};
     }
     __attribute__((target("avx2"))) static inline quint64 bits(__m256i low, __m256i high, char c)
     {
@@ -252,10 +256,18 @@ struct Avx2Classes
 };
 #endif
 
-// The test of isWrittenForm, 64 bytes at a time, with the line feeds it
-// finds: for walking the lines of bytes in the written form, each far shorter
-// than a search for its end is worth. The classes of each block's bytes come
-// from Classes::of.
+// 64 bytes in the written form, as WrittenFormBlocks finds them.
+struct WrittenBlock
+{
+    qsizetype at;      // where they start in the bytes walked
+    quint64 lineFeeds; // one bit for each LF
+    quint64 hashes;    // one bit for each "#"
+};
+
+// The test of isWrittenForm, 64 bytes at a time, with the line feeds and the
+// "#" it finds: for walking the lines of bytes in the written form, each far
+// shorter than a search for its end is worth. The classes of each block's
+// bytes come from Classes::of.
 template <typename Classes = BaselineClasses> class WrittenFormBlocks
 {
 public:
@@ -264,18 +276,17 @@ public:
     {
     }
 
-    // The line feeds of the next 64 bytes, one bit each, and where these
-    // start, once they are known to be in the written form; false at the end
-    // and where the form breaks, and from then on. Inline, as it runs for
-    // every 64 bytes of a file.
-    Q_ALWAYS_INLINE bool next(quint64 &lineFeeds, qsizetype &blockAt)
+    // The next 64 bytes, once they are known to be in the written form;
+    // false at the end and where the form breaks, and from then on. Inline,
+    // as it runs for every 64 bytes of a file.
+    Q_ALWAYS_INLINE bool next(WrittenBlock &block)
     {
         if (brokenAt || at >= bytes.size())
             return false;
         if (bytes.size() - at < 64)
-            return checkLast(lineFeeds, blockAt);
+            return checkLast(block);
         const bool crNext = at + 64 < bytes.size() && bytes.data()[at + 64] == '\r';
-        return check(bytes.data() + at, ~quint64(0), crNext, lineFeeds, blockAt);
+        return check(bytes.data() + at, ~quint64(0), crNext, block);
     }
     // True once next() has found bytes not in the written form; a last line
     // without its CR LF is one.
@@ -285,8 +296,8 @@ private:
     // One bit for each byte: every LF must follow a CR and every CR precede
     // an LF; the double quotes must stand exactly at the starts of the lines
     // and right before the CRs; and no line may have one double quote for both.
-    Q_ALWAYS_INLINE bool check(const char *block, quint64 inBytes, bool crNext, quint64 &lineFeeds,
-                               qsizetype &blockAt)
+    Q_ALWAYS_INLINE bool check(const char *block, quint64 inBytes, bool crNext,
+                               WrittenBlock &written)
     {
         const ByteClasses classes = Classes::of(block);
         const quint64 lf = classes.lf;
@@ -300,14 +311,13 @@ private:
         }
         lineStartCarry = lf >> 63;
         crCarry = cr >> 63;
-        lineFeeds = lf;
-        blockAt = at;
+        written = {at, lf, classes.hash};
         at += 64;
         return true;
     }
     // Inline like the rest, so that nothing takes the walk's address and its
     // state can stay in registers.
-    Q_ALWAYS_INLINE bool checkLast(quint64 &lineFeeds, qsizetype &blockAt)
+    Q_ALWAYS_INLINE bool checkLast(WrittenBlock &written)
     {
         // The last bytes, fewer than 64, classed from a copy filled up with
         // zero bytes, which are of none of the kinds.
@@ -315,7 +325,7 @@ private:
         const qsizetype length = bytes.size() - at;
         std::memset(padded, 0, sizeof padded);
         std::memcpy(padded, bytes.data() + at, std::size_t(length));
-        return check(padded, (quint64(1) << length) - 1, false, lineFeeds, blockAt);
+        return check(padded, (quint64(1) << length) - 1, false, written);
     }
 
     QByteArrayView bytes;

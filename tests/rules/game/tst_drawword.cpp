@@ -134,6 +134,8 @@ void tst_DrawWord::sameDrawAsOfferingEach_data()
     QTest::newRow("another category between")
         << QStringList{"####Religion", "NOT DRAWN", "####Science"} << false;
     QTest::newRow("headers of the category") << QStringList{"####Science"} << false;
+    QTest::newRow("words with a hash mark")
+        << QStringList{"C#", "#", "NO. #5", "###TOO FEW"} << false;
     QTest::newRow("lines ended by LF alone") << QStringList{"LONE"} << true;
 }
 
