@@ -43,6 +43,44 @@ constexpr std::array<unsigned char, 256> capitals = [] {
     return table;
 }();
 
+// Eight bytes in capitals, as `capitals` gives them: where all eight are
+// ASCII, without the table, as one number.
+quint64 capitalsOfEight(quint64 eight)
+{
+    constexpr quint64 ones = 0x0101010101010101ull;
+    constexpr quint64 highBits = ones * 0x80;
+    if ((eight & highBits) == 0) {
+        // Each byte's high bit set from 'a' on, and from past 'z' on; no sum
+        // carries into the next byte.
+        const quint64 fromA = eight + ones * (0x80 - 'a');
+        const quint64 pastZ = eight + ones * (0x80 - 'z' - 1);
+        return eight - ((fromA & ~pastZ & highBits) >> 2);
+    }
+    quint64 folded = 0;
+    for (int shift = 0; shift < 64; shift += 8)
+        folded |= quint64(capitals[(eight >> shift) & 0xFF]) << shift;
+    return folded;
+}
+
+quint64 eightAt(const char *bytes)
+{
+    quint64 eight;
+    std::memcpy(&eight, bytes, sizeof eight);
+    return eight;
+}
+
+// The bytes' capitals, written to `to`, eight at a time.
+void writeCapitals(QByteArrayView bytes, char *to)
+{
+    qsizetype at = 0;
+    for (; at + 8 <= bytes.size(); at += 8) {
+        const quint64 eight = capitalsOfEight(eightAt(bytes.data() + at));
+        std::memcpy(to + at, &eight, sizeof eight);
+    }
+    for (; at < bytes.size(); ++at)
+        to[at] = char(capitals[static_cast<unsigned char>(bytes[at])]);
+}
+
 // Why a line is not in the written form, or nothing when it is.
 std::optional<QString> notWrittenForm(const Line &line)
 {
@@ -279,8 +317,7 @@ void RepeatedWords::item(const Item &item)
     // finding of a later one shows.
     const qsizetype size = item.head.size();
     std::array<char, 2 * longestItem> keyAndWord;
-    for (qsizetype i = 0; i < size; ++i)
-        keyAndWord[std::size_t(i)] = char(capitals[static_cast<unsigned char>(item.head[i])]);
+    writeCapitals(item.head, keyAndWord.data());
     std::memcpy(keyAndWord.data() + size, item.head.data(), std::size_t(size));
     const QByteArrayView key(keyAndWord.data(), size);
     const auto first = firstLine.constFind(key);
@@ -303,24 +340,43 @@ void RepeatedWords::item(const Item &item)
 }
 
 namespace {
+// Up to eight bytes as one number, for a hash: fewer than eight are read
+// in two overlapping parts, all from within the bytes.
+quint64 lastEight(const char *bytes, qsizetype size)
+{
+    if (size >= 8)
+        return eightAt(bytes + size - 8);
+    if (size >= 4) {
+        quint32 first;
+        quint32 last;
+        std::memcpy(&first, bytes, sizeof first);
+        std::memcpy(&last, bytes + size - 4, sizeof last);
+        return quint64(first) | quint64(last) << 32;
+    }
+    const auto byte = [bytes](qsizetype at) {
+        return quint64(static_cast<unsigned char>(bytes[at]));
+    };
+    return size == 0 ? 0 : byte(0) | byte(size / 2) << 8 | byte(size - 1) << 16;
+}
+
 // The hash of the word's capitals, which words equal but for letter case
-// share: eight of them at a time, mixed as MurmurHash3's finalizer mixes, so
-// that all 64 bits count (the filter takes its block and its bits from
-// different ones). Never 0, which marks a free place.
+// share: eight of them at a time, each taken in with a multiplication, the
+// last eight overlapping the ones before; at the end mixed as MurmurHash3's
+// finalizer mixes, so that all 64 bits count (the filter takes its block and
+// its bits from different ones). Never 0, which marks a free place.
 quint64 capitalsHash(QByteArrayView head)
 {
-    const auto mixed = [](quint64 h) {
-        h = (h ^ (h >> 33)) * 0xFF51AFD7ED558CCDull;
-        h = (h ^ (h >> 33)) * 0xC4CEB9FE1A85EC53ull;
-        return h ^ (h >> 33);
+    const auto takeIn = [](quint64 hash, quint64 eight) {
+        return (std::rotl(hash, 5) ^ eight) * 0x9E3779B97F4A7C15ull;
     };
-    quint64 hash = quint64(head.size());
-    for (qsizetype at = 0; at < head.size(); at += 8) {
-        quint64 eight = 0;
-        for (qsizetype i = at; i < std::min(at + 8, head.size()); ++i)
-            eight = eight << 8 | capitals[static_cast<unsigned char>(head[i])];
-        hash = mixed(hash ^ eight);
-    }
+    const qsizetype size = head.size();
+    quint64 hash = takeIn(quint64(size), 0);
+    for (qsizetype at = 0; at + 8 < size; at += 8)
+        hash = takeIn(hash, capitalsOfEight(eightAt(head.data() + at)));
+    hash = takeIn(hash, capitalsOfEight(lastEight(head.data(), size)));
+    hash = (hash ^ (hash >> 33)) * 0xFF51AFD7ED558CCDull;
+    hash = (hash ^ (hash >> 33)) * 0xC4CEB9FE1A85EC53ull;
+    hash ^= hash >> 33;
     return hash == 0 ? 1 : hash;
 }
 

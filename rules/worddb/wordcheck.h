@@ -156,4 +156,14 @@ qint64 repeatedWordCost(const Item &item);
 // a comma.
 qint64 largestFileForOnePart();
 
+// How the check reads the file: through a buffer of this size, and looking
+// for the words found twice in the same reading in a file of up to
+// onePartUpTo bytes. Tests take small ones, so that a small file is read as
+// a large one is.
+struct CheckReading
+{
+    qsizetype bufferSize = readBufferSize;
+    qint64 onePartUpTo = largestFileForOnePart();
+};
+
 } // namespace worddb

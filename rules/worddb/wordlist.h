@@ -74,6 +74,6 @@ qint64 removeWords(const QString &sourcePath, const QString &targetPath, const I
 // part; those findings come before the last ones.
 // Returns how many there were. Throws FileError.
 qint64 checkWordFile(const QString &wordFilePath, std::span<const QString> categories,
-                     const FindingSink &report);
+                     const FindingSink &report, const CheckReading &how = {});
 
 } // namespace worddb
