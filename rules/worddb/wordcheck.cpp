@@ -43,24 +43,37 @@ constexpr std::array<unsigned char, 256> capitals = [] {
     return table;
 }();
 
-// Eight bytes in capitals, as `capitals` gives them: where all eight are
-// ASCII, without the table, as one number.
-quint64 capitalsOfEight(quint64 eight)
+// Eight bytes in capitals, as `capitals` gives them, all at once: each
+// byte's low seven bits compared with the ranges that change, its high bit
+// telling ASCII from the rest. No sum carries into the next byte, and no byte
+// becomes less than what is taken off it.
+constexpr quint64 capitalsOfEight(quint64 eight)
 {
     constexpr quint64 ones = 0x0101010101010101ull;
     constexpr quint64 highBits = ones * 0x80;
-    if ((eight & highBits) == 0) {
-        // Each byte's high bit set from 'a' on, and from past 'z' on; no sum
-        // carries into the next byte.
-        const quint64 fromA = eight + ones * (0x80 - 'a');
-        const quint64 pastZ = eight + ones * (0x80 - 'z' - 1);
-        return eight - ((fromA & ~pastZ & highBits) >> 2);
-    }
-    quint64 folded = 0;
-    for (int shift = 0; shift < 64; shift += 8)
-        folded |= quint64(capitals[(eight >> shift) & 0xFF]) << shift;
-    return folded;
+    const quint64 low = eight & ~highBits;
+    const quint64 high = eight & highBits;
+    // The high bit of each byte whose low seven bits are at least `v`, or
+    // differ from `v`.
+    const auto atLeast = [low](quint64 v) { return (low + ones * (0x80 - v)) & highBits; };
+    const auto differs = [low](quint64 v) { return ((low ^ (ones * v)) + ones * 0x7F) & highBits; };
+    // a to z, and à to þ but for ÷: 0x20 less.
+    const quint64 small = (atLeast(0x61) & ~atLeast(0x7B) & ~high) |
+                          (atLeast(0x60) & ~atLeast(0x7F) & high & differs(0x77));
+    // š, œ and ž (0x9A, 0x9C, 0x9E): 0x10 less.
+    const quint64 even = ~(low << 7) & highBits;
+    const quint64 sOeZ = atLeast(0x1A) & ~atLeast(0x1F) & high & even;
+    // ÿ: 0x60 less.
+    const quint64 yDiaeresis = high & ~differs(0x7F);
+    return eight - (small >> 2) - (sOeZ >> 3) - (yDiaeresis >> 1) - (yDiaeresis >> 2);
 }
+static_assert([] {
+    for (quint64 b = 0; b < 256; ++b) {
+        if (capitalsOfEight(b * 0x0101010101010101ull) != capitals[b] * 0x0101010101010101ull)
+            return false;
+    }
+    return true;
+}());
 
 quint64 eightAt(const char *bytes)
 {
@@ -340,6 +353,27 @@ void RepeatedWords::item(const Item &item)
 }
 
 namespace {
+// Eight bytes made alike where they are a small letter and its capital, for
+// a hash: less than capitalsOfEight, not every letter its capital, but the
+// same for the two and quicker. It sets 0x20 in every byte, which makes the
+// capital of a letter of ASCII and of à to þ its small letter, and 0x70 in
+// each byte from 0x80 to 0x9F, which makes Š, Œ, Ž and Ÿ (0x8A, 0x8C, 0x8E,
+// 0x9F) what š, œ, ž and ÿ (0x9A, 0x9C, 0x9E, 0xFF) become.
+constexpr quint64 caseFoldedEight(quint64 eight)
+{
+    constexpr quint64 highBits = 0x8080808080808080ull;
+    const quint64 from0x80To0x9F = eight & ~(eight << 1) & ~(eight << 2) & highBits;
+    return eight | 0x2020202020202020ull | from0x80To0x9F >> 1 | from0x80To0x9F >> 3;
+}
+static_assert([] {
+    for (quint64 b = 0; b < 256; ++b) {
+        constexpr quint64 ones = 0x0101010101010101ull;
+        if (caseFoldedEight(b * ones) != caseFoldedEight(capitals[b] * ones))
+            return false;
+    }
+    return true;
+}());
+
 // Up to eight bytes as one number, for a hash: fewer than eight are read
 // in two overlapping parts, all from within the bytes.
 quint64 lastEight(const char *bytes, qsizetype size)
@@ -359,24 +393,24 @@ quint64 lastEight(const char *bytes, qsizetype size)
     return size == 0 ? 0 : byte(0) | byte(size / 2) << 8 | byte(size - 1) << 16;
 }
 
-// The hash of the word's capitals, which words equal but for letter case
-// share: eight of them at a time, each taken in with a multiplication, the
-// last eight overlapping the ones before; at the end mixed as MurmurHash3's
-// finalizer mixes, so that all 64 bits count (the filter takes its block and
-// its bits from different ones). Never 0, which marks a free place.
-quint64 capitalsHash(QByteArrayView head)
+// A hash that words equal but for letter case share: eight bytes at a time,
+// made alike, each taken in with a multiplication, the last eight
+// overlapping the ones before; at the end the high bits mixed into the low
+// ones, so that all 64 bits count (the filter takes its block and its bits
+// from different ones). Never 0, which marks a free place.
+Q_ALWAYS_INLINE quint64 capitalsHash(QByteArrayView head)
 {
+    constexpr quint64 odd = 0x9E3779B97F4A7C15ull;
     const auto takeIn = [](quint64 hash, quint64 eight) {
-        return (std::rotl(hash, 5) ^ eight) * 0x9E3779B97F4A7C15ull;
+        return (std::rotl(hash, 5) ^ caseFoldedEight(eight)) * odd;
     };
     const qsizetype size = head.size();
-    quint64 hash = takeIn(quint64(size), 0);
+    quint64 hash = quint64(size) * odd;
     for (qsizetype at = 0; at + 8 < size; at += 8)
-        hash = takeIn(hash, capitalsOfEight(eightAt(head.data() + at)));
-    hash = takeIn(hash, capitalsOfEight(lastEight(head.data(), size)));
-    hash = (hash ^ (hash >> 33)) * 0xFF51AFD7ED558CCDull;
-    hash = (hash ^ (hash >> 33)) * 0xC4CEB9FE1A85EC53ull;
-    hash ^= hash >> 33;
+        hash = takeIn(hash, eightAt(head.data() + at));
+    hash = takeIn(hash, lastEight(head.data(), size));
+    hash = (hash ^ (hash >> 32)) * 0xFF51AFD7ED558CCDull;
+    hash ^= hash >> 29;
     return hash == 0 ? 1 : hash;
 }
 
