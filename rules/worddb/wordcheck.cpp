@@ -3,6 +3,7 @@
 #include "rules/game/newgame.h"
 #include "rules/worddb/wordfile.h"
 
+#include <QStringBuilder>
 #include <algorithm>
 #include <bit>
 #include <cstring>
@@ -340,10 +341,10 @@ void RepeatedWords::item(const Item &item)
         return;
     }
     const QByteArrayView firstWord(first.key().data() + size, size);
+    // Put together without arg(), which would parse its text for each of them.
     if (firstWord == item.head)
-        report({item.line, QStringLiteral("%1 is there already, at line %2")
-                               .arg(shown(item))
-                               .arg(first.value())});
+        report({item.line, shown(item) % QLatin1String(" is there already, at line ") %
+                               QString::number(first.value())});
     else
         report({item.line, QStringLiteral("%1 differs from %2 at line %3 only in letter case: "
                                           "New Game draws that word more often, and remove "
