@@ -120,12 +120,13 @@ private:
     bool notUtf8 = false;
 };
 
-// Walks the plain lines from the start of `ahead` on, handing the item of
-// each to onItem (whole lines only; the bytes end anywhere), up to the first
-// line that is not plain, or not known to be. Returns where the walk
-// stopped, a line's start, and how many lines it passed.
-template <typename OnItem>
-std::pair<const char *, qint64> walkPlainLines(const LineReader::Ahead &ahead, OnItem &onItem)
+// Walks the lines in the written form from the start of `ahead` on, handing
+// the item of each to onItem (whole lines only; the bytes end anywhere), up to
+// the first line that is not in the form, or, when onlyPlain, not plain or
+// not known to be. Returns where the walk stopped, a line's start, and how
+// many lines it passed.
+template <bool onlyPlain, typename OnItem>
+std::pair<const char *, qint64> walkWrittenLines(const LineReader::Ahead &ahead, OnItem &onItem)
 {
     const char *walkStart = ahead.bytes.data();
     const qsizetype size = ahead.bytes.size();
@@ -137,15 +138,17 @@ std::pair<const char *, qint64> walkPlainLines(const LineReader::Ahead &ahead, O
     qsizetype blockAt;
     while (blocks.next(lineFeeds, blockAt)) {
         const char *block = walkStart + blockAt;
-        if (size - blockAt >= 64) {
-            plain.nextBlock(ByteKinds::of(block), ~quint64(0));
-        } else {
-            char padded[64] = {};
-            std::memcpy(padded, block, std::size_t(size - blockAt));
-            plain.nextBlock(ByteKinds::of(padded), (quint64(1) << (size - blockAt)) - 1);
+        if constexpr (onlyPlain) {
+            if (size - blockAt >= 64) {
+                plain.nextBlock(ByteKinds::of(block), ~quint64(0));
+            } else {
+                char padded[64] = {};
+                std::memcpy(padded, block, std::size_t(size - blockAt));
+                plain.nextBlock(ByteKinds::of(padded), (quint64(1) << (size - blockAt)) - 1);
+            }
         }
         for (; lineFeeds; lineFeeds &= lineFeeds - 1) {
-            if (!plain.endsPlain(lineFeeds & -lineFeeds))
+            if (onlyPlain && !plain.endsPlain(lineFeeds & -lineFeeds))
                 return {lineStart, number - ahead.number};
             const char *lineFeed = block + std::countr_zero(lineFeeds);
             // A double quote, the item, a double quote, CR and LF.
@@ -179,21 +182,40 @@ void itemsOfLine(const OpenWordFile &file, const Line &line, OnItem &onItem, qsi
         onItem(item);
 }
 
-// Every item of the file in file order, and every line that is not plain
-// (see PlainLines) before its items; onLine returns false to stop there.
-// Reads the file once, through one buffer, but for lines longer than it.
-template <typename OnLine, typename OnItem>
-void forEachCheckedLine(const OpenWordFile &file, OnLine onLine, OnItem onItem,
-                        qsizetype bufferSize = readBufferSize)
+// Reads the file's lines through one buffer (but for lines longer than it),
+// walking those in the written form, or the plain ones when onlyPlain, and
+// handing each other line to onLine, which returns false to stop there.
+template <bool onlyPlain, typename OnLine, typename OnItem>
+void readWalkingLines(const OpenWordFile &file, OnLine &onLine, OnItem &onItem,
+                      qsizetype bufferSize)
 {
     LineReader lines(file, bufferSize);
     for (Line line;;) {
-        const auto [stop, passed] = walkPlainLines(lines.ahead(), onItem);
+        const auto [stop, passed] = walkWrittenLines<onlyPlain>(lines.ahead(), onItem);
         lines.pass(stop, passed);
         if (!lines.next(line) || !onLine(line))
             return;
         itemsOfLine(file, line, onItem, bufferSize);
     }
+}
+
+// Every item of the file in file order, and every line that is not plain
+// (see PlainLines) before its items; onLine returns false to stop there.
+template <typename OnLine, typename OnItem>
+void forEachCheckedLine(const OpenWordFile &file, OnLine onLine, OnItem onItem,
+                        qsizetype bufferSize = readBufferSize)
+{
+    readWalkingLines<true>(file, onLine, onItem, bufferSize);
+}
+
+// Every item of the file in file order, for a reading that looks at the
+// items alone.
+template <typename OnItem>
+void forEachItemWalkingLines(const OpenWordFile &file, OnItem onItem,
+                             qsizetype bufferSize = readBufferSize)
+{
+    auto everyLine = [](const Line &) { return true; };
+    readWalkingLines<false>(file, everyLine, onItem, bufferSize);
 }
 
 } // namespace worddb

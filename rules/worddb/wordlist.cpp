@@ -256,22 +256,13 @@ std::optional<QByteArray> categoryHeader(const std::optional<QString> &category)
     return category ? encode(QStringLiteral("####") + *category) : std::optional<QByteArray>();
 }
 
-// Each item of the file, for a reading that looks at items alone.
-template <typename Found>
-void forEachCheckedItem(const QString &path, Found found, qsizetype bufferSize)
-{
-    const OpenWordFile file(path);
-    forEachCheckedLine(
-        file, [](const Line &) { return true; }, found, bufferSize);
-}
-
 // The reading after RepeatSuspects': RepeatedWords looks at its suspects.
 void lookAtSuspects(const QString &wordFilePath, const RepeatSuspects &suspects,
                     const FindingSink &report, qsizetype bufferSize)
 {
     RepeatedWords repeated(report);
-    forEachCheckedItem(
-        wordFilePath,
+    forEachItemWalkingLines(
+        OpenWordFile(wordFilePath),
         [&](const Item &item) {
             if (suspects.suspect(item))
                 repeated.item(item);
@@ -298,8 +289,8 @@ void repeatedWordsInParts(const QString &wordFilePath, qint64 words, const Findi
         const Part next = parts.front();
         parts.pop_front();
         RepeatSuspects suspects = RepeatSuspects::forWords(words / next.of + 1, next.part, next.of);
-        forEachCheckedItem(
-            wordFilePath, [&](const Item &item) { suspects.item(item); }, bufferSize);
+        forEachItemWalkingLines(
+            OpenWordFile(wordFilePath), [&](const Item &item) { suspects.item(item); }, bufferSize);
         suspects.finish();
         if (suspects.complete()) {
             lookAtSuspects(wordFilePath, suspects, report, bufferSize);
