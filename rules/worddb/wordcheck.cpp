@@ -24,7 +24,7 @@ QString shown(QByteArrayView bytes, qint64 size)
 {
     constexpr qsizetype longestShown = 40;
     if (size <= longestShown)
-        return u'"' + decode(bytes) + u'"';
+        return QLatin1Char('"') % decode(bytes) % QLatin1Char('"');
     return u'"' + decode(bytes.first(longestShown - 3)) + QStringLiteral("...\"");
 }
 QString shown(const Item &item)
