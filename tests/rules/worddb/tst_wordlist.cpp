@@ -842,9 +842,10 @@ void tst_WordList::checkAtAnyBufferSize()
     // Lines in the written form that say nothing, mixed with lines that do
     // (high bytes that are UTF-8 text or not, undefined bytes, control
     // characters, a byte-order mark, a header with a space, an empty item), a
-    // line not in the written form with many items, and words that differ
-    // only in letter case, ASCII or not: whatever the buffer cuts and however
-    // the words found twice are looked for, the findings are the same.
+    // line not in the written form with many items, words that differ only
+    // in letter case, ASCII or not, and two that do not but have the same
+    // hash (AT@HOME, AT`HOME): whatever the buffer cuts and however the words
+    // found twice are looked for, the findings are the same.
     QFETCH(qsizetype, bufferSize);
     QFETCH(bool, twoReadings);
     Module1::initialise();
@@ -855,7 +856,7 @@ void tst_WordList::checkAtAnyBufferSize()
     // In two readings the words found twice come after the findings of the
     // lines and items, before those of the file as a whole.
     const qsizetype lastLine =
-        inOneReading.indexOf("39: not in the written form: last line has no CR LF at its end") + 1;
+        inOneReading.indexOf("41: not in the written form: last line has no CR LF at its end") + 1;
     QVERIFY(lastLine > 0);
     QStringList expected;
     QStringList repeated;
