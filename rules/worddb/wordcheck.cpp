@@ -380,7 +380,7 @@ static_assert([] {
 
 // Up to eight bytes as one number, for a hash: fewer than eight are read
 // in two overlapping parts, all from within the bytes.
-quint64 lastEight(const char *bytes, qsizetype size)
+Q_ALWAYS_INLINE quint64 lastEight(const char *bytes, qsizetype size)
 {
     if (size >= 8)
         return eightAt(bytes + size - 8);
