@@ -11,18 +11,25 @@
 //    full buffer (so files wholly in the written form take the line search and
 //    others the item-by-item path), gives what its rule gives, for a word and
 //    a category of the file's own in several letter cases;
+//  - tamvory-words check, reading plain lines 64 bytes at a time, finds what
+//    it finds reading every line and item one by one (referencecheck.h),
+//    with a small buffer and a whole-file one, in one reading and in two;
 //  - a file is taken for the written form exactly when it is that, the fast
 //    search finds what a plain one finds, and every item holding no double
 //    quote, CR or LF reads back from its written form as it was.
 #include "fuzzcheck.h"
+#include "referencecheck.h"
 
 #include "rules/game/newgame.h"
 #include "rules/worddb/addword.h"
+#include "rules/worddb/wordlist.h"
 #include "rules/worddb/wordstream.h"
 
 #include <QRandomGenerator>
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <limits>
 
 namespace {
 
@@ -162,6 +169,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                     require(drawWord(path, asked, setting, fromFile, instructions) == listed,
                             "New Game draws otherwise than from its candidates");
                 }
+            }
+        }
+    }
+
+    // The check, with the file's first category and one of the game's, in
+    // one reading and in two, through a small buffer and a whole-file one.
+    {
+        const MemoryFile memory(bytes);
+        const QString path = QStringLiteral("/proc/self/fd/%1").arg(memory.fd);
+        const std::array<QString, 2> categories = {category, QStringLiteral("Science")};
+        for (const qsizetype bufferSize : {8 + qsizetype(size % 128), bytes.size() + 9}) {
+            for (const bool onePart : {true, false}) {
+                QStringList found;
+                worddb::checkWordFile(
+                    path, categories,
+                    [&](const worddb::Finding &finding) {
+                        found << QString::number(finding.line) + QStringLiteral(": ") +
+                                     finding.message;
+                    },
+                    {bufferSize, onePart ? std::numeric_limits<qint64>::max() : -1});
+                require(found == referenceCheck(path, categories, bufferSize, onePart),
+                        "the check finds otherwise than reading line by line");
             }
         }
     }

@@ -22,8 +22,11 @@ void print(std::FILE *stream, const QString &line)
     // What went to standard output before comes first where both are shown.
     if (stream == stderr)
         std::fflush(stdout);
-    const QByteArray bytes = (line + u'\n').toUtf8();
+    // The line end goes on its own: appending it to the text would copy the
+    // whole line once more, which counts where check prints many lines.
+    const QByteArray bytes = line.toUtf8();
     std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream);
+    std::fputc('\n', stream);
 }
 
 void printError(const QString &text)

@@ -7,6 +7,7 @@
 
 #include <QCollator>
 #include <QLocale>
+#include <QStringBuilder>
 
 namespace words {
 
@@ -68,7 +69,7 @@ int check(const Request &request)
 {
     const qint64 found = worddb::checkWordFile(
         request.files.source, Module1::Categories, [](const worddb::Finding &finding) {
-            print(stdout, QString::number(finding.line) + QStringLiteral(": ") + finding.message);
+            print(stdout, QString::number(finding.line) % QLatin1String(": ") % finding.message);
         });
     if (found > 0)
         return refuse(QStringLiteral("%1 %2 in %3")

@@ -3,9 +3,13 @@
 #include "rules/game/newgame.h"
 #include "rules/worddb/wordfile.h"
 
+#include <QStringBuilder>
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <new>
+#include <sys/mman.h>
+#include <utility>
 
 namespace worddb {
 
@@ -20,7 +24,7 @@ QString shown(QByteArrayView bytes, qint64 size)
 {
     constexpr qsizetype longestShown = 40;
     if (size <= longestShown)
-        return u'"' + decode(bytes) + u'"';
+        return QLatin1Char('"') % decode(bytes) % QLatin1Char('"');
     return u'"' + decode(bytes.first(longestShown - 3)) + QStringLiteral("...\"");
 }
 QString shown(const Item &item)
@@ -42,6 +46,57 @@ constexpr std::array<unsigned char, 256> capitals = [] {
     table[0xFF] = 0x9F; // ÿ
     return table;
 }();
+
+// Eight bytes in capitals, as `capitals` gives them, all at once: each
+// byte's low seven bits compared with the ranges that change, its high bit
+// telling ASCII from the rest. No sum carries into the next byte, and no byte
+// becomes less than what is taken off it.
+constexpr quint64 capitalsOfEight(quint64 eight)
+{
+    constexpr quint64 ones = 0x0101010101010101ull;
+    constexpr quint64 highBits = ones * 0x80;
+    const quint64 low = eight & ~highBits;
+    const quint64 high = eight & highBits;
+    // The high bit of each byte whose low seven bits are at least `v`, or
+    // differ from `v`.
+    const auto atLeast = [low](quint64 v) { return (low + ones * (0x80 - v)) & highBits; };
+    const auto differs = [low](quint64 v) { return ((low ^ (ones * v)) + ones * 0x7F) & highBits; };
+    // a to z, and à to þ but for ÷: 0x20 less.
+    const quint64 small = (atLeast(0x61) & ~atLeast(0x7B) & ~high) |
+                          (atLeast(0x60) & ~atLeast(0x7F) & high & differs(0x77));
+    // š, œ and ž (0x9A, 0x9C, 0x9E): 0x10 less.
+    const quint64 even = ~(low << 7) & highBits;
+    const quint64 sOeZ = atLeast(0x1A) & ~atLeast(0x1F) & high & even;
+    // ÿ: 0x60 less.
+    const quint64 yDiaeresis = high & ~differs(0x7F);
+    return eight - (small >> 2) - (sOeZ >> 3) - (yDiaeresis >> 1) - (yDiaeresis >> 2);
+}
+static_assert([] {
+    for (quint64 b = 0; b < 256; ++b) {
+        if (capitalsOfEight(b * 0x0101010101010101ull) != capitals[b] * 0x0101010101010101ull)
+            return false;
+    }
+    return true;
+}());
+
+quint64 eightAt(const char *bytes)
+{
+    quint64 eight;
+    std::memcpy(&eight, bytes, sizeof eight);
+    return eight;
+}
+
+// The bytes' capitals, written to `to`, eight at a time.
+void writeCapitals(QByteArrayView bytes, char *to)
+{
+    qsizetype at = 0;
+    for (; at + 8 <= bytes.size(); at += 8) {
+        const quint64 eight = capitalsOfEight(eightAt(bytes.data() + at));
+        std::memcpy(to + at, &eight, sizeof eight);
+    }
+    for (; at < bytes.size(); ++at)
+        to[at] = char(capitals[static_cast<unsigned char>(bytes[at])]);
+}
 
 // Why a line is not in the written form, or nothing when it is.
 std::optional<QString> notWrittenForm(const Line &line)
@@ -279,8 +334,7 @@ void RepeatedWords::item(const Item &item)
     // finding of a later one shows.
     const qsizetype size = item.head.size();
     std::array<char, 2 * longestItem> keyAndWord;
-    for (qsizetype i = 0; i < size; ++i)
-        keyAndWord[std::size_t(i)] = char(capitals[static_cast<unsigned char>(item.head[i])]);
+    writeCapitals(item.head, keyAndWord.data());
     std::memcpy(keyAndWord.data() + size, item.head.data(), std::size_t(size));
     const QByteArrayView key(keyAndWord.data(), size);
     const auto first = firstLine.constFind(key);
@@ -290,10 +344,10 @@ void RepeatedWords::item(const Item &item)
         return;
     }
     const QByteArrayView firstWord(first.key().data() + size, size);
+    // Put together without arg(), which would parse its text for each of them.
     if (firstWord == item.head)
-        report({item.line, QStringLiteral("%1 is there already, at line %2")
-                               .arg(shown(item))
-                               .arg(first.value())});
+        report({item.line, shown(item) % QLatin1String(" is there already, at line ") %
+                               QString::number(first.value())});
     else
         report({item.line, QStringLiteral("%1 differs from %2 at line %3 only in letter case: "
                                           "New Game draws that word more often, and remove "
@@ -303,24 +357,64 @@ void RepeatedWords::item(const Item &item)
 }
 
 namespace {
-// The hash of the word's capitals, which words equal but for letter case
-// share: eight of them at a time, mixed as MurmurHash3's finalizer mixes, so
-// that all 64 bits count (the filter takes its block and its bits from
-// different ones). Never 0, which marks a free place.
-quint64 capitalsHash(QByteArrayView head)
+// Eight bytes made alike where they are a small letter and its capital, for
+// a hash: less than capitalsOfEight, not every letter its capital, but the
+// same for the two and quicker. It sets 0x20 in every byte, which makes the
+// capital of a letter of ASCII and of à to þ its small letter, and 0x70 in
+// each byte from 0x80 to 0x9F, which makes Š, Œ, Ž and Ÿ (0x8A, 0x8C, 0x8E,
+// 0x9F) what š, œ, ž and ÿ (0x9A, 0x9C, 0x9E, 0xFF) become.
+constexpr quint64 caseFoldedEight(quint64 eight)
 {
-    const auto mixed = [](quint64 h) {
-        h = (h ^ (h >> 33)) * 0xFF51AFD7ED558CCDull;
-        h = (h ^ (h >> 33)) * 0xC4CEB9FE1A85EC53ull;
-        return h ^ (h >> 33);
-    };
-    quint64 hash = quint64(head.size());
-    for (qsizetype at = 0; at < head.size(); at += 8) {
-        quint64 eight = 0;
-        for (qsizetype i = at; i < std::min(at + 8, head.size()); ++i)
-            eight = eight << 8 | capitals[static_cast<unsigned char>(head[i])];
-        hash = mixed(hash ^ eight);
+    constexpr quint64 highBits = 0x8080808080808080ull;
+    const quint64 from0x80To0x9F = eight & ~(eight << 1) & ~(eight << 2) & highBits;
+    return eight | 0x2020202020202020ull | from0x80To0x9F >> 1 | from0x80To0x9F >> 3;
+}
+static_assert([] {
+    for (quint64 b = 0; b < 256; ++b) {
+        constexpr quint64 ones = 0x0101010101010101ull;
+        if (caseFoldedEight(b * ones) != caseFoldedEight(capitals[b] * ones))
+            return false;
     }
+    return true;
+}());
+
+// Up to eight bytes as one number, for a hash: fewer than eight are read
+// in two overlapping parts, all from within the bytes.
+Q_ALWAYS_INLINE quint64 lastEight(const char *bytes, qsizetype size)
+{
+    if (size >= 8)
+        return eightAt(bytes + size - 8);
+    if (size >= 4) {
+        quint32 first;
+        quint32 last;
+        std::memcpy(&first, bytes, sizeof first);
+        std::memcpy(&last, bytes + size - 4, sizeof last);
+        return quint64(first) | quint64(last) << 32;
+    }
+    const auto byte = [bytes](qsizetype at) {
+        return quint64(static_cast<unsigned char>(bytes[at]));
+    };
+    return size == 0 ? 0 : byte(0) | byte(size / 2) << 8 | byte(size - 1) << 16;
+}
+
+// A hash that words equal but for letter case share: eight bytes at a time,
+// made alike, each taken in with a multiplication, the last eight
+// overlapping the ones before; at the end the high bits mixed into the low
+// ones, so that all 64 bits count (the filter takes its block and its bits
+// from different ones). Never 0, which marks a free place.
+Q_ALWAYS_INLINE quint64 capitalsHash(QByteArrayView head)
+{
+    constexpr quint64 odd = 0x9E3779B97F4A7C15ull;
+    const auto takeIn = [](quint64 hash, quint64 eight) {
+        return (std::rotl(hash, 5) ^ caseFoldedEight(eight)) * odd;
+    };
+    const qsizetype size = head.size();
+    quint64 hash = quint64(size) * odd;
+    for (qsizetype at = 0; at + 8 < size; at += 8)
+        hash = takeIn(hash, eightAt(head.data() + at));
+    hash = takeIn(hash, lastEight(head.data(), size));
+    hash = (hash ^ (hash >> 32)) * 0xFF51AFD7ED558CCDull;
+    hash ^= hash >> 29;
     return hash == 0 ? 1 : hash;
 }
 
@@ -336,6 +430,47 @@ quint64 filterBitsOf(quint64 hash)
 // hash once it has grown, and while it grows the old places too.
 constexpr qint64 suspectHashCost = 48;
 } // namespace
+
+ZeroedWords::ZeroedWords(std::size_t size) : count(size)
+{
+    if (size == 0)
+        return;
+    // Whole huge pages of 2 MiB once it fills one; fresh anonymous memory is 0.
+    constexpr std::size_t hugePage = std::size_t(1) << 21;
+    const std::size_t bytes = size * sizeof(quint64);
+    mapped = bytes >= hugePage ? (bytes + hugePage - 1) & ~(hugePage - 1) : bytes;
+    void *memory =
+        ::mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (memory == MAP_FAILED)
+        throw std::bad_alloc();
+#ifdef MADV_HUGEPAGE
+    // Only a wish: without huge pages the memory is as good, only slower.
+    if (mapped >= hugePage)
+        ::madvise(memory, mapped, MADV_HUGEPAGE);
+#endif
+    words = static_cast<quint64 *>(memory);
+}
+
+ZeroedWords::~ZeroedWords()
+{
+    if (words)
+        ::munmap(words, mapped);
+}
+
+ZeroedWords::ZeroedWords(ZeroedWords &&other) noexcept
+    : words(std::exchange(other.words, nullptr)), count(std::exchange(other.count, 0)),
+      mapped(std::exchange(other.mapped, 0))
+{
+}
+
+ZeroedWords &ZeroedWords::operator=(ZeroedWords &&other) noexcept
+{
+    ZeroedWords gone(std::move(*this));
+    words = std::exchange(other.words, nullptr);
+    count = std::exchange(other.count, 0);
+    mapped = std::exchange(other.mapped, 0);
+    return *this;
+}
 
 RepeatSuspects::RepeatSuspects(qint64 filterBits, qint64 memory, quint32 thisPart,
                                quint32 partCount)
@@ -393,7 +528,7 @@ void RepeatSuspects::item(const Item &item)
 void RepeatSuspects::finish()
 {
     lookAtPending();
-    filter = {};
+    filter = ZeroedWords();
     if (overflow)
         return;
     // A bitmap of the suspects, with about 16 bits for each, small enough to

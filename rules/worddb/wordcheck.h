@@ -85,6 +85,28 @@ private:
     QHash<QByteArrayView, qint64> firstLine;
 };
 
+// Numbers of 64 bits, all 0 to begin with, in memory of their own, asked
+// for in huge pages where the system has them: a table looked at in random
+// places would otherwise miss the processor's cache of page addresses at
+// nearly every look, which costs as much as the look itself.
+class ZeroedWords
+{
+public:
+    explicit ZeroedWords(std::size_t count = 0);
+    ~ZeroedWords();
+    ZeroedWords(ZeroedWords &&other) noexcept;
+    ZeroedWords &operator=(ZeroedWords &&other) noexcept;
+
+    quint64 &operator[](std::size_t at) { return words[at]; }
+    const quint64 &operator[](std::size_t at) const { return words[at]; }
+    std::size_t size() const { return count; }
+
+private:
+    quint64 *words = nullptr;
+    std::size_t count = 0;
+    std::size_t mapped = 0; // bytes
+};
+
 // The words of a large file that may stand in it more than once, found in
 // one reading without keeping any word: a Bloom filter of the hashes of the
 // words' capitals tells, for each word, whether one with the same capitals may
@@ -126,7 +148,7 @@ private:
     quint32 partOf(quint64 hash) const;
 
     // Blocks of 64 bits, 3 of them set for each hash.
-    std::vector<quint64> filter;
+    ZeroedWords filter;
     quint64 blockMask;
     quint32 part;
     quint32 parts;
@@ -155,5 +177,15 @@ qint64 repeatedWordCost(const Item &item);
 // cost the most for their bytes in the file when each is one byte followed by
 // a comma.
 qint64 largestFileForOnePart();
+
+// How the check reads the file: through a buffer of this size, and looking
+// for the words found twice in the same reading in a file of up to
+// onePartUpTo bytes. Tests take small ones, so that a small file is read as
+// a large one is.
+struct CheckReading
+{
+    qsizetype bufferSize = readBufferSize;
+    qint64 onePartUpTo = largestFileForOnePart();
+};
 
 } // namespace worddb

@@ -58,6 +58,10 @@ void ItemReader::loadBlock(qsizetype at)
 // a decoder; Windows-1252 has no state to carry from one text to the next.
 QString decode(QByteArrayView bytes)
 {
+    // Where no byte is from 0x80 to 0x9F, the bytes are Latin-1, as for encoding.
+    if (std::none_of(bytes.begin(), bytes.end(),
+                     [](char byte) { return quint8(byte) >= 0x80 && quint8(byte) <= 0x9F; }))
+        return QString::fromLatin1(bytes);
     thread_local QStringDecoder decoder(codePage);
     decoder.resetState();
     return decoder.decode(bytes);

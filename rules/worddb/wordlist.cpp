@@ -1,5 +1,6 @@
 #include "rules/worddb/wordlist.h"
 
+#include "rules/worddb/checkreading.h"
 #include "rules/worddb/rewrite.h"
 #include "rules/worddb/wordfile.h"
 #include "rules/worddb/wordstream.h"
@@ -257,22 +258,23 @@ std::optional<QByteArray> categoryHeader(const std::optional<QString> &category)
 
 // The reading after RepeatSuspects': RepeatedWords looks at its suspects.
 void lookAtSuspects(const QString &wordFilePath, const RepeatSuspects &suspects,
-                    const FindingSink &report)
+                    const FindingSink &report, qsizetype bufferSize)
 {
     RepeatedWords repeated(report);
-    forEachItem(
-        wordFilePath,
+    forEachItemWalkingLines(
+        OpenWordFile(wordFilePath),
         [&](const Item &item) {
             if (suspects.suspect(item))
                 repeated.item(item);
         },
-        WordFileReader::LineNumbers::Count);
+        bufferSize);
 }
 
 // More words were suspect than memory holds: they are looked for in parts,
 // two readings for each, and a part that still holds too many is split in two.
 // The findings come part after part, each part's in line order.
-void repeatedWordsInParts(const QString &wordFilePath, qint64 words, const FindingSink &report)
+void repeatedWordsInParts(const QString &wordFilePath, qint64 words, const FindingSink &report,
+                          qsizetype bufferSize)
 {
     struct Part
     {
@@ -287,10 +289,11 @@ void repeatedWordsInParts(const QString &wordFilePath, qint64 words, const Findi
         const Part next = parts.front();
         parts.pop_front();
         RepeatSuspects suspects = RepeatSuspects::forWords(words / next.of + 1, next.part, next.of);
-        forEachItem(wordFilePath, [&](const Item &item) { suspects.item(item); });
+        forEachItemWalkingLines(
+            OpenWordFile(wordFilePath), [&](const Item &item) { suspects.item(item); }, bufferSize);
         suspects.finish();
         if (suspects.complete()) {
-            lookAtSuspects(wordFilePath, suspects, report);
+            lookAtSuspects(wordFilePath, suspects, report, bufferSize);
         } else {
             parts.push_front({next.part + next.of, 2 * next.of});
             parts.push_front({next.part, 2 * next.of});
@@ -322,7 +325,7 @@ qint64 removeWords(const QString &sourcePath, const QString &targetPath, const I
 }
 
 qint64 checkWordFile(const QString &wordFilePath, std::span<const QString> categories,
-                     const FindingSink &report)
+                     const FindingSink &report, const CheckReading &how)
 {
     qint64 found = 0;
     const FindingSink counted = [&](const Finding &finding) {
@@ -330,25 +333,24 @@ qint64 checkWordFile(const QString &wordFilePath, std::span<const QString> categ
         report(finding);
     };
     WordFileCheck check(categories, counted);
-    // The lines and the items are read side by side, so that the findings
-    // of both come in line order.
-    const OpenWordFile linesFile(wordFilePath);
-    const OpenWordFile itemsFile(wordFilePath);
-    WordFileReader items(itemsFile, WordFileReader::LineNumbers::Count);
+    const OpenWordFile file(wordFilePath);
     // A small file is looked at for words found twice in the same reading;
     // for a larger one, this reading finds the words that may be there twice,
     // and a second one looks at those.
-    const bool onePart = linesFile.stamp().size <= largestFileForOnePart();
+    const bool onePart = file.stamp().size <= how.onePartUpTo;
     // The filter is sized for a word in each 8 bytes (one of 4 letters, as the
     // game writes it); a file of shorter items merely has more suspects.
-    RepeatSuspects suspects = RepeatSuspects::forWords(onePart ? 0 : linesFile.stamp().size / 8);
+    RepeatSuspects suspects = RepeatSuspects::forWords(onePart ? 0 : file.stamp().size / 8);
     qint64 words = 0;
     {
         RepeatedWords repeated(counted);
-        Item item;
-        bool itemAhead = items.next(item);
-        const auto itemsUpTo = [&](qint64 line) {
-            for (; itemAhead && item.line <= line; itemAhead = items.next(item)) {
+        forEachCheckedLine(
+            file,
+            [&](const Line &line) {
+                check.line(line);
+                return !check.stopped();
+            },
+            [&](const Item &item) {
                 check.item(item);
                 if (onePart) {
                     repeated.item(item);
@@ -356,25 +358,16 @@ qint64 checkWordFile(const QString &wordFilePath, std::span<const QString> categ
                     suspects.item(item);
                     ++words;
                 }
-            }
-        };
-        forEachLine(linesFile, [&](const Line &line) {
-            check.line(line);
-            if (check.stopped())
-                return false;
-            itemsUpTo(line.number);
-            return true;
-        });
+            },
+            how.bufferSize);
         if (check.stopped())
             return found;
-        // Items the lines did not reach, in a file that grew meanwhile.
-        itemsUpTo(std::numeric_limits<qint64>::max());
         suspects.finish();
     }
     if (!onePart && suspects.complete())
-        lookAtSuspects(wordFilePath, suspects, counted);
+        lookAtSuspects(wordFilePath, suspects, counted, how.bufferSize);
     else if (!onePart)
-        repeatedWordsInParts(wordFilePath, words, counted);
+        repeatedWordsInParts(wordFilePath, words, counted, how.bufferSize);
     check.finish();
     return found;
 }

@@ -69,11 +69,12 @@ qint64 removeWords(const QString &sourcePath, const QString &targetPath, const I
 
 // Runs the whole check over the word file and reports its findings: those of
 // the lines and items in line order, and last those of the file as a whole. A
-// file larger than largestFileForOnePart() is read again for the words found
-// twice (see RepeatSuspects), or, when too many words may be, once for each
-// part; those findings come before the last ones.
+// file larger than how.onePartUpTo (largestFileForOnePart()) is read again for
+// the words found twice (see RepeatSuspects), or, when too many words may be,
+// twice for each part of their hashes; those findings come before the last
+// ones, part after part, so their order follows the hash.
 // Returns how many there were. Throws FileError.
 qint64 checkWordFile(const QString &wordFilePath, std::span<const QString> categories,
-                     const FindingSink &report);
+                     const FindingSink &report, const CheckReading &how = {});
 
 } // namespace worddb

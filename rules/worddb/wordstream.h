@@ -4,6 +4,8 @@
 //
 // This is the engine New Game, Add Word and the tamvory-words tool read with.
 // Its interface is kept stable; a change to it is noted here first.
+// - WordFileReader can start at a line other than the first (ReadFrom), for
+//   the check, which reads a line longer than its buffer again for its items.
 #pragma once
 
 #include "rules/worddb/wordfile.h"
@@ -134,6 +136,13 @@ struct Chunk
     qint64 offset;        // where bytes start in the file
 };
 
+// Where a reading starts: at a line's first byte, and that line's number.
+struct ReadFrom
+{
+    qint64 offset;
+    qint64 line;
+};
+
 // The items of a word file, read through the fixed buffer, by the rules of
 // ItemReader; each item with its place in the file.
 class WordFileReader
@@ -141,7 +150,7 @@ class WordFileReader
 public:
     enum class LineNumbers { Skip, Count };
     explicit WordFileReader(const OpenWordFile &file, LineNumbers lines = LineNumbers::Skip,
-                            qsizetype bufferSize = readBufferSize);
+                            qsizetype bufferSize = readBufferSize, ReadFrom from = {0, 1});
 
     // The next item, false at the end of the file. A read that fails throws
     // FileError; a file that shrinks while it is read just ends sooner.

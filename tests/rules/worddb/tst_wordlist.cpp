@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
+#include <limits>
 
 class tst_WordList : public QObject
 {
@@ -32,6 +33,8 @@ private slots:
     void listHeadersAndWords();
     void checkWordFile();
     void checkLargeFileInParts();
+    void checkAtAnyBufferSize_data();
+    void checkAtAnyBufferSize();
     void missingFile();
 };
 
@@ -818,6 +821,58 @@ void tst_WordList::checkLargeFileInParts()
                         .arg(200001 + i)
                         .arg(twice[i])
                         .arg(items.indexOf(twice[i]) + 1);
+    QCOMPARE(found.lines, expected);
+}
+
+void tst_WordList::checkAtAnyBufferSize_data()
+{
+    QTest::addColumn<qsizetype>("bufferSize");
+    QTest::addColumn<bool>("twoReadings");
+    for (const qsizetype size : {qsizetype(8), qsizetype(13), qsizetype(64), qsizetype(65),
+                                 qsizetype(100), worddb::readBufferSize}) {
+        for (const bool two : {false, true})
+            QTest::addRow("buffer of %lld bytes, %s", qlonglong(size),
+                          two ? "two readings" : "one reading")
+                << size << two;
+    }
+}
+
+void tst_WordList::checkAtAnyBufferSize()
+{
+    // Lines in the written form that say nothing, mixed with lines that do
+    // (high bytes that are UTF-8 text or not, undefined bytes, control
+    // characters, a byte-order mark, a header with a space, an empty item), a
+    // line not in the written form with many items, words that differ only
+    // in letter case, ASCII or not, and two that do not but have the same
+    // hash (AT@HOME, AT`HOME): whatever the buffer cuts and however the words
+    // found twice are looked for, the findings are the same.
+    QFETCH(qsizetype, bufferSize);
+    QFETCH(bool, twoReadings);
+    Module1::initialise();
+    const QString folder = QStringLiteral(TAMVORY_SOURCE_DIR "/tests/rules/worddb/");
+    const QStringList inOneReading =
+        QString::fromUtf8(fileBytes(folder + "checkedlines.txt")).split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(inOneReading.size(), 35);
+    // In two readings the words found twice come after the findings of the
+    // lines and items, before those of the file as a whole.
+    const qsizetype lastLine =
+        inOneReading.indexOf("41: not in the written form: last line has no CR LF at its end") + 1;
+    QVERIFY(lastLine > 0);
+    QStringList expected;
+    QStringList repeated;
+    for (const QString &finding : inOneReading.first(lastLine)) {
+        const bool twice = finding.contains(QStringLiteral(" is there already, at line ")) ||
+                           finding.contains(QStringLiteral(" only in letter case: "));
+        (twoReadings && twice ? repeated : expected) << finding;
+    }
+    QCOMPARE(repeated.size(), twoReadings ? 10 : 0);
+    expected << repeated << inOneReading.sliced(lastLine);
+    Findings found;
+    const worddb::CheckReading how{bufferSize,
+                                   twoReadings ? -1 : std::numeric_limits<qint64>::max()};
+    QCOMPARE(
+        worddb::checkWordFile(folder + "checkedlines.SYS", Module1::Categories, found.sink(), how),
+        expected.size());
     QCOMPARE(found.lines, expected);
 }
 
