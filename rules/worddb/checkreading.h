@@ -134,9 +134,9 @@ std::pair<const char *, qint64> walkWrittenLines(const LineReader::Ahead &ahead,
     qint64 number = ahead.number;
     WrittenFormBlocks blocks(ahead.bytes);
     PlainLines plain;
-    quint64 lineFeeds;
-    qsizetype blockAt;
-    while (blocks.next(lineFeeds, blockAt)) {
+    WrittenBlock written;
+    while (blocks.next(written)) {
+        const qsizetype blockAt = written.at;
         const char *block = walkStart + blockAt;
         if constexpr (onlyPlain) {
             if (size - blockAt >= 64) {
@@ -147,7 +147,7 @@ std::pair<const char *, qint64> walkWrittenLines(const LineReader::Ahead &ahead,
                 plain.nextBlock(ByteKinds::of(padded), (quint64(1) << (size - blockAt)) - 1);
             }
         }
-        for (; lineFeeds; lineFeeds &= lineFeeds - 1) {
+        for (quint64 lineFeeds = written.lineFeeds; lineFeeds; lineFeeds &= lineFeeds - 1) {
             if (onlyPlain && !plain.endsPlain(lineFeeds & -lineFeeds))
                 return {lineStart, number - ahead.number};
             const char *lineFeed = block + std::countr_zero(lineFeeds);
