@@ -240,8 +240,13 @@ Q_ALWAYS_INLINE const char *offerWrittenLinesWith(QByteArrayView lines, Candidat
         while (inCategory && blocks.next(written)) {
             const char *block = walkStart + written.at;
             if (passing && (written.hashes | quint64(hashInLine)) == 0 &&
-                passPlainBlock(block, written.lineFeeds, lineStart, room))
+                passPlainBlock(block, written.lineFeeds, lineStart, room)) {
+                // And the plain blocks after it, which hold no "#" either.
+                blocks.passPlain([&](const char *next, quint64 lineFeeds) {
+                    return passPlainBlock(next, lineFeeds, lineStart, room);
+                });
                 continue;
+            }
             reservoir.pass(reservoir.room() - room);
             inCategory = offerBlockLines(block, written, lineStart, hashInLine, rule, reservoir);
             passing = everyLength && rule.inWantedCategory();

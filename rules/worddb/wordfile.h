@@ -232,6 +232,53 @@ struct BaselineClasses
         return classes;
 #endif
     }
+
+    // True when the 64 bytes, with the byte before them and the one after,
+    // are in the written form (see WrittenFormBlocks) and hold no "#" and
+    // no empty item; lineFeeds then has a bit for each LF. Only the walk's
+    // test with the bytes around the block in hand, so that a run of such
+    // blocks needs nothing carried from one to the next.
+    static Q_ALWAYS_INLINE bool plainBlock(const char *block, quint64 &lineFeeds)
+    {
+#ifdef __SSE2__
+        const __m128i lf = _mm_set1_epi8('\n');
+        const __m128i cr = _mm_set1_epi8('\r');
+        const __m128i quote = _mm_set1_epi8('"');
+        const __m128i hash = _mm_set1_epi8('#');
+        const auto load = [](const char *at) {
+            return _mm_loadu_si128(reinterpret_cast<const __m128i *>(at));
+        };
+        __m128i odd = _mm_setzero_si128();
+        quint64 feeds = 0;
+        for (int part = 0; part < 4; ++part) {
+            const char *bytes = block + 16 * part;
+            const __m128i here = load(bytes);
+            const __m128i before = load(bytes - 1);
+            const __m128i after = load(bytes + 1);
+            const __m128i isLf = _mm_cmpeq_epi8(here, lf);
+            const __m128i isQuote = _mm_cmpeq_epi8(here, quote);
+            const __m128i lineStart = _mm_cmpeq_epi8(before, lf);
+            const __m128i beforeCr = _mm_cmpeq_epi8(after, cr);
+            odd = _mm_or_si128(odd, _mm_xor_si128(isLf, _mm_cmpeq_epi8(before, cr)));
+            odd = _mm_or_si128(odd, _mm_xor_si128(isQuote, _mm_or_si128(lineStart, beforeCr)));
+            odd = _mm_or_si128(odd, _mm_and_si128(lineStart, beforeCr));
+            odd = _mm_or_si128(odd, _mm_cmpeq_epi8(here, hash));
+            odd = _mm_or_si128(odd, _mm_and_si128(isQuote, _mm_cmpeq_epi8(after, quote)));
+            feeds |= quint64(unsigned(_mm_movemask_epi8(isLf))) << (16 * part);
+        }
+        lineFeeds = feeds;
+        return _mm_movemask_epi8(odd) == 0;
+#else
+        const ByteClasses classes = of(block);
+        const quint64 lineStart = classes.lf << 1 | quint64(block[-1] == '\n');
+        const quint64 beforeCr = classes.cr >> 1 | quint64(block[64] == '\r') << 63;
+        const quint64 quoteAfter = classes.quote >> 1 | quint64(block[64] == '"') << 63;
+        lineFeeds = classes.lf;
+        return classes.lf == (classes.cr << 1 | quint64(block[-1] == '\r')) &&
+               classes.quote == (lineStart | beforeCr) && (lineStart & beforeCr) == 0 &&
+               classes.hash == 0 && (classes.quote & quoteAfter) == 0;
+#endif
+    }
 };
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -246,6 +293,37 @@ struct Avx2Classes
         const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(block + 32));
         return {bits(low, high, '"'), bits(low, high, '\r'), bits(low, high, '\n'),
                 bits(low, high, '#')};
+    }
+    // As BaselineClasses::plainBlock, 32 bytes at a time.
+    __attribute__((target("avx2"))) static inline bool plainBlock(const char *block,
+                                                                  quint64 &lineFeeds)
+    {
+        const __m256i lf = _mm256_set1_epi8('\n');
+        const __m256i cr = _mm256_set1_epi8('\r');
+        const __m256i quote = _mm256_set1_epi8('"');
+        const __m256i hash = _mm256_set1_epi8('#');
+        __m256i odd = _mm256_setzero_si256();
+        quint64 feeds = 0;
+        for (int part = 0; part < 2; ++part) {
+            const char *bytes = block + 32 * part;
+            // No lambda: it would not be built for AVX2.
+            const __m256i here = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(bytes));
+            const __m256i before = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(bytes - 1));
+            const __m256i after = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(bytes + 1));
+            const __m256i isLf = _mm256_cmpeq_epi8(here, lf);
+            const __m256i isQuote = _mm256_cmpeq_epi8(here, quote);
+            const __m256i lineStart = _mm256_cmpeq_epi8(before, lf);
+            const __m256i beforeCr = _mm256_cmpeq_epi8(after, cr);
+            odd = _mm256_or_si256(odd, _mm256_xor_si256(isLf, _mm256_cmpeq_epi8(before, cr)));
+            odd = _mm256_or_si256(odd,
+                                  _mm256_xor_si256(isQuote, _mm256_or_si256(lineStart, beforeCr)));
+            odd = _mm256_or_si256(odd, _mm256_and_si256(lineStart, beforeCr));
+            odd = _mm256_or_si256(odd, _mm256_cmpeq_epi8(here, hash));
+            odd = _mm256_or_si256(odd, _mm256_and_si256(isQuote, _mm256_cmpeq_epi8(after, quote)));
+            feeds |= quint64(unsigned(_mm256_movemask_epi8(isLf))) << (32 * part);
+        }
+        lineFeeds = feeds;
+        return _mm256_testz_si256(odd, odd) != 0;
     }
     __attribute__((target("avx2"))) static inline quint64 bits(__m256i low, __m256i high, char c)
     {
@@ -287,6 +365,28 @@ public:
             return checkLast(block);
         const bool crNext = at + 64 < bytes.size() && bytes.data()[at + 64] == '\r';
         return check(bytes.data() + at, ~quint64(0), crNext, block);
+    }
+    // Passes over the plain blocks from here on (see Classes::plainBlock)
+    // for as long as take(block, lineFeeds) takes them; next() goes on from
+    // the first one not taken. Each is tested with the bytes around it, so
+    // nothing is carried through the loop but where it stands.
+    template <typename Take> Q_ALWAYS_INLINE void passPlain(Take take)
+    {
+        // The first block has no byte of the walk before it.
+        if (at == 0)
+            return;
+        const char *const walked = bytes.data();
+        const qsizetype lastWithByteAfter = bytes.size() - 65;
+        qsizetype blockAt = at;
+        quint64 lineFeeds;
+        while (blockAt <= lastWithByteAfter && Classes::plainBlock(walked + blockAt, lineFeeds) &&
+               take(walked + blockAt, lineFeeds))
+            blockAt += 64;
+        if (blockAt == at)
+            return;
+        lineStartCarry = walked[blockAt - 1] == '\n';
+        crCarry = walked[blockAt - 1] == '\r';
+        at = blockAt;
     }
     // True once next() has found bytes not in the written form; a last line
     // without its CR LF is one.

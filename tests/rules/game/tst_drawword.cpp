@@ -124,35 +124,37 @@ void tst_DrawWord::sameDrawAsOfferingEach_data()
     // them is drawn; every kind of line that must stop that counting stands
     // among many plain ones.
     QTest::addColumn<QStringList>("odd");
-    QTest::addColumn<bool>("loneLineFeeds");
-    QTest::newRow("plain lines only") << QStringList() << false;
-    QTest::newRow("empty items") << QStringList{""} << false;
+    // Each line of the odd item "RAW", when there is one, is written so instead.
+    QTest::addColumn<QByteArray>("rawLine");
+    QTest::newRow("plain lines only") << QStringList() << QByteArray();
+    QTest::newRow("empty items") << QStringList{""} << QByteArray();
     QTest::newRow("items too long to show")
-        << QStringList{QString(worddb::longestItem + 1, u'T')} << false;
+        << QStringList{QString(worddb::longestItem + 1, u'T')} << QByteArray();
     QTest::newRow("items of the longest length")
-        << QStringList{QString(worddb::longestItem, u'L')} << false;
+        << QStringList{QString(worddb::longestItem, u'L')} << QByteArray();
     QTest::newRow("another category between")
-        << QStringList{"####Religion", "NOT DRAWN", "####Science"} << false;
-    QTest::newRow("headers of the category") << QStringList{"####Science"} << false;
+        << QStringList{"####Religion", "NOT DRAWN", "####Science"} << QByteArray();
+    QTest::newRow("headers of the category") << QStringList{"####Science"} << QByteArray();
     QTest::newRow("words with a hash mark")
-        << QStringList{"C#", "#", "NO. #5", "###TOO FEW"} << false;
-    QTest::newRow("lines ended by LF alone") << QStringList{"LONE"} << true;
+        << QStringList{"C#", "#", "NO. #5", "###TOO FEW"} << QByteArray();
+    QTest::newRow("lines ended by LF alone") << QStringList{"RAW"} << QByteArray("\"LONE\"\n");
+    QTest::newRow("lines of one double quote") << QStringList{"RAW"} << QByteArray("\"\r\n");
 }
 
 void tst_DrawWord::sameDrawAsOfferingEach()
 {
     QFETCH(QStringList, odd);
-    QFETCH(bool, loneLineFeeds);
+    QFETCH(QByteArray, rawLine);
     QStringList items{"####Science"};
     for (int i = 0; i < 20000; ++i) {
         // Words of 1 to 40 letters, so that lines fall across the 64-byte blocks every way.
         items << QString(1 + i * 7 % 40, QChar(u'A' + i % 26));
-        if (i % 97 == 0)
+        if (i % 97 == 96)
             items << odd;
     }
     QByteArray bytes = writtenFile(items);
-    if (loneLineFeeds)
-        bytes.replace("\"LONE\"\r\n", "\"LONE\"\n");
+    if (!rawLine.isEmpty())
+        bytes.replace("\"RAW\"\r\n", rawLine);
     const WordFile file(bytes);
     // With every set of instructions the walk is built for that this processor runs.
     for (const WalkInstructions instructions : supportedWalkInstructions()) {
