@@ -5,6 +5,7 @@
 // a file looked at in one, after it for one looked at in two.
 #pragma once
 
+#include "rules/worddb/linereader.h"
 #include "rules/worddb/wordcheck.h"
 #include "rules/worddb/wordstream.h"
 

@@ -189,11 +189,11 @@ template <bool onlyPlain, typename OnLine, typename OnItem>
 void readWalkingLines(const OpenWordFile &file, OnLine &onLine, OnItem &onItem,
                       qsizetype bufferSize)
 {
-    LineReader lines(file, bufferSize);
+    LineReader lineReader(file, bufferSize);
     for (Line line;;) {
-        const auto [stop, passed] = walkWrittenLines<onlyPlain>(lines.ahead(), onItem);
-        lines.pass(stop, passed);
-        if (!lines.next(line) || !onLine(line))
+        const auto [stop, passed] = walkWrittenLines<onlyPlain>(lineReader.ahead(), onItem);
+        lineReader.pass(stop, passed);
+        if (!lineReader.next(line) || !onLine(line))
             return;
         itemsOfLine(file, line, onItem, bufferSize);
     }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <functional>
 
 namespace worddb {
 
@@ -181,5 +182,18 @@ private:
     LineStats longStats;
     std::array<char, longestItem> longHead{};
 };
+
+// Calls onLine with every line of the file, in order, until it returns false.
+// Lines without a byte (a file's last line end is followed by none) are not
+// passed. Throws FileError when the file cannot be read.
+inline void forEachLine(const OpenWordFile &file, const std::function<bool(const Line &)> &onLine,
+                        qsizetype bufferSize = readBufferSize)
+{
+    LineReader lineReader(file, bufferSize);
+    for (Line line; lineReader.next(line);) {
+        if (!onLine(line))
+            return;
+    }
+}
 
 } // namespace worddb

@@ -1,6 +1,5 @@
 #include "rules/worddb/wordstream.h"
 
-#include "rules/worddb/linereader.h"
 
 #include <QFile>
 #include <algorithm>
@@ -296,16 +295,6 @@ QByteArrayView WordFileReader::bufferFromChunk() const
     if (current.kind == Chunk::LongItem)
         return {};
     return QByteArrayView(current.bytes.data(), buffer.data() + used - current.bytes.data());
-}
-
-void forEachLine(const OpenWordFile &file, const std::function<bool(const Line &)> &onLine,
-                 qsizetype bufferSize)
-{
-    LineReader lines(file, bufferSize);
-    for (Line line; lines.next(line);) {
-        if (!onLine(line))
-            return;
-    }
 }
 
 QByteArray readWordFile(const QString &path)

@@ -14,7 +14,6 @@
 #include <QString>
 #include <algorithm>
 #include <array>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -250,12 +249,6 @@ struct Line
 // the call. Throws FileError when the file is missing, unreadable or no
 // regular file.
 QByteArray readWordFile(const QString &path);
-
-// Calls onLine with every line of the file, in order, until it returns false.
-// Lines without a byte (a file's last line end is followed by none) are not
-// passed. Throws FileError when the file cannot be read.
-void forEachLine(const OpenWordFile &file, const std::function<bool(const Line &)> &onLine,
-                 qsizetype bufferSize = readBufferSize);
 
 // True for the bytes that Windows-1252 leaves undefined.
 inline bool isUndefinedInWindows1252(char byte)

@@ -1,5 +1,6 @@
 #include "rules/game/module1.h"
 #include "rules/worddb/addwordmessages.h"
+#include "rules/worddb/linereader.h"
 #include "rules/worddb/wordfile.h"
 #include "rules/worddb/wordlist.h"
 #include "support/wordfiles.h"
