@@ -112,6 +112,23 @@ void readChunks(benchmark::State &state, const QString &path)
     reportThroughput(state, path);
 }
 
+// New Game asked for a category the file does not hold: the reading and the
+// search for a header, with no walk of wanted lines. Less than New Game can
+// ever take on a file of several categories.
+void headerSearch(benchmark::State &state, const QString &path)
+{
+    QRandomGenerator random(1);
+    for (auto _ : state) {
+        evictCaches(state);
+        std::optional<QString> word =
+            drawWord(path, QStringLiteral("No Such Category"), Module1::WordLengthSetting, random);
+        if (word)
+            state.SkipWithError("a word drawn from no category");
+        benchmark::DoNotOptimize(word);
+    }
+    reportThroughput(state, path);
+}
+
 // The candidate of that number, counted from 0, among those of the default
 // settings, or none: how many candidates there are when it is not there.
 qint64 passOverCandidates(const QString &path, qint64 wanted, QByteArray &found)
@@ -233,6 +250,7 @@ void registerAll(const std::string &name, const QString &path)
 {
     registerOn(("NewGame/" + name).c_str(), newGameScan, path);
     registerOn(("ReadOnly/" + name).c_str(), readChunks, path);
+    registerOn(("HeaderSearch/" + name).c_str(), headerSearch, path);
     registerOn(("NewGameTwoPasses/" + name).c_str(), newGameTwoPasses, path);
     registerOn(("AddWordSave/" + name).c_str(), addWordSave, path);
 }
