@@ -233,50 +233,50 @@ struct BaselineClasses
 #endif
     }
 
-    // True when the 64 bytes, with the byte before them and the one after,
-    // are in the written form (see WrittenFormBlocks) and hold no "#" and
-    // no empty item; lineFeeds then has a bit for each LF. Only the walk's
-    // test with the bytes around the block in hand, so that a run of such
-    // blocks needs nothing carried from one to the next.
-    static Q_ALWAYS_INLINE bool plainBlock(const char *block, quint64 &lineFeeds)
-    {
 #ifdef __SSE2__
-        const __m128i lf = _mm_set1_epi8('\n');
-        const __m128i cr = _mm_set1_epi8('\r');
-        const __m128i quote = _mm_set1_epi8('"');
-        const __m128i hash = _mm_set1_epi8('#');
+    // 16 bytes of plainBlock: their line feeds, with the bytes that are not
+    // as a plain block wants them marked in `odd`.
+    static Q_ALWAYS_INLINE quint64 plainPart(const char *bytes, __m128i &odd)
+    {
         const auto load = [](const char *at) {
             return _mm_loadu_si128(reinterpret_cast<const __m128i *>(at));
         };
+        const auto is = [](__m128i part, char c) { return _mm_cmpeq_epi8(part, _mm_set1_epi8(c)); };
+        const __m128i here = load(bytes);
+        const __m128i before = load(bytes - 1);
+        const __m128i after = load(bytes + 1);
+        const __m128i isLf = is(here, '\n');
+        const __m128i lineStart = is(before, '\n');
+        const __m128i beforeCr = is(after, '\r');
+        const __m128i badLf = _mm_xor_si128(isLf, is(before, '\r'));
+        const __m128i badQuote = _mm_xor_si128(is(here, '"'), _mm_or_si128(lineStart, beforeCr));
+        const __m128i oneQuote = _mm_and_si128(lineStart, beforeCr);
+        odd = _mm_or_si128(odd, _mm_or_si128(_mm_or_si128(badLf, badQuote),
+                                             _mm_or_si128(oneQuote, is(here, '#'))));
+        return quint64(unsigned(_mm_movemask_epi8(isLf)));
+    }
+#endif
+
+    // True when the 64 bytes, with the byte before them and the one after,
+    // are in the written form (see WrittenFormBlocks) and hold no "#";
+    // lineFeeds then has a bit for each LF, which tell the lines' lengths.
+    // Only the walk's test with the bytes around the block in hand, so that
+    // a run of such blocks needs nothing carried from one to the next.
+    static Q_ALWAYS_INLINE bool plainBlock(const char *block, quint64 &lineFeeds)
+    {
+#ifdef __SSE2__
         __m128i odd = _mm_setzero_si128();
-        quint64 feeds = 0;
-        for (int part = 0; part < 4; ++part) {
-            const char *bytes = block + 16 * part;
-            const __m128i here = load(bytes);
-            const __m128i before = load(bytes - 1);
-            const __m128i after = load(bytes + 1);
-            const __m128i isLf = _mm_cmpeq_epi8(here, lf);
-            const __m128i isQuote = _mm_cmpeq_epi8(here, quote);
-            const __m128i lineStart = _mm_cmpeq_epi8(before, lf);
-            const __m128i beforeCr = _mm_cmpeq_epi8(after, cr);
-            odd = _mm_or_si128(odd, _mm_xor_si128(isLf, _mm_cmpeq_epi8(before, cr)));
-            odd = _mm_or_si128(odd, _mm_xor_si128(isQuote, _mm_or_si128(lineStart, beforeCr)));
-            odd = _mm_or_si128(odd, _mm_and_si128(lineStart, beforeCr));
-            odd = _mm_or_si128(odd, _mm_cmpeq_epi8(here, hash));
-            odd = _mm_or_si128(odd, _mm_and_si128(isQuote, _mm_cmpeq_epi8(after, quote)));
-            feeds |= quint64(unsigned(_mm_movemask_epi8(isLf))) << (16 * part);
-        }
-        lineFeeds = feeds;
+        lineFeeds = plainPart(block, odd) | plainPart(block + 16, odd) << 16 |
+                    plainPart(block + 32, odd) << 32 | plainPart(block + 48, odd) << 48;
         return _mm_movemask_epi8(odd) == 0;
 #else
         const ByteClasses classes = of(block);
         const quint64 lineStart = classes.lf << 1 | quint64(block[-1] == '\n');
         const quint64 beforeCr = classes.cr >> 1 | quint64(block[64] == '\r') << 63;
-        const quint64 quoteAfter = classes.quote >> 1 | quint64(block[64] == '"') << 63;
         lineFeeds = classes.lf;
         return classes.lf == (classes.cr << 1 | quint64(block[-1] == '\r')) &&
                classes.quote == (lineStart | beforeCr) && (lineStart & beforeCr) == 0 &&
-               classes.hash == 0 && (classes.quote & quoteAfter) == 0;
+               classes.hash == 0;
 #endif
     }
 };
@@ -298,32 +298,28 @@ struct Avx2Classes
     __attribute__((target("avx2"))) static inline bool plainBlock(const char *block,
                                                                   quint64 &lineFeeds)
     {
-        const __m256i lf = _mm256_set1_epi8('\n');
-        const __m256i cr = _mm256_set1_epi8('\r');
-        const __m256i quote = _mm256_set1_epi8('"');
-        const __m256i hash = _mm256_set1_epi8('#');
         __m256i odd = _mm256_setzero_si256();
-        quint64 feeds = 0;
-        for (int part = 0; part < 2; ++part) {
-            const char *bytes = block + 32 * part;
-            // No lambda: it would not be built for AVX2.
-            const __m256i here = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(bytes));
-            const __m256i before = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(bytes - 1));
-            const __m256i after = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(bytes + 1));
-            const __m256i isLf = _mm256_cmpeq_epi8(here, lf);
-            const __m256i isQuote = _mm256_cmpeq_epi8(here, quote);
-            const __m256i lineStart = _mm256_cmpeq_epi8(before, lf);
-            const __m256i beforeCr = _mm256_cmpeq_epi8(after, cr);
-            odd = _mm256_or_si256(odd, _mm256_xor_si256(isLf, _mm256_cmpeq_epi8(before, cr)));
-            odd = _mm256_or_si256(odd,
-                                  _mm256_xor_si256(isQuote, _mm256_or_si256(lineStart, beforeCr)));
-            odd = _mm256_or_si256(odd, _mm256_and_si256(lineStart, beforeCr));
-            odd = _mm256_or_si256(odd, _mm256_cmpeq_epi8(here, hash));
-            odd = _mm256_or_si256(odd, _mm256_and_si256(isQuote, _mm256_cmpeq_epi8(after, quote)));
-            feeds |= quint64(unsigned(_mm256_movemask_epi8(isLf))) << (32 * part);
-        }
-        lineFeeds = feeds;
+        lineFeeds = plainPart(block, odd) | plainPart(block + 32, odd) << 32;
         return _mm256_testz_si256(odd, odd) != 0;
+    }
+    // 32 bytes of plainBlock. No lambdas: they would not be built for AVX2.
+    __attribute__((target("avx2"))) static inline quint64 plainPart(const char *bytes, __m256i &odd)
+    {
+        const __m256i here = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(bytes));
+        const __m256i before = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(bytes - 1));
+        const __m256i after = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(bytes + 1));
+        const __m256i isLf = _mm256_cmpeq_epi8(here, _mm256_set1_epi8('\n'));
+        const __m256i lineStart = _mm256_cmpeq_epi8(before, _mm256_set1_epi8('\n'));
+        const __m256i beforeCr = _mm256_cmpeq_epi8(after, _mm256_set1_epi8('\r'));
+        const __m256i badLf =
+            _mm256_xor_si256(isLf, _mm256_cmpeq_epi8(before, _mm256_set1_epi8('\r')));
+        const __m256i badQuote = _mm256_xor_si256(_mm256_cmpeq_epi8(here, _mm256_set1_epi8('"')),
+                                                  _mm256_or_si256(lineStart, beforeCr));
+        const __m256i oneQuote = _mm256_and_si256(lineStart, beforeCr);
+        const __m256i hash = _mm256_cmpeq_epi8(here, _mm256_set1_epi8('#'));
+        odd = _mm256_or_si256(odd, _mm256_or_si256(_mm256_or_si256(badLf, badQuote),
+                                                   _mm256_or_si256(oneQuote, hash)));
+        return quint64(unsigned(_mm256_movemask_epi8(isLf)));
     }
     __attribute__((target("avx2"))) static inline quint64 bits(__m256i low, __m256i high, char c)
     {
