@@ -99,19 +99,17 @@ public:
     explicit Reservoir(QRandomGenerator &generator) : random(generator) {}
 
     // An empty word shows no game, so it is never offered.
-    // Offers that many candidates at once when none of them would replace
-    // the one held, as is nearly always so once many have gone by: only
-    // their number matters then. False, offering none, when one would.
-    Q_ALWAYS_INLINE bool pass(qint64 candidates)
-    {
-        if (offered + candidates >= nextReplacement)
-            return false;
-        offered += candidates;
-        return true;
-    }
     // How many candidates could be passed now before one would replace the
     // one held.
     qint64 room() const { return nextReplacement - offered - 1; }
+    // Offers that many candidates at once, no more than room(): none of them
+    // would replace the one held, as is nearly always so once many have gone
+    // by, so only their number matters.
+    Q_ALWAYS_INLINE void pass(qint64 candidates)
+    {
+        Q_ASSERT(candidates <= room());
+        offered += candidates;
+    }
     Q_ALWAYS_INLINE void offer(QByteArrayView word)
     {
         if (++offered == nextReplacement)
@@ -258,6 +256,12 @@ Q_ALWAYS_INLINE const char *offerWrittenLinesWith(QByteArrayView lines, Candidat
     }
 }
 
+const char *offerWrittenLinesCountingInSoftware(QByteArrayView lines, CandidateRule &rule,
+                                                Reservoir &reservoir)
+{
+    return offerWrittenLinesWith<worddb::BaselineClasses>(lines, rule, reservoir);
+}
+
 #if defined(__x86_64__) || defined(__i386__)
 // On x86 the walk is built three times: for the processors with AVX2, which
 // classes 32 bytes at a time; with the processor's own instruction for
@@ -272,12 +276,6 @@ offerWrittenLinesWithAvx2(QByteArrayView lines, CandidateRule &rule, Reservoir &
 
 __attribute__((target("popcnt"))) const char *
 offerWrittenLinesCountingInHardware(QByteArrayView lines, CandidateRule &rule, Reservoir &reservoir)
-{
-    return offerWrittenLinesWith<worddb::BaselineClasses>(lines, rule, reservoir);
-}
-
-const char *offerWrittenLinesCountingInSoftware(QByteArrayView lines, CandidateRule &rule,
-                                                Reservoir &reservoir)
 {
     return offerWrittenLinesWith<worddb::BaselineClasses>(lines, rule, reservoir);
 }
@@ -299,7 +297,7 @@ const char *offerWrittenLines(QByteArrayView lines, CandidateRule &rule, Reservo
 const char *offerWrittenLines(QByteArrayView lines, CandidateRule &rule, Reservoir &reservoir,
                               WalkInstructions)
 {
-    return offerWrittenLinesWith<worddb::BaselineClasses>(lines, rule, reservoir);
+    return offerWrittenLinesCountingInSoftware(lines, rule, reservoir);
 }
 #endif
 

@@ -200,6 +200,21 @@ struct ByteClasses
     quint64 hash;
 };
 
+// The written form's rule over 64 bytes' classes, given the bits of the
+// bytes around them: whether a line starts at the first byte, whether a CR
+// stands before it and one after the last. Every LF must follow a CR and every
+// CR precede an LF; the double quotes must stand exactly at the starts of the
+// lines and right before the CRs; and no line may have one double quote for
+// both. inBytes has a bit for each byte that is there.
+inline bool inWrittenForm(const ByteClasses &classes, quint64 inBytes, quint64 lineStartBefore,
+                          quint64 crBefore, bool crAfter)
+{
+    const quint64 lineStart = ((classes.lf << 1) | lineStartBefore) & inBytes;
+    const quint64 beforeCr = (classes.cr >> 1) | (quint64(crAfter) << 63);
+    return classes.lf == (((classes.cr << 1) | crBefore) & inBytes) &&
+           classes.quote == (lineStart | beforeCr) && (lineStart & beforeCr) == 0;
+}
+
 // The classes found 16 bytes at a time with SSE2, which every amd64 machine
 // has, written out for the four parts so that the compiler keeps it all in
 // registers; a byte at a time elsewhere.
@@ -271,12 +286,9 @@ struct BaselineClasses
         return _mm_movemask_epi8(odd) == 0;
 #else
         const ByteClasses classes = of(block);
-        const quint64 lineStart = classes.lf << 1 | quint64(block[-1] == '\n');
-        const quint64 beforeCr = classes.cr >> 1 | quint64(block[64] == '\r') << 63;
         lineFeeds = classes.lf;
-        return classes.lf == (classes.cr << 1 | quint64(block[-1] == '\r')) &&
-               classes.quote == (lineStart | beforeCr) && (lineStart & beforeCr) == 0 &&
-               classes.hash == 0;
+        return classes.hash == 0 && inWrittenForm(classes, ~quint64(0), block[-1] == '\n',
+                                                  block[-1] == '\r', block[64] == '\r');
 #endif
     }
 };
@@ -389,25 +401,18 @@ public:
     bool broken() const { return brokenAt || !lastLineWritten; }
 
 private:
-    // One bit for each byte: every LF must follow a CR and every CR precede
-    // an LF; the double quotes must stand exactly at the starts of the lines
-    // and right before the CRs; and no line may have one double quote for both.
+    // The written form's rule, one bit for each byte (see inWrittenForm).
     Q_ALWAYS_INLINE bool check(const char *block, quint64 inBytes, bool crNext,
                                WrittenBlock &written)
     {
         const ByteClasses classes = Classes::of(block);
-        const quint64 lf = classes.lf;
-        const quint64 cr = classes.cr;
-        const quint64 lineStart = ((lf << 1) | quint64(lineStartCarry)) & inBytes;
-        const quint64 beforeCr = (cr >> 1) | (quint64(crNext) << 63);
-        if (lf != (((cr << 1) | quint64(crCarry)) & inBytes) ||
-            classes.quote != (lineStart | beforeCr) || (lineStart & beforeCr) != 0) {
+        if (!inWrittenForm(classes, inBytes, lineStartCarry, crCarry, crNext)) {
             brokenAt = true;
             return false;
         }
-        lineStartCarry = lf >> 63;
-        crCarry = cr >> 63;
-        written = {at, lf, classes.hash};
+        lineStartCarry = classes.lf >> 63;
+        crCarry = classes.cr >> 63;
+        written = {at, classes.lf, classes.hash};
         at += 64;
         return true;
     }
