@@ -2,6 +2,7 @@
 
 #include "rules/worddb/rewrite.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -64,20 +65,26 @@ std::optional<QString> sheetFileRefusal(const QString &path, const WordFiles &wo
 std::optional<QString>
 writeSheetFile(const QString &path, const std::function<std::optional<QString>(QIODevice &)> &draw)
 {
-    // QSaveFile writes beside the path, syncs and renames in commit(), and
-    // removes its new file when anything fails.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    if (const std::optional<QString> error = draw(file)) {
-        file.cancelWriting();
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    if (const std::optional<QString> error = draw(pdf))
         return error;
+    // QSaveFile writes beside the path, syncs and renames in commit(), and
+    // removes its new file when anything fails. Unbuffered, a write that
+    // stops short (a full disk) is made again for the rest, whose failure
+    // tells the system's cause.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return file.errorString();
+    const QByteArray &bytes = pdf.data();
+    for (qint64 written = 0; written < bytes.size();) {
+        const qint64 part = file.write(bytes.constData() + written, bytes.size() - written);
+        if (part <= 0)
+            return file.errorString();
+        written += part;
     }
-    // A write that failed (a full disk) is told by its own error.
-    const QString writeError =
-        file.error() == QFileDevice::NoError ? QString() : file.errorString();
     if (!file.commit())
-        return writeError.isEmpty() ? file.errorString() : writeError;
+        return file.errorString();
     return std::nullopt;
 }
 
