@@ -184,7 +184,7 @@ QStringList fileNamesGiven(const QCommandLineParser &parser, const Options &opti
     return names;
 }
 
-// An empty file name names no file: the first one given, or nothing.
+// True when one of the names is empty, which names no file.
 bool anyEmpty(const QStringList &names)
 {
     return std::any_of(names.begin(), names.end(), [](const QString &n) { return n.isEmpty(); });
