@@ -4,6 +4,9 @@
 // tamvory-words tool's import and remove are edits run through it.
 //
 // The interface is kept stable; a change to it is noted here first.
+// - savedFile(), the file a save of a linked word file rewrites, which the
+//   game asks whether its folder is writable; setSaveStepHook(), for the
+//   tests of a save cut short at one of its syncs.
 #pragma once
 
 #include "rules/worddb/wordstream.h"
