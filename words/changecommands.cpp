@@ -16,22 +16,40 @@ namespace {
 struct ListFile
 {
     explicit ListFile(const QString &path)
-        : shownName(path == u"-" ? QStringLiteral("(standard input)") : path),
-          file(path == u"-" ? QString() : path)
+        : standardInput(path == u"-"),
+          shownName(standardInput ? QStringLiteral("(standard input)") : path),
+          file(standardInput ? QString() : path)
     {
         // Read through the list's own buffer, not Qt's as well.
-        opened = path == u"-" ? file.open(stdin, QIODevice::ReadOnly | QIODevice::Unbuffered)
-                              : file.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+        opened = standardInput ? !standardInputWasClosed() &&
+                                     file.open(stdin, QIODevice::ReadOnly | QIODevice::Unbuffered)
+                               : file.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     }
 
+    // Why the list cannot be read, in the tool's words.
+    QString readError(const QString &cause) const
+    {
+        if (standardInput)
+            return QStringLiteral("cannot read standard input: %1").arg(cause);
+        return QStringLiteral("%1: %2").arg(shownName, cause);
+    }
+    QString openError() const
+    {
+        if (standardInput && standardInputWasClosed())
+            return readError(QStringLiteral("it is closed"));
+        return readError(file.errorString());
+    }
+
+    bool standardInput;
     QString shownName;
     QFile file;
     bool opened;
 };
 
 // Why a list was refused as a whole, and how to mend it.
-QString faultMessage(const QString &list, const worddb::ImportList &words)
+QString faultMessage(const ListFile &listFile, const worddb::ImportList &words)
 {
+    const QString &list = listFile.shownName;
     switch (words.fault) {
     case worddb::ListFault::Utf16:
         return QStringLiteral("%1: UTF-16 text (it starts with a UTF-16 byte-order mark), not "
@@ -45,7 +63,7 @@ QString faultMessage(const QString &list, const worddb::ImportList &words)
             .arg(list)
             .arg(words.faultLine);
     case worddb::ListFault::ReadError:
-        return QStringLiteral("%1: %2").arg(list, words.faultText);
+        return listFile.readError(words.faultText);
     case worddb::ListFault::None:
         break;
     }
@@ -88,12 +106,11 @@ int import(const Request &request)
 {
     ListFile list(request.arguments.first());
     if (!list.opened)
-        return refuse(
-            QStringLiteral("%1: %2").arg(request.arguments.first(), list.file.errorString()));
+        return refuse(list.openError());
     RefusalReport report(list.shownName, request.verbose);
     const worddb::ImportList words = readList(list, *request.category, report);
     if (words.fault != worddb::ListFault::None)
-        return refuse(faultMessage(list.shownName, words));
+        return refuse(faultMessage(list, words));
     const worddb::ImportResult result =
         worddb::importWords(request.files.source, request.files.target, words, *request.category,
                             request.dryRun ? worddb::SaveMode::DryRun : worddb::SaveMode::Save);
@@ -131,13 +148,13 @@ int removeList(const Request &request)
 {
     ListFile list(*request.fromFile);
     if (!list.opened)
-        return refuse(QStringLiteral("%1: %2").arg(*request.fromFile, list.file.errorString()));
+        return refuse(list.openError());
     RefusalReport report(list.shownName, request.verbose);
     // The list is read by import's rules, for which any category will do.
     const worddb::ImportList words =
         readList(list, request.category.value_or(QStringLiteral("(any)")), report);
     if (words.fault != worddb::ListFault::None)
-        return refuse(faultMessage(list.shownName, words));
+        return refuse(faultMessage(list, words));
     const qint64 removed =
         worddb::removeWords(request.files.source, request.files.target, words, request.category,
                             request.dryRun ? worddb::SaveMode::DryRun : worddb::SaveMode::Save);

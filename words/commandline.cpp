@@ -1,6 +1,7 @@
 #include "words/commandline.h"
 
 #include "rules/game/module1.h"
+#include "rules/worddb/importlist.h"
 #include "rules/worddb/wordfile.h"
 #include "words/output.h"
 #include "words/request.h"
@@ -8,7 +9,6 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QLoggingCategory>
 #include <variant>
 
 namespace words {
@@ -165,46 +165,112 @@ std::variant<Request, QString> requestFrom(const QCommandLineParser &parser, con
     if (parser.isSet(options.fromFile))
         request.fromFile = parser.value(options.fromFile);
     request.output = parser.value(options.output);
-    Module1::initialise();
-    request.files = {Module1::wordFileToRead(), Module1::WordFilePath};
     if (parser.isSet(options.wordFile))
         request.files = {parser.value(options.wordFile), parser.value(options.wordFile)};
     return request;
 }
 
-int runCommand(const Command &command, const Request &request)
+// The names of the files the command line gives.
+QStringList fileNamesGiven(const QCommandLineParser &parser, const Options &options,
+                           const Command &command, const QStringList &arguments)
 {
-    // The tool never makes a word file: one that is missing is the user's to provide.
-    if (!QFileInfo::exists(request.files.source))
-        return refuse(QStringLiteral("no word file at %1").arg(request.files.source));
+    QStringList names;
+    for (const QCommandLineOption &option : {options.wordFile, options.fromFile, options.output}) {
+        if (parser.isSet(option))
+            names << parser.value(option);
+    }
+    if (command.run == import)
+        names << arguments.first();
+    return names;
+}
+
+// True when one of the names is empty, which names no file.
+bool anyEmpty(const QStringList &names)
+{
+    return std::any_of(names.begin(), names.end(), [](const QString &n) { return n.isEmpty(); });
+}
+
+// A file name whose bytes are not UTF-8, which Qt would take for another name
+// than the one given: the first one, as Qt reads it, or nothing.
+std::optional<QString> nameNotUtf8(const QStringList &names, const QStringList &notUtf8)
+{
+    for (const QString &name : names) {
+        if (!name.contains(QChar::ReplacementCharacter))
+            continue;
+        if (std::any_of(notUtf8.begin(), notUtf8.end(),
+                        [&](const QString &argument) { return argument.endsWith(name); }))
+            return name;
+    }
+    return std::nullopt;
+}
+
+int runCommand(const Command &command, Request request)
+{
     try {
+        // The player's data folder is looked at only here, for the game's
+        // own word file.
+        Module1::initialise();
+        if (request.files.source.isEmpty())
+            request.files = {Module1::wordFileToRead(), Module1::WordFilePath};
+        // The tool never makes a word file: one that is missing is the user's to provide.
+        if (!QFileInfo::exists(request.files.source))
+            return refuse(QStringLiteral("no word file at %1").arg(request.files.source));
         return command.run(request);
     } catch (const worddb::FileError &error) {
         if (reasonPrinted())
             return Refused;
-        return refuse(
-            QStringLiteral("%1: %2").arg(request.files.source, QString::fromUtf8(error.what())));
+        const QString shown =
+            request.files.target.isEmpty() ? Module1::WordFilePath : request.files.target;
+        return refuse(QStringLiteral("%1: %2").arg(shown, QString::fromUtf8(error.what())));
     }
 }
 
-// Reads the command line into the parser. The exit status when that is all
-// there is to do: a usage error in its form, --help or --version.
-std::optional<int> answerAlone(QCommandLineParser &parser, const Options &options)
+// The arguments as Qt reads them, before any application object exists.
+QStringList argumentsOf(int argc, char **argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+// Those arguments whose bytes are not UTF-8, as Qt reads them.
+QStringList argumentsNotUtf8(int argc, char **argv)
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) {
+        if (worddb::firstNonUtf8Byte(QByteArrayView(argv[i])) >= 0)
+            arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    return arguments;
+}
+
+// Sets the parser up and reads the arguments; false when their form is wrong.
+bool readCommandLine(QCommandLineParser &parser, const Options &options,
+                     const QStringList &arguments)
 {
     parser.setApplicationDescription(QString::fromUtf8(description));
-    const QCommandLineOption helpOption = parser.addHelpOption();
-    const QCommandLineOption versionOption = parser.addVersionOption();
+    parser.addHelpOption();
+    parser.addVersionOption();
     parser.addOptions(options.all());
     parser.addPositionalArgument(QStringLiteral("command"),
                                  QStringLiteral("list, add, import, remove, check or sheet."),
                                  QStringLiteral("COMMAND [ARGUMENTS]"));
-    if (!parser.parse(QCoreApplication::arguments()))
+    return parser.parse(arguments);
+}
+
+// The exit status when the command line read is all there is to answer: a
+// usage error in its form, --help or --version.
+std::optional<int> answerAlone(const QCommandLineParser &parser, bool parsed,
+                               const Options &options)
+{
+    if (!parsed)
         return usageError(parser.errorText());
-    if (parser.isSet(helpOption)) {
+    if (parser.isSet(QStringLiteral("help"))) {
         print(stdout, parser.helpText().trimmed());
         return Done;
     }
-    if (parser.isSet(versionOption)) {
+    if (parser.isSet(QStringLiteral("version"))) {
         print(stdout, programName + u' ' + QCoreApplication::applicationVersion());
         return Done;
     }
@@ -232,38 +298,18 @@ std::variant<const Command *, QString> commandNamed(QStringList &arguments)
     return command;
 }
 
-// The first argument that is no option nor an option's value: the command.
-QByteArrayView commandIn(int argc, char **argv)
+// The application object: a QGuiApplication drawing offscreen for sheet.
+std::unique_ptr<QCoreApplication> startApplication(int &argc, char **argv, bool drawing)
 {
-    static constexpr std::array<QByteArrayView, 6> optionsWithValues = {
-        "--word-file", "--category", "--length", "--from-file", "-o", "--output"};
-    for (int i = 1; i < argc; ++i) {
-        const QByteArrayView argument(argv[i]);
-        if (std::find(optionsWithValues.begin(), optionsWithValues.end(), argument) !=
-            optionsWithValues.end())
-            ++i;
-        else if (!argument.startsWith('-'))
-            return argument;
-    }
-    return {};
+    if (!drawing)
+        return std::make_unique<QCoreApplication>(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    return std::make_unique<QGuiApplication>(argc, argv);
 }
 
 } // namespace
 
-std::unique_ptr<QCoreApplication> startApplication(int &argc, char **argv)
-{
-    if (commandIn(argc, argv) != "sheet")
-        return std::make_unique<QCoreApplication>(argc, argv);
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Qt's own warnings of a session without a desktop (no XDG_RUNTIME_DIR,
-    // say) mean nothing to a PDF; the sheet's failures are told from the
-    // painter's results.
-    QLoggingCategory::setFilterRules(QStringLiteral("default.warning=false"));
-    return std::make_unique<QGuiApplication>(argc, argv);
-}
-
-int run()
+int run(int &argc, char **argv)
 {
     printLoggedReasons();
     // The game's names, which find the player's own copy of the word file.
@@ -272,19 +318,30 @@ int run()
 
     QCommandLineParser parser;
     const Options options;
-    if (const std::optional<int> answered = answerAlone(parser, options))
-        return *answered;
+    const bool parsed = readCommandLine(parser, options, argumentsOf(argc, argv));
     QStringList arguments = parser.positionalArguments();
     const std::variant<const Command *, QString> command = commandNamed(arguments);
+    const Command *const *named = std::get_if<const Command *>(&command);
+    const std::unique_ptr<QCoreApplication> application =
+        startApplication(argc, argv, parsed && named && (*named)->run == sheet);
+
+    if (const std::optional<int> answered = answerAlone(parser, parsed, options))
+        return *answered;
     if (const QString *error = std::get_if<QString>(&command))
         return usageError(*error);
-    if (const std::optional<QString> error =
-            formError(*std::get<const Command *>(command), parser, options, arguments.size()))
+    if (const std::optional<QString> error = formError(**named, parser, options, arguments.size()))
         return usageError(*error);
+    const QStringList fileNames = fileNamesGiven(parser, options, **named, arguments);
+    if (anyEmpty(fileNames))
+        return usageError(QStringLiteral("an empty file name names no file"));
+    if (const std::optional<QString> name = nameNotUtf8(fileNames, argumentsNotUtf8(argc, argv)))
+        return refuse(QStringLiteral("%1: the file name is not UTF-8 text, and the tool names "
+                                     "files in UTF-8 only: rename the file")
+                          .arg(*name));
     std::variant<Request, QString> request = requestFrom(parser, options, arguments);
     if (const QString *error = std::get_if<QString>(&request))
         return usageError(*error);
-    return runCommand(*std::get<const Command *>(command), std::get<Request>(request));
+    return runCommand(**named, std::move(std::get<Request>(request)));
 }
 
 std::optional<QString> gameCategory(const QString &name)

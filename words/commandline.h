@@ -2,17 +2,14 @@
 // the checked request handed to the command.
 #pragma once
 
-#include <QCoreApplication>
-#include <memory>
-
 namespace words {
 
-// The application object for the command on the command line: sheet draws
-// with Qt's painter, which needs a QGuiApplication (offscreen, as a PDF needs
-// no screen); every other command needs only a QCoreApplication.
-std::unique_ptr<QCoreApplication> startApplication(int &argc, char **argv);
-
-// Reads the application's command line and runs its command; the exit status.
-int run();
+// Reads the command line, then makes the application object its command
+// needs, and runs the command; the exit status. The options are read once,
+// before the application is made, so that however they are spelt, sheet gets
+// the QGuiApplication that Qt's painter needs (offscreen, as a PDF needs no
+// screen, whatever QT_QPA_PLATFORM says) and every other command a
+// QCoreApplication.
+int run(int &argc, char **argv);
 
 } // namespace words

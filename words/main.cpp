@@ -4,10 +4,11 @@
 // those of the game.
 #include "rules/game/utf8locale.h"
 #include "words/commandline.h"
+#include "words/output.h"
 
 int main(int argc, char *argv[])
 {
+    words::keepStandardStreamsOpen();
     chooseUtf8Locale();
-    const std::unique_ptr<QCoreApplication> application = words::startApplication(argc, argv);
-    return words::run();
+    return words::run(argc, argv);
 }

@@ -1,21 +1,44 @@
 #include "words/output.h"
 
+#include "rules/worddb/wordfile.h"
+
 #include <QByteArray>
 #include <QtGlobal>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace words {
 
 namespace {
 bool reasonGiven = false;
+bool inputClosed = false;
 
-void printReason(QtMsgType type, const QMessageLogContext &, const QString &message)
+void printReason(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (type == QtDebugMsg || type == QtInfoMsg)
+    if (type == QtDebugMsg || type == QtInfoMsg || !context.category ||
+        qstrcmp(context.category, wordFileLog().categoryName()) != 0)
         return;
     printError(message);
     reasonGiven = true;
 }
 } // namespace
+
+void keepStandardStreamsOpen()
+{
+    for (int stream = STDIN_FILENO; stream <= STDERR_FILENO; ++stream) {
+        if (::fcntl(stream, F_GETFD) != -1)
+            continue;
+        if (stream == STDIN_FILENO)
+            inputClosed = true;
+        // open() takes the lowest free descriptor, which is this one.
+        ::open("/dev/null", stream == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+    }
+}
+
+bool standardInputWasClosed()
+{
+    return inputClosed;
+}
 
 void print(std::FILE *stream, const QString &line)
 {

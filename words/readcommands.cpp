@@ -3,6 +3,7 @@
 #include "rules/worddb/wordlist.h"
 #include "words/output.h"
 #include "words/request.h"
+#include "words/sheetfile.h"
 #include "words/wordsheet.h"
 
 #include <QCollator>
@@ -81,6 +82,8 @@ int check(const Request &request)
 
 int sheet(const Request &request)
 {
+    if (const std::optional<QString> refusal = sheetFileRefusal(request.output, request.files))
+        return refuse(*refusal);
     const QString &category = request.arguments.first();
     const std::optional<QStringList> words = wordsOf(request, category, true);
     if (!words)
@@ -88,8 +91,9 @@ int sheet(const Request &request)
     if (words->isEmpty())
         return refuse(QStringLiteral("no words to print under \"%1\"").arg(category));
     const QString title = gameCategory(category).value_or(category);
-    if (const std::optional<QString> error =
-            writeWordSheet(request.output, title, request.length, *words))
+    if (const std::optional<QString> error = writeSheetFile(request.output, [&](QIODevice &device) {
+            return writeWordSheet(device, title, request.length, *words);
+        }))
         return refuse(QStringLiteral("%1: %2").arg(request.output, *error));
     print(stdout, QStringLiteral("%1 words on %2").arg(words->size()).arg(request.output));
     return Done;

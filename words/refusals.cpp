@@ -91,6 +91,9 @@ Reason wordReason(const QString &text, worddb::AddWordOutcome outcome)
         return {QStringLiteral("already present"), QStringLiteral("already in the word file")};
     case AddWordOutcome::FieldsMissing:
         return {QStringLiteral("no word"), QStringLiteral("no word given")};
+    case AddWordOutcome::NoTileLetter:
+        return {QStringLiteral("no letter"),
+                QStringLiteral("holds no letter from A to Z, so no tile could uncover it")};
     default:
         break;
     }

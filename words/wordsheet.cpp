@@ -1,6 +1,5 @@
 #include "words/wordsheet.h"
 
-#include <QFile>
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPainter>
@@ -55,14 +54,10 @@ QPageSize::PageSizeId pageSizeForLocale()
                                                                               : QPageSize::A4;
 }
 
-std::optional<QString> writeWordSheet(const QString &path, const QString &category,
+std::optional<QString> writeWordSheet(QIODevice &device, const QString &category,
                                       std::optional<LengthClass> length, const QStringList &words)
 {
-    // QPdfWriter says nothing of a file it cannot make: that is asked first.
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    QPdfWriter writer(&file);
+    QPdfWriter writer(&device);
     writer.setResolution(dotsPerInch);
     writer.setPageSize(QPageSize(pageSizeForLocale()));
     writer.setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Millimeter);
@@ -111,9 +106,6 @@ std::optional<QString> writeWordSheet(const QString &path, const QString &catego
     }
     if (!painter.end())
         return QStringLiteral("cannot finish the sheet");
-    file.close();
-    if (file.error() != QFileDevice::NoError)
-        return file.errorString();
     return std::nullopt;
 }
 

@@ -4,6 +4,7 @@
 
 #include "rules/game/newgame.h"
 
+#include <QIODevice>
 #include <QPageSize>
 #include <QString>
 #include <QStringList>
@@ -14,9 +15,9 @@ namespace words {
 // Letter where the system's locale measures in the US way, else A4.
 QPageSize::PageSizeId pageSizeForLocale();
 
-// Writes the sheet to the PDF file with Qt's PDF writer; it needs a
+// Writes the sheet as a PDF into the device with Qt's PDF writer; it needs a
 // QGuiApplication. Empty when written, else why not.
-std::optional<QString> writeWordSheet(const QString &path, const QString &category,
+std::optional<QString> writeWordSheet(QIODevice &device, const QString &category,
                                       std::optional<LengthClass> length, const QStringList &words);
 
 } // namespace words

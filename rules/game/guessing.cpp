@@ -1,18 +1,5 @@
 #include "rules/game/guessing.h"
 
-std::optional<QChar> uncoveringTile(QChar character)
-{
-    // The letter is the first character of the canonical decomposition: É is
-    // E followed by a combining acute accent.
-    const QChar letter = character.unicode() < 0x80
-                             ? character
-                             : QString(character).normalized(QString::NormalizationForm_D).front();
-    const QChar capital = letter.toUpper();
-    if (capital >= u'A' && capital <= u'Z')
-        return capital;
-    return std::nullopt;
-}
-
 GuessOutcome applyGuess(const QString &currentWord, const QString &mask, QChar capital)
 {
     GuessOutcome outcome{mask, false};

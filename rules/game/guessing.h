@@ -1,6 +1,8 @@
 // The rules of a guess: uncovering letters, the counters and the points.
 #pragma once
 
+#include "rules/worddb/letters.h"
+
 #include <QChar>
 #include <QString>
 #include <optional>
@@ -11,11 +13,9 @@ struct GuessOutcome
     bool matched;
 };
 
-// The tile, A to Z, that uncovers the character: the capital of its letter
-// with any accent set aside (É, è and Ë by E, Ç by C, Å by A). Nothing for a
-// character that no tile uncovers: a space, a digit, a mark, a "?", or a
-// letter that is no accented A to Z (Æ, ß, Ø).
-std::optional<QChar> uncoveringTile(QChar character);
+// The tile that uncovers a character: the word file's rule, which Add Word
+// and New Game follow too.
+using worddb::uncoveringTile;
 
 // Uncovers every position that the guessed capital's tile uncovers, showing
 // the word's own letter there in capitals (É for é).

@@ -22,10 +22,14 @@ void initialise()
     SelectedCategory = QStringLiteral("Simple Nouns and Verbs");
     WordLengthSetting = QStringLiteral("Random");
     const QString programFolder = QCoreApplication::applicationDirPath();
+    // Asked of the folder a save would write: the word file's own, or that of
+    // the file it links to (the installed list of the Debian layout).
     // QFileInfo::isWritable asks access(2) for W_OK, which creates nothing; the
     // player's folder is only named here, and made by the first added word.
+    const QString savedFolder =
+        QFileInfo(worddb::savedFile(wordFilePathIn(programFolder))).absolutePath();
     const WordFilePaths paths =
-        wordFilePathsFor(programFolder, QFileInfo(programFolder).isWritable(),
+        wordFilePathsFor(programFolder, QFileInfo(savedFolder).isWritable(),
                          QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     WordFilePath = paths.wordFilePath;
     InstalledWordFilePath = paths.installedWordFilePath;

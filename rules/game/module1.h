@@ -38,7 +38,8 @@ inline QString InstalledWordFilePath; // set only when the program's folder is n
 void setProgramNames();
 
 // The start-up step run by the main window's Load: fills the category table
-// and sets the defaults. It touches no file: whether the program's folder is
+// and sets the defaults. It touches no file: whether the folder a save would
+// write (the program's, or that of the file its word.SYS links to) is
 // writable is asked of the system (access(2)), not tried.
 void initialise();
 

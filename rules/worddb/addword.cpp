@@ -1,5 +1,6 @@
 #include "rules/worddb/addword.h"
 
+#include "rules/worddb/letters.h"
 #include "rules/worddb/rewrite.h"
 
 #include <algorithm>
@@ -24,8 +25,9 @@ std::optional<QByteArray> writableBytes(const QString &word)
 }
 } // namespace
 
-QString preparedWord(const QString &typed)
+QString preparedWord(const QString &text)
 {
+    const QString typed = composed(text);
     qsizetype first = 0;
     qsizetype last = typed.size();
     while (first < last && typed[first] == u' ')
@@ -53,6 +55,8 @@ std::optional<AddWordOutcome> refusalBeforeReading(const QString &word, const QS
         return AddWordOutcome::ControlCharacter;
     if (!writableBytes(word))
         return AddWordOutcome::NoWrittenForm;
+    if (!holdsTileLetter(word))
+        return AddWordOutcome::NoTileLetter;
     return std::nullopt;
 }
 

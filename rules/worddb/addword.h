@@ -24,20 +24,22 @@ enum class AddWordOutcome {
     NoWrittenForm,    // the file could not give the word back as it is
     AlreadyPresent,   // an item of the file equals the word
     CategoryNotFound, // no header names the category exactly
+    NoTileLetter,     // no letter A to Z, accents aside: no tile could uncover it
 };
 
-// The word as the save stores it: without the spaces before and after it, and
-// in capitals. Only spaces are taken off; a tab stays part of the word (and
-// refuses it). Each letter is upper-cased on its own, so the word keeps its
-// length: ß, whose capital is two letters, stays ß, and so does a letter
-// whose capital Windows-1252 cannot hold (µ, whose capital is Greek).
+// The word as the save stores it: composed (see composed()), without the
+// spaces before and after it, and in capitals. Only spaces are taken off; a tab stays part of the
+// word (and refuses it). Each letter is upper-cased on its own, so the word keeps its length: ß,
+// whose capital is two letters, stays ß, and so does a letter whose capital Windows-1252 cannot
+// hold (µ, whose capital is Greek).
 QString preparedWord(const QString &typed);
 
 // Why the prepared word cannot go under the category, as far as the word file
 // need not be read to tell: empty fields, then the length, then a beginning
 // of "####", then a control character, then a character that the written
-// form cannot hold (a double quote, or one that Windows-1252 lacks). Empty
-// when the file is to be read.
+// form cannot hold (a double quote, or one that Windows-1252 lacks), then no
+// letter a tile uncovers (see holdsTileLetter()). Empty when the file is to
+// be read.
 std::optional<AddWordOutcome> refusalBeforeReading(const QString &word, const QString &category);
 
 struct AddWordResult

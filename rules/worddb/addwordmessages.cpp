@@ -23,6 +23,8 @@ QString outcomeMessage(AddWordOutcome outcome)
         return QStringLiteral("Sorry ! This Word is already present in the database.");
     case AddWordOutcome::CategoryNotFound:
         return QStringLiteral("Sorry ! The category was not found in the database.");
+    case AddWordOutcome::NoTileLetter:
+        return QStringLiteral("Sorry ! The Word must hold at least one letter from A to Z.");
     }
     Q_UNREACHABLE();
 }

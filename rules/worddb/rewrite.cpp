@@ -3,8 +3,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <thread>
@@ -210,6 +212,22 @@ void Output::flushRun()
     }
 }
 
+void (*saveStepHook)(SaveStep) = nullptr;
+
+void reached(SaveStep step)
+{
+    if (saveStepHook)
+        saveStepHook(step);
+}
+
+// The name a new file beside the target starts with: hidden, and of a form
+// no person gives a file, so that a later save may remove what a save cut
+// short left behind.
+QByteArray newFilePrefix(const QString &target)
+{
+    return '.' + QFile::encodeName(QFileInfo(target).fileName()) + ".new-";
+}
+
 // The new file, made beside the target under a name of its own and renamed
 // over it once complete, so the target is the old file or the new one, whole,
 // at every moment. Rather than QSaveFile: its commit syncs and renames in one
@@ -219,7 +237,9 @@ class NewFileBeside
 {
 public:
     explicit NewFileBeside(const QString &target)
-        : targetName(QFile::encodeName(target)), name(targetName + ".XXXXXX")
+        : targetName(QFile::encodeName(target)),
+          name(QFile::encodeName(QFileInfo(target).absolutePath()) + '/' + newFilePrefix(target) +
+               "XXXXXX")
     {
         fd = ::mkostemp(name.data(), O_CLOEXEC);
         if (fd < 0)
@@ -266,6 +286,41 @@ private:
     int fd;
     bool inPlace = false;
 };
+
+// Removes the new files that earlier saves, cut short, left in the folder:
+// those whose names NewFileBeside makes (the prefix and mkostemp's six
+// letters or digits). Called with the lock held, when no other save can be
+// writing one. A leftover that cannot be removed only takes room, so this
+// cannot fail a save.
+void removeLeftovers(const QString &folder, const QByteArray &prefix)
+{
+    DIR *dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return;
+    const auto isOwnName = [&](QByteArrayView name) {
+        return name.size() == prefix.size() + 6 && name.startsWith(prefix) &&
+               std::all_of(name.end() - 6, name.end(),
+                           [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+    };
+    while (const dirent *entry = ::readdir(dir)) {
+        if (isOwnName(QByteArrayView(entry->d_name)) &&
+            ::unlinkat(::dirfd(dir), entry->d_name, 0) == 0)
+            qCInfo(wordFileLog, "%s: removed %s, left by a save cut short", qUtf8Printable(folder),
+                   entry->d_name);
+    }
+    ::closedir(dir);
+}
+
+// A word file its owner made read-only is kept as it is. A file no one may
+// write (mode 444) counts as read-only for root too, as rm and editors take it.
+bool isReadOnly(const QString &file)
+{
+    const QByteArray name = QFile::encodeName(file);
+    struct stat status;
+    if (::stat(name.constData(), &status) != 0)
+        return false;
+    return (status.st_mode & 0222) == 0 || ::access(name.constData(), W_OK) != 0;
+}
 
 void syncFolder(const QString &folder)
 {
@@ -365,9 +420,33 @@ QString fileToRead(const QString &sourcePath, const QString &targetPath)
     return stampOf(targetPath) ? targetPath : sourcePath;
 }
 
-RewriteOutcome rewriteWordFile(const QString &sourcePath, const QString &targetPath,
+QString savedFile(const QString &path)
+{
+    // As the kernel follows links, up to its own limit; a loop is left for
+    // the opening to refuse.
+    QString file = path;
+    for (int link = 0; link < 40; ++link) {
+        const QFileInfo info(file);
+        if (!info.isSymLink())
+            break;
+        file = info.symLinkTarget();
+    }
+    return file;
+}
+
+void setSaveStepHook(void (*hook)(SaveStep))
+{
+    saveStepHook = hook;
+}
+
+RewriteOutcome rewriteWordFile(const QString &sourcePath, const QString &givenPath,
                                WordFileEdit &edit)
 {
+    const QString targetPath = savedFile(givenPath);
+    if (isReadOnly(targetPath)) {
+        qCWarning(wordFileLog, "%s: the word file is read-only", qUtf8Printable(givenPath));
+        throw FileError("the word file is read-only");
+    }
     const QString folder = QFileInfo(targetPath).absolutePath();
     if (!QDir().mkpath(folder))
         fail(targetPath, "cannot make the word file's folder", folder);
@@ -375,6 +454,7 @@ RewriteOutcome rewriteWordFile(const QString &sourcePath, const QString &targetP
     lock.setStaleLockTime(staleLockMs);
     if (!lock.tryLock(lockWaitMs))
         fail(targetPath, "cannot lock the word file", lockErrorText(lock.error()));
+    removeLeftovers(folder, newFilePrefix(targetPath));
 
     for (int attempt = 1;; ++attempt) {
         try {
@@ -392,9 +472,12 @@ RewriteOutcome rewriteWordFile(const QString &sourcePath, const QString &targetP
                 throwIfChanged();
                 return RewriteOutcome::Refused;
             }
+            reached(SaveStep::NewFileWritten);
             file.sync();
+            reached(SaveStep::NewFileSynced);
             throwIfChanged();
             file.putInPlace();
+            reached(SaveStep::NewFileInPlace);
             syncFolder(folder);
             // The old file's blocks are freed as its last descriptor closes,
             // which for a large file takes as long as a good part of the

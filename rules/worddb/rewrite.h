@@ -4,6 +4,9 @@
 // tamvory-words tool's import and remove are edits run through it.
 //
 // The interface is kept stable; a change to it is noted here first.
+// - savedFile(), the file a save of a linked word file rewrites, which the
+//   game asks whether its folder is writable; setSaveStepHook(), for the
+//   tests of a save cut short at one of its syncs.
 #pragma once
 
 #include "rules/worddb/wordstream.h"
@@ -96,9 +99,19 @@ enum class RewriteOutcome { Replaced, Refused };
 // targetPath is missing (a player's own copy of the installed word list not
 // made yet), and targetPath's folder is then made when it is missing.
 //
+// A target that is a symbolic link keeps its link: the file it leads to at
+// that moment is rewritten, in that file's folder (see savedFile). A target
+// that its owner may not write, or that no one may (mode 444), is never
+// rewritten: FileError, logged as "TARGET: the word file is read-only", and
+// nothing is made beside it. A target with more than one hard link is split
+// from the others, as an editor's save splits it.
+//
 // One rewrite of a target at a time: a QLockFile beside it ("word.SYS.lock")
 // is waited for a few seconds, and one left by a process that has gone is
-// taken over. If the target changes after it was read (another inode, size
+// taken over. Holding it, the rewrite first removes the new files that saves
+// cut short (a power cut, a kill) left beside the target: only names of its
+// own making (".word.SYS.new-" and six letters or digits), read in one look
+// at the folder. If the target changes after it was read (another inode, size
 // or time of change), the rewrite starts again from the changed file, a few
 // times at most. The new file is written beside the target, synced to disk,
 // renamed over it, and the folder synced, before this returns Replaced: a
@@ -108,6 +121,20 @@ enum class RewriteOutcome { Replaced, Refused };
 // left beside it. Throws FileError for any failure, logged with its cause.
 RewriteOutcome rewriteWordFile(const QString &sourcePath, const QString &targetPath,
                                WordFileEdit &edit);
+
+// The file a save of the word file at the path rewrites: the path with its
+// symbolic links followed, to a file that need not exist yet.
+QString savedFile(const QString &path);
+
+// For the tests of a save cut short: the steps of a rewrite at which a crash
+// leaves the folder in a state of its own, each told to the hook, when one
+// is set, as the rewrite comes to it.
+enum class SaveStep {
+    NewFileWritten, // before the new file is synced
+    NewFileSynced,  // before it is renamed over the target
+    NewFileInPlace, // before the folder is synced
+};
+void setSaveStepHook(void (*hook)(SaveStep));
 
 // The file a rewrite from sourcePath to targetPath reads: the target, once it
 // is there.

@@ -1,6 +1,7 @@
 #include "rules/worddb/wordcheck.h"
 
 #include "rules/game/newgame.h"
+#include "rules/worddb/letters.h"
 #include "rules/worddb/wordfile.h"
 
 #include <QStringBuilder>
@@ -287,6 +288,10 @@ void WordFileCheck::word(const Item &item)
                                .arg(shown(item))
                                .arg(longestWord)
                                .arg(item.size)});
+    if (item.size > 0 && item.whole() && !holdsTileLetter(item.head))
+        report({item.line, QStringLiteral("%1 holds no letter from A to Z, which a tile uncovers: "
+                                          "New Game never draws it")
+                               .arg(shown(item))});
     // New Game passes over an item too long to hold.
     if (current && item.whole()) {
         Category &category = kept[*current];

@@ -154,6 +154,12 @@ void tst_Words::usageErrors_data()
                                          << "no category is named \"Sport\"; " + elevenCategories;
     QTest::newRow("a word file twice") << QStringList{"--word-file", "other.SYS", "list"}
                                        << QByteArray("--word-file is given more than once");
+    QTest::newRow("an empty list name") << QStringList{"remove", "--from-file", ""}
+                                        << QByteArray("an empty file name names no file");
+    QTest::newRow("an empty list to import") << QStringList{"import", "", "--category", "Science"}
+                                             << QByteArray("an empty file name names no file");
+    QTest::newRow("an empty sheet name") << QStringList{"sheet", "Science", "-o", ""}
+                                         << QByteArray("an empty file name names no file");
 }
 
 void tst_Words::usageErrors()
@@ -345,6 +351,21 @@ void tst_Words::add_data()
         << twoCategories << QStringList{"add", "CELL", "--category", "literature"} << none << none
         << 1 << none << error("the word file has no header for the category \"Literature\"")
         << twoCategories;
+    // É as E and a combining acute accent, as macOS and some editors write it.
+    QTest::newRow("decomposed, then composed")
+        << twoCategories << QStringList{"add", QString::fromUtf16(u"cafe\u0301")} + science << none
+        << none << 0 << added << none
+        << QByteArray("\"####Science\"\r\n\"CAF\xC9\"\r\n\"ATOM\"\r\n\"####Religion\"\r\n"
+                      "\"PRAYER\"\r\n");
+    QTest::newRow("digits only, which no tile uncovers")
+        << twoCategories << QStringList{"add", "1984"} + science << none << none << 1 << none
+        << error("\"1984\": holds no letter from A to Z, so no tile could uncover it")
+        << twoCategories;
+    QTest::newRow("marks only") << twoCategories << QStringList{"add", "..."} + science << none
+                                << none << 1 << none
+                                << error("\"...\": holds no letter from A to Z, so no tile could "
+                                         "uncover it")
+                                << twoCategories;
 }
 
 void tst_Words::add()
@@ -437,6 +458,22 @@ void tst_Words::import_data()
     QTest::newRow("a list that is not there")
         << twoCategories << QStringList{"import", "missing.txt"} + science << none << none << 1
         << none << error("missing.txt: No such file or directory") << twoCategories;
+    QTest::newRow("a decomposed list")
+        << twoCategories << QStringList{"import", "-"} + science << none
+        << QByteArray("CAFE\xCC\x81\nNA\xC3\xAFVE\nA\xCC\x8APLE\n") << 0
+        << QByteArray("added 3, already present 0, refused 0\n") << none
+        << QByteArray("\"####Science\"\r\n\"CAF\xC9\"\r\n\"NA\xCFVE\"\r\n\"\xC5PLE\"\r\n"
+                      "\"ATOM\"\r\n\"####Religion\"\r\n\"PRAYER\"\r\n");
+    QTest::newRow("lines without a letter")
+        << twoCategories << QStringList{"import", "-"} + science << none
+        << QByteArray("1984\ncell\n--\n...\n") << 1
+        << QByteArray("added 1, already present 0, refused 3 (2 no letter, 1 wrong length)\n")
+        << error("(standard input):1: \"1984\": holds no letter from A to Z, so no tile could "
+                 "uncover it") +
+               error("(standard input):3: \"--\": 2 characters, but a word has 3 to 25") +
+               error("(standard input):4: \"...\": holds no letter from A to Z, so no tile could "
+                     "uncover it")
+        << writtenFile({"####Science", "CELL", "ATOM", "####Religion", "PRAYER"});
 }
 
 void tst_Words::import()
@@ -488,6 +525,14 @@ void tst_Words::remove_data()
         << unquoted << QStringList{"remove", "atom", "--category", "Religion"} << none << none << 1
         << none << QByteArray("tamvory-words: \"ATOM\" is not under the category \"Religion\"\n")
         << unquoted;
+    QTest::newRow("a decomposed word")
+        << QByteArray("\"####Science\"\r\n\"CAF\xC9\"\r\n\"ATOM\"\r\n")
+        << QStringList{"remove", QString::fromUtf16(u"cafe\u0301")} << none << none << 0
+        << QByteArray("removed 1\n") << none << writtenFile({"####Science", "ATOM"});
+    QTest::newRow("a decomposed list")
+        << QByteArray("\"####Science\"\r\n\"CAF\xC9\"\r\n\"ATOM\"\r\n")
+        << QStringList{"remove", "--from-file", "-"} << none << QByteArray("cafe\xCC\x81\n") << 0
+        << QByteArray("removed 1, refused 0\n") << none << writtenFile({"####Science", "ATOM"});
 }
 
 void tst_Words::remove()
@@ -552,6 +597,17 @@ void tst_Words::check_data()
     const QByteArray shipped = shippedFile.readAll();
     QTest::newRow("the shipped list is clean")
         << shipped << QStringList{"check"} << none << none << 0 << none << none << shipped;
+    const qsizetype shippedLines = shipped.count('\n');
+    QTest::newRow("words no tile uncovers")
+        << shipped + writtenFile({"1984", "..."}) << QStringList{"check"} << none << none << 1
+        << QByteArray::number(shippedLines + 1) +
+               ": \"1984\" holds no letter from A to Z, which a tile uncovers: New Game never "
+               "draws it\n" +
+               QByteArray::number(shippedLines + 2) +
+               ": \"...\" holds no letter from A to Z, which a tile uncovers: New Game never "
+               "draws it\n"
+        << QByteArray("tamvory-words: 2 findings in word.SYS\n")
+        << shipped + writtenFile({"1984", "..."});
 }
 
 void tst_Words::check()

@@ -1,15 +1,18 @@
 #include "support/dialogwindows.h"
 
+#include "rules/worddb/rewrite.h"
 #include "windows/settings/frmsettings.h"
 #include "windows/worddb/frmaddword.h"
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLockFile>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -40,6 +43,10 @@ private slots:
     void cancelDiscardsTheDialog();
     void missingWordFile();
     void failedWriteKeepsTheOldFile();
+    void linkedWordFileKeepsItsLink();
+    void readOnlyWordFileIsNotRewritten();
+    void saveCutShortAtASync_data();
+    void saveCutShortAtASync();
     void saveWaitsForAnotherProcessHoldingTheLock();
     void addedWordIsDrawnByNewGame();
 };
@@ -79,7 +86,18 @@ const ShownMessage categoryNotFound{
     QStringLiteral("Sorry ! The category was not found in the database."), QMessageBox::Ok,
     QMessageBox::NoButton};
 
+const ShownMessage noTileLetter{
+    QMessageBox::Critical, error,
+    QStringLiteral("Sorry ! The Word must hold at least one letter from A to Z."), QMessageBox::Ok,
+    QMessageBox::NoButton};
+
 const QByteArray twoCategories = writtenFile({"####Science", "ATOM", "####Religion", "PRAYER"});
+
+// The folder's files, hidden ones included.
+QStringList filesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
 
 // The Add Word dialog, open on a main window with the given word file.
 struct AddWordDialog
@@ -264,6 +282,11 @@ void tst_FrmAddWord::accepted_data()
     QTest::newRow("micro sign stays")
         << writtenFile({"####Science"}) << QString::fromUtf8("µmol") << "Science"
         << QByteArray("\"####Science\"\r\n\"\xB5MOL\"\r\n");
+    // É typed as E and a combining acute accent, as macOS and some editors write it.
+    QTest::newRow("decomposed accent composed")
+        << twoCategories << QString::fromUtf16(u"cafe\u0301") << "Science"
+        << QByteArray("\"####Science\"\r\n\"CAF\xC9\"\r\n\"ATOM\"\r\n\"####Religion\"\r\n"
+                      "\"PRAYER\"\r\n");
     QTest::newRow("Windows-1252") << writtenFile({"####Food and Drinks"})
                                   << QString::fromUtf8("crème brûlée") << "Food and Drinks"
                                   << QByteArray("\"####Food and Drinks\"\r\n"
@@ -356,6 +379,14 @@ void tst_FrmAddWord::refused_data()
                                   << "Science" << noWrittenForm;
     QTest::newRow("beyond Windows-1252")
         << twoCategories << QString::fromUtf8("ωmega") << "Science" << noWrittenForm;
+    QTest::newRow("digits only") << twoCategories << "1984"
+                                 << "Science" << noTileLetter;
+    QTest::newRow("dots only") << twoCategories << "..."
+                               << "Science" << noTileLetter;
+    QTest::newRow("dashes and a space") << twoCategories << "-- --"
+                                        << "Science" << noTileLetter;
+    QTest::newRow("a letter no tile uncovers")
+        << twoCategories << QString::fromUtf8("ÆØ ß") << "Science" << noTileLetter;
     QTest::newRow("no header of the category") << twoCategories << "cell"
                                                << "Literature" << categoryNotFound;
     QTest::newRow("header in another case") << writtenFile({"####SCIENCE", "ATOM"}) << "cell"
@@ -566,6 +597,116 @@ void tst_FrmAddWord::failedWriteKeepsTheOldFile()
     QCOMPARE(spy.shown.size(), 1);
     compareMessage(spy.shown[0], added);
     QVERIFY(game.wordFileBytes().startsWith(writtenFile({"####Science", "CELL", "ATOM"})));
+    add.dialog->close();
+}
+
+void tst_FrmAddWord::linkedWordFileKeepsItsLink()
+{
+    // The word file a link to the list in another folder, as the Debian
+    // layout's is: the list gets the word, and the link stays a link.
+    MessageSpy spy;
+    GameWindow game;
+    QTemporaryDir listFolder;
+    const QString list = listFolder.filePath(QStringLiteral("word.SYS"));
+    writeFileBytes(list, twoCategories);
+    QVERIFY(QFile::link(list, Module1::WordFilePath));
+    AddWordDialog add(game);
+    add.fill(QStringLiteral("cell"), QStringLiteral("Science"));
+    add.save();
+    QCOMPARE(spy.shown.size(), 1);
+    compareMessage(spy.shown[0], added);
+    QCOMPARE(QFileInfo(Module1::WordFilePath).symLinkTarget(), list);
+    QCOMPARE(readFileBytes(list),
+             writtenFile({"####Science", "CELL", "ATOM", "####Religion", "PRAYER"}));
+    // The lock stood beside the list, and nothing is left in either folder.
+    QCOMPARE(filesIn(game.dir.path()), QStringList{"word.SYS"});
+    QCOMPARE(filesIn(listFolder.path()), QStringList{"word.SYS"});
+    add.dialog->close();
+}
+
+void tst_FrmAddWord::readOnlyWordFileIsNotRewritten()
+{
+    // Mode 444 in a writable folder: the parent's protection holds, for root too.
+    MessageSpy spy;
+    GameWindow game;
+    game.writeWordFile(twoCategories);
+    QVERIFY(QFile::setPermissions(Module1::WordFilePath,
+                                  QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    AddWordDialog add(game);
+    add.fill(QStringLiteral("cell"), QStringLiteral("Science"));
+    add.save();
+    QCOMPARE(spy.shown.size(), 1);
+    compareMessage(spy.shown[0], unexpectedError);
+    QCOMPARE(game.wordFileBytes(), twoCategories);
+    // The owner's, group's and others' bits; the user's tell what this user may do.
+    QCOMPARE(QFileInfo(Module1::WordFilePath).permissions() & 0x7077,
+             QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    QCOMPARE(filesIn(game.dir.path()), QStringList{"word.SYS"});
+    add.dialog->close();
+}
+
+void tst_FrmAddWord::saveCutShortAtASync_data()
+{
+    QTest::addColumn<worddb::SaveStep>("step");
+    QTest::addColumn<bool>("added"); // whether the killed save's word is in the file
+    QTest::newRow("before the new file is synced") << worddb::SaveStep::NewFileWritten << false;
+    QTest::newRow("before the new file is renamed") << worddb::SaveStep::NewFileSynced << false;
+    QTest::newRow("before the folder is synced") << worddb::SaveStep::NewFileInPlace << true;
+}
+
+void tst_FrmAddWord::saveCutShortAtASync()
+{
+    // A save killed (kill -9, a power cut) at one of its syncs, in a child
+    // process driving the same dialog; then the next save leaves the folder
+    // as clean as it was, the player's own files beside the list untouched.
+    QFETCH(worddb::SaveStep, step);
+    QFETCH(bool, added);
+    MessageSpy spy;
+    GameWindow game;
+    game.writeWordFile(twoCategories);
+    const QStringList playerFiles{"word.SYS.backup", "word.SYS.old", ".word.SYS.new-mine"};
+    for (const QString &name : playerFiles)
+        writeFileBytes(game.dir.filePath(name), "the player's own\n");
+    AddWordDialog add(game);
+    add.fill(QStringLiteral("cell"), QStringLiteral("Science"));
+
+    static worddb::SaveStep killedAt;
+    killedAt = step;
+    const pid_t child = fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        worddb::setSaveStepHook([](worddb::SaveStep reached) {
+            if (reached == killedAt)
+                ::raise(SIGKILL);
+        });
+        add.save();
+        _exit(0);
+    }
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY(WIFSIGNALED(status));
+    QCOMPARE(WTERMSIG(status), SIGKILL);
+    const QByteArray withCell =
+        writtenFile({"####Science", "CELL", "ATOM", "####Religion", "PRAYER"});
+    QCOMPARE(game.wordFileBytes(), added ? withCell : twoCategories);
+    // What the killed save left: its new file, unless it was in place, and its lock.
+    QStringList left = filesIn(game.dir.path());
+    left.removeOne(QStringLiteral("word.SYS.lock"));
+    QCOMPARE(left.size(), playerFiles.size() + (added ? 1 : 2));
+
+    add.txtWord->clear();
+    add.fill(QStringLiteral("ion"), QStringLiteral("Science"));
+    add.save();
+    QCOMPARE(spy.shown.size(), 1);
+    compareMessage(spy.shown[0], ::added);
+    QCOMPARE(game.wordFileBytes(),
+             added ? writtenFile({"####Science", "ION", "CELL", "ATOM", "####Religion", "PRAYER"})
+                   : writtenFile({"####Science", "ION", "ATOM", "####Religion", "PRAYER"}));
+    QStringList expected = playerFiles + QStringList{"word.SYS"};
+    expected.sort();
+    QCOMPARE(filesIn(game.dir.path()), expected);
+    for (const QString &name : playerFiles)
+        QCOMPARE(readFileBytes(game.dir.filePath(name)), QByteArray("the player's own\n"));
     add.dialog->close();
 }
 
