@@ -7,6 +7,8 @@
 
 namespace {
 
+constexpr QRgb disabledText = 0xff707070;
+
 struct SchemeColour
 {
     QPalette::ColorRole role;
@@ -15,12 +17,13 @@ struct SchemeColour
 };
 
 // Qt's standard (light) scheme: black text, white fields, the blue of its
-// focus frame and selection, the greys of its edges, and the lighter grey of
-// disabled text.
+// focus frame and selection and the greys of its edges. Disabled text takes
+// a grey that still stands out from every grey the game paints by 3:1, which
+// the scheme's own light grey does not.
 constexpr std::array<SchemeColour, 14> standardScheme{{
-    {QPalette::WindowText, 0xff000000, 0xffbebebe},
-    {QPalette::Text, 0xff000000, 0xffbebebe},
-    {QPalette::ButtonText, 0xff000000, 0xffbebebe},
+    {QPalette::WindowText, 0xff000000, disabledText},
+    {QPalette::Text, 0xff000000, disabledText},
+    {QPalette::ButtonText, 0xff000000, disabledText},
     {QPalette::BrightText, 0xffffffff, 0xffffffff},
     {QPalette::PlaceholderText, 0x80000000, 0x80000000},
     {QPalette::Base, 0xffffffff, 0xffefefef},
