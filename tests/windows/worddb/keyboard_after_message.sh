@@ -54,6 +54,17 @@ keys() {
     sleep 1
 }
 
+# answer TITLE: Enter, once the message box of that title shows, and its end waited for.
+answer() {
+    window_named "^$1\$" >/dev/null || fail "$manager_name" "no message \"$1\" showed"
+    keys Return
+    for _ in $(seq 100); do
+        xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+        sleep 0.1
+    done
+    fail "$manager_name" "the message \"$1\" stayed open"
+}
+
 run() {
     local manager_name=$1
     mkdir -p "$work/$manager_name"
@@ -93,11 +104,11 @@ run() {
 
     # Too short: the refusal, answered by Enter; then the letters that make the word.
     keys t i Return
-    keys Return
+    answer 'Error !'
     keys g e r Return
-    keys Return
+    answer 'Tamvory !'
     keys s Return
-    keys Return
+    answer 'Tamvory !'
     shot_without "$folder/after.png" "$X" "$Y" "$WIDTH" "$HEIGHT"
 
     local words
@@ -121,7 +132,7 @@ run() {
     keys Tab space
     window_named 'Change Settings of the game.' >/dev/null || fail "$manager_name" "Settings did not open"
     keys Tab Return
-    keys Return
+    answer 'Tamvory !'
     ! xdotool search --onlyvisible --name 'Change Settings of the game.' >/dev/null 2>&1 ||
         fail "$manager_name" "Settings is still open after its success"
     import -window root "$folder/settings-closed.png"
