@@ -22,7 +22,7 @@ stop() {
             wait "$pid" 2>/dev/null || true
         fi
     done
-    game= manager= xvfb=
+    game='' manager='' xvfb=''
     return 0
 }
 
@@ -113,10 +113,11 @@ run() {
 
     local words
     words=$(tr -d '\r' <"$folder/word.SYS")
+    local listed=${words//$'\n'/ }
     grep -qx '"TIGER"' <<<"$words" ||
-        fail "$manager_name" "the letters typed after the refusal did not reach the word box: $(echo $words)"
+        fail "$manager_name" "the letters typed after the refusal did not reach the word box: $listed"
     grep -qx '"TIGERS"' <<<"$words" ||
-        fail "$manager_name" "the letter typed after the success did not reach the word box: $(echo $words)"
+        fail "$manager_name" "the letter typed after the success did not reach the word box: $listed"
     local changed
     changed=$(compare -metric AE "$folder/before.png" "$folder/after.png" null: 2>&1 || true)
     [ "$changed" = 0 ] ||
