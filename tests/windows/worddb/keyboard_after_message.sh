@@ -13,6 +13,10 @@ set -euo pipefail
 program=$1
 work=$(mktemp -d)
 trap 'stop; rm -rf "$work"' EXIT
+# Under AddressSanitizer's strict string checks, libxkbcommon's strndup of
+# names that end at their length, as strndup allows, reads as an overflow; the
+# game on xcb cannot start without this.
+game_asan_options=${ASAN_OPTIONS:+$ASAN_OPTIONS:strict_string_checks=0}
 
 stop() {
     local pid
@@ -85,9 +89,10 @@ run() {
         for _ in $(seq 100); do [ -e "$folder/managing" ] && break; sleep 0.1; done
         [ -e "$folder/managing" ] || fail openbox "openbox did not start"
     fi
-    HOME=$folder "$folder/tamvory" >"$folder/game.log" 2>&1 &
+    HOME=$folder ASAN_OPTIONS=$game_asan_options "$folder/tamvory" >"$folder/game.log" 2>&1 &
     game=$!
-    window_named 'Tamvory !' >/dev/null || fail "$manager_name" "the main window did not show"
+    window_named 'Tamvory !' >/dev/null ||
+        fail "$manager_name" "the main window did not show: $(tail -n 20 "$folder/game.log")"
     sleep 1
 
     # The focus starts on New Game: Space starts the game of PLANT.
