@@ -9,6 +9,7 @@
 #include "windows/parts/announcer.h"
 #include "windows/parts/notify.h"
 #include "windows/parts/picturetile.h"
+#include "windows/parts/standardcolours.h"
 #include "windows/parts/twips.h"
 #include "windows/settings/frmsettings.h"
 #include "windows/worddb/frmaddword.h"
@@ -174,6 +175,7 @@ void Form1::buildControls()
     setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
     setFixedSize(px(10815), px(8355));
     setColours(this, Qt::white);
+    useStandardColours(this);
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));

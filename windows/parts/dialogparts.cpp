@@ -2,6 +2,7 @@
 
 #include "rules/game/module1.h"
 #include "windows/parts/notify.h"
+#include "windows/parts/standardcolours.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -67,6 +68,7 @@ void makeBorderless(QDialog *dialog, const char *name, const QString &title, QSi
         twipsRect(borderTwips.x(), borderTwips.y(), borderTwips.width(), borderTwips.height()));
     border->setFrameStyle(QFrame::Box | QFrame::Plain);
     border->setLineWidth(3);
+    useStandardColours(border);
     setPaletteColour(border, QPalette::WindowText, borderRed);
 }
 
@@ -79,6 +81,7 @@ QLabel *addLabel(QWidget *parent, const char *name, const QString &text, LabelKi
     label->setGeometry(geometry);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setFont(heading ? msSansSerif(13.5, false) : msSansSerif(9.75, true));
+    useStandardColours(label);
     setPaletteColour(label, QPalette::WindowText, heading ? headingRed : borderRed);
     return label;
 }
@@ -89,6 +92,7 @@ QPushButton *addGreyButton(QWidget *parent, const char *name, const QString &tex
     auto *button = new QPushButton(text, parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(geometry);
+    useStandardColours(button);
     setPaletteColour(button, QPalette::Button, buttonGrey);
     button->setAutoFillBackground(true);
     return button;

@@ -1,5 +1,7 @@
 #include "windows/parts/notify.h"
 
+#include "windows/parts/focusreturn.h"
+
 #include <QApplication>
 
 namespace Notify {
@@ -13,6 +15,7 @@ QMessageBox::StandardButton message(QWidget *parent, QMessageBox::Icon icon, con
                                     const QString &text, QMessageBox::StandardButtons buttons,
                                     QMessageBox::StandardButton defaultButton)
 {
+    const FocusReturn focusReturn;
     QMessageBox box(icon, title, text, buttons, parent);
     box.setTextFormat(Qt::PlainText);
     if (defaultButton != QMessageBox::NoButton)

@@ -3,6 +3,7 @@
 #include "rules/game/module1.h"
 #include "windows/parts/dialogparts.h"
 #include "windows/parts/notify.h"
+#include "windows/parts/standardcolours.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -30,6 +31,7 @@ void frmSettings::buildControls()
         auto *option = new QRadioButton(text, this);
         option->setObjectName(QString::fromLatin1(name));
         option->setGeometry(twipsRect(2040, top, 2415, 255));
+        useStandardColours(option);
         // A button fills its background with the button colour.
         QPalette palette = option->palette();
         palette.setColor(QPalette::Button, DialogParts::dialogGrey);
