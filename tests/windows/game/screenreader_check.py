@@ -96,8 +96,10 @@ class Speech:
                 utterance.end = max(utterance.start, now)
         self.silent_from = min(self.silent_from, now)
 
-    def heard_whole(self, part):
-        return any(part in u.text and u.whole for u in self.said)
+    def last_heard_whole(self, part):
+        """Whether the last text that holds part was said to its end."""
+        holding = [u for u in self.said if part in u.text]
+        return bool(holding) and holding[-1].whole
 
     def log(self):
         origin = self.said[0].start if self.said else 0.0
@@ -452,7 +454,7 @@ def play(game):
     iterate_for(IMPATIENCE)
     game.type_now("space")
     game.hears("New game: 5 letters, 10 chances.")
-    if not game.speech.heard_whole("The word was PLANT."):
+    if not game.speech.last_heard_whole("The word was PLANT."):
         raise Failure("Space after the loss cut off the word")
 
 
