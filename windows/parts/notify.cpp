@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPointer>
+#include <memory>
 
 namespace Notify {
 
@@ -22,20 +24,32 @@ void hearAfterText(QMessageBox &box, const QString &heard)
             label->setAccessibleName(box.text() + u' ' + heard);
     }
 }
+
+// A screen reader goes on asking about a message box for a moment after it
+// closes, as it takes in the events of its closing. The box closed last is
+// kept, hidden, until the next one closes, so that it is still there to answer.
+void keepUntilTheNextCloses(std::unique_ptr<QMessageBox> box)
+{
+    static QPointer<QMessageBox> lastClosed;
+    delete lastClosed;
+    lastClosed = box.release();
+}
 } // namespace
 
 QMessageBox::StandardButton message(QWidget *parent, QMessageBox::Icon icon, const QString &title,
                                     const QString &text, QMessageBox::StandardButtons buttons,
                                     QMessageBox::StandardButton defaultButton, const QString &heard)
 {
-    QMessageBox box(icon, title, text, buttons, parent);
+    auto kept = std::make_unique<QMessageBox>(icon, title, text, buttons, parent);
+    QMessageBox &box = *kept;
     box.setTextFormat(Qt::PlainText);
     hearAfterText(box, heard);
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);
-    if (messageHook)
-        return messageHook(box);
-    return static_cast<QMessageBox::StandardButton>(box.exec());
+    const auto answer =
+        messageHook ? messageHook(box) : static_cast<QMessageBox::StandardButton>(box.exec());
+    keepUntilTheNextCloses(std::move(kept));
+    return answer;
 }
 
 QString lines(std::initializer_list<QString> lines)

@@ -203,6 +203,11 @@ def descendants(node):
             yield from descendants(child)
 
 
+def showing(node):
+    states = unless_gone(node.get_state_set)
+    return states is not None and states.contains(Atspi.StateType.SHOWING)
+
+
 def find(node, role, name):
     for child in descendants(node):
         if unless_gone(child.get_role) == role and (
@@ -388,9 +393,11 @@ class Game:
     def close_message(self, text):
         """The message box shows as an alert with its text; OK closes it."""
         def alert():
+            """The message box showing; a closed one may stay a while, hidden."""
             for i in range(unless_gone(self.app.get_child_count, 0)):
                 window = unless_gone(lambda: self.app.get_child_at_index(i))
-                if window is not None and unless_gone(window.get_role) == Atspi.Role.ALERT:
+                if (window is not None and unless_gone(window.get_role) == Atspi.Role.ALERT
+                        and showing(window)):
                     return window
             return None
         box = iterate_until(alert, "the message box " + repr(text))
