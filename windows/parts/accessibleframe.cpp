@@ -1,9 +1,7 @@
 #include "windows/parts/accessibleframe.h"
 
 #include <QAccessibleWidget>
-#include <QGuiApplication>
 #include <QWidget>
-#include <QWindow>
 
 namespace {
 
@@ -31,24 +29,6 @@ QAccessibleInterface *accessibleFrame(const QString &, QObject *object)
     return nullptr;
 }
 
-// Tells assistive technology that the window is the active one each time it
-// takes the focus. Qt 6.8 leaves it untold when the window takes the focus
-// back from a modal message box it owns: a screen reader then keeps the
-// closed box as the active window and asks the program about it at every
-// key, which Qt answers with a warning each time.
-void tellWhenActive(QWidget *window)
-{
-    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, window,
-                     [window](const QWindow *focused) {
-                         if (!focused || focused != window->windowHandle())
-                             return;
-                         QAccessible::State changed;
-                         changed.active = true;
-                         QAccessibleStateChangeEvent event(window, changed);
-                         QAccessible::updateAccessibility(&event);
-                     });
-}
-
 } // namespace
 
 void presentAsFrame(QWidget *window)
@@ -56,5 +36,4 @@ void presentAsFrame(QWidget *window)
     [[maybe_unused]] static const bool factoryInstalled =
         (QAccessible::installFactory(accessibleFrame), true);
     window->setProperty(frameProperty, true);
-    tellWhenActive(window);
 }

@@ -123,7 +123,8 @@ class Listener:
         self.listener = Atspi.EventListener.new(self.on_event)
         # A screen reader keeps names up to date from their changes, too.
         for kind in ("object:announcement", "object:state-changed:showing",
-                     "object:property-change:accessible-name", "window:activate"):
+                     "object:property-change:accessible-name", "window:activate",
+                     "window:deactivate", "object:state-changed:focused"):
             self.listener.register(kind)
 
     def on_event(self, event):
@@ -132,6 +133,11 @@ class Listener:
         elif event.type.startswith("object:state-changed:showing") and event.detail1 == 1:
             if unless_gone(event.source.get_role) == Atspi.Role.NOTIFICATION:
                 self.hear("notification shown", event.source.get_name())
+        elif event.type == "window:deactivate" or event.type.startswith(
+                "object:state-changed:focused"):
+            # A screen reader takes in a window's leaving and a control's
+            # losing the focus by asking about them, also as a box closes.
+            ask_about(event.source)
         elif event.type == "window:activate":
             # The event carries the window's title.
             self.active_window = event.source
@@ -147,8 +153,7 @@ class Listener:
         """As a screen reader does at each key: asks the window it was last
         told is active, anew, whether it still is."""
         if self.active_window is not None:
-            self.active_window.clear_cache()
-            unless_gone(self.active_window.get_state_set)
+            ask_about(self.active_window)
 
     def hear(self, kind, text):
         self.kinds.add(kind)
@@ -201,6 +206,14 @@ def descendants(node):
         if child is not None:
             yield child
             yield from descendants(child)
+
+
+def ask_about(node):
+    """What a screen reader asks of an object an event is about, anew."""
+    node.clear_cache()
+    unless_gone(node.get_state_set)
+    unless_gone(node.get_role_name)
+    unless_gone(node.get_attributes)
 
 
 def showing(node):
