@@ -120,6 +120,7 @@ class Listener:
         self.kinds = set()
         self.active_window = None
         self.active_title = None
+        self.to_ask = []
         self.listener = Atspi.EventListener.new(self.on_event)
         # A screen reader keeps names up to date from their changes, too.
         for kind in ("object:announcement", "object:state-changed:showing",
@@ -136,8 +137,9 @@ class Listener:
         elif event.type == "window:deactivate" or event.type.startswith(
                 "object:state-changed:focused"):
             # A screen reader takes in a window's leaving and a control's
-            # losing the focus by asking about them, also as a box closes.
-            ask_about(event.source)
+            # losing the focus by asking about them, a moment later, as it
+            # comes to them in its queue: also a box's, once it has closed.
+            self.to_ask.append(event.source)
         elif event.type == "window:activate":
             # The event carries the window's title.
             self.active_window = event.source
@@ -154,6 +156,11 @@ class Listener:
         told is active, anew, whether it still is."""
         if self.active_window is not None:
             ask_about(self.active_window)
+
+    def catch_up(self):
+        """Asks, late, about what the events so far were about."""
+        while self.to_ask:
+            ask_about(self.to_ask.pop(0))
 
     def hear(self, kind, text):
         self.kinds.add(kind)
@@ -381,6 +388,7 @@ class Game:
         self.key()
 
     def key(self):
+        self.listener.catch_up()
         self.listener.look_at_active_window()
         self.speech.key()
 
@@ -422,6 +430,7 @@ class Game:
         self.patient_key()
         press(find(box, Atspi.Role.PUSH_BUTTON, "OK"))
         iterate_until(lambda: alert() is None, "the message box to close")
+        self.listener.catch_up()
         # The focus goes back to the game's window, as a window manager gives
         # it back to the owner of a closed box, and a screen reader must be
         # told that the window is active again.
