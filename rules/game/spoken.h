@@ -29,5 +29,5 @@ QString alreadyGuessedAnnouncement(QChar capital);
 // A guess while no game runs, beside the beep.
 QString noGameAnnouncement();
 
-// After a loss, once its message is closed: the word as stored.
+// The word of a game that has ended, as stored: heard with its result's message.
 QString wordWasAnnouncement(const QString &word);

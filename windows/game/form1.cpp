@@ -343,9 +343,11 @@ void Form1::Letter_Click(int Index)
     setCaption(counter, counterText(readCounter(counter->text()) + 1));
     setCaption(lblChances, counterText(readCounter(lblChances->text()) - 1));
     Letter[Index]->setVisible(false);
-    announcer->say(guessAnnouncement(capital, guess.matched, lblHiddenWord->text(), CurrentWord,
-                                     readCounter(lblChances->text())));
 
+    // The guess that ends the game is told by its box, with the word: a
+    // screen reader may put a box before an announcement sent just ahead of
+    // it, and a key pressed once the box is closed would cut off whatever
+    // came after it.
     if (!HasHiddenLetters(lblHiddenWord->text(), CurrentWord)) {
         const int score =
             points(readCounter(lblChances->text()), readCounter(lblCorrectGuess->text()),
@@ -355,12 +357,16 @@ void Form1::Letter_Click(int Index)
             Notify::lines({QStringLiteral("Congratulations ! You won the game. "),
                            QStringLiteral("Correct Guesses: ") + lblCorrectGuess->text(),
                            QStringLiteral("Wrong Guesses: ") + lblWrongGuess->text(),
-                           QStringLiteral("Points: ") + counterText(score)}));
+                           QStringLiteral("Points: ") + counterText(score)}),
+            QMessageBox::Ok, QMessageBox::NoButton, wordWasAnnouncement(CurrentWord));
     } else if (readCounter(lblChances->text()) == 0) {
         Notify::message(this, QMessageBox::Information, QStringLiteral("Tamvory !"),
-                        QStringLiteral("Sorry ! You lose the game ... "));
+                        QStringLiteral("Sorry ! You lose the game ... "), QMessageBox::Ok,
+                        QMessageBox::NoButton, wordWasAnnouncement(CurrentWord));
         setCaption(lblHiddenWord, CurrentWord);
-        announcer->say(wordWasAnnouncement(CurrentWord));
+    } else {
+        announcer->say(guessAnnouncement(capital, guess.matched, lblHiddenWord->text(), CurrentWord,
+                                         readCounter(lblChances->text())));
     }
 }
 

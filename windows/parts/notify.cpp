@@ -3,26 +3,56 @@
 #include "windows/parts/focusreturn.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <memory>
 
 namespace Notify {
 
 namespace {
 MessageHook messageHook;
 std::function<void()> beepHook;
+
+// Screen readers read an alert by the names of its labels; the label of the
+// text is named by its text and then heard. Only on the label: Orca 43 reads
+// no description of an alert with labels, and Orca 48 reads a description in
+// place of the labels.
+void hearAfterText(QMessageBox &box, const QString &heard)
+{
+    if (heard.isEmpty())
+        return;
+    for (QLabel *label : box.findChildren<QLabel *>()) {
+        if (label->text() == box.text())
+            label->setAccessibleName(box.text() + u' ' + heard);
+    }
+}
+
+// A screen reader goes on asking about a message box for a moment after it
+// closes, as it takes in the events of its closing. The box closed last is
+// kept, hidden, until the next one closes, so that it is still there to answer.
+void keepUntilTheNextCloses(std::unique_ptr<QMessageBox> box)
+{
+    static QPointer<QMessageBox> lastClosed;
+    delete lastClosed;
+    lastClosed = box.release();
+}
 } // namespace
 
 QMessageBox::StandardButton message(QWidget *parent, QMessageBox::Icon icon, const QString &title,
                                     const QString &text, QMessageBox::StandardButtons buttons,
-                                    QMessageBox::StandardButton defaultButton)
+                                    QMessageBox::StandardButton defaultButton, const QString &heard)
 {
     const FocusReturn focusReturn;
-    QMessageBox box(icon, title, text, buttons, parent);
+    auto kept = std::make_unique<QMessageBox>(icon, title, text, buttons, parent);
+    QMessageBox &box = *kept;
     box.setTextFormat(Qt::PlainText);
+    hearAfterText(box, heard);
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);
-    if (messageHook)
-        return messageHook(box);
-    return static_cast<QMessageBox::StandardButton>(box.exec());
+    const auto answer =
+        messageHook ? messageHook(box) : static_cast<QMessageBox::StandardButton>(box.exec());
+    keepUntilTheNextCloses(std::move(kept));
+    return answer;
 }
 
 QString lines(std::initializer_list<QString> lines)

@@ -7,11 +7,14 @@
 
 namespace Notify {
 
-// Shows a modal message box and returns the button that answered it.
+// Shows a modal message box and returns the button that answered it. A screen
+// reader reads heard after the text, as part of the box; the box shows only
+// its text.
 QMessageBox::StandardButton
 message(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text,
         QMessageBox::StandardButtons buttons = QMessageBox::Ok,
-        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton,
+        const QString &heard = QString());
 
 // The messages' lines are joined by CR LF.
 QString lines(std::initializer_list<QString> lines);

@@ -5,12 +5,18 @@
 
 Run inside a private session bus. Starts a private Xvfb and the AT-SPI bus,
 listens on it as a screen reader does, and plays the game of a copy of
-PROGRAM beside WORD_FILE (one word, PLANT): one game won and one lost, by
-keys typed into the window, by the tiles' and the buttons' press actions.
-After each step the announcement a screen reader would speak must arrive, as
-its text, and nothing else in between: from Qt 6.8 on as an announcement,
-before it as a notification shown again. Prints what the listener received
-and ends every process it started.
+PROGRAM beside WORD_FILE (one word, PLANT): one game won by keys typed into
+the window, one lost by the tiles' and the buttons' press actions, and one
+lost by keys. After each step the announcement a screen reader would speak
+must arrive, as its text, and nothing else in between: from Qt 6.8 on as an
+announcement, before it as a notification shown again. The guess that ends a
+game is told by its message box alone, the last thing heard of that guess,
+with the word. The listener also speaks as a screen reader does, one text
+after another, each as long as espeak-ng takes to say it: a patient player
+waits for silence before each key, but after the last loss presses Space
+0.3 s after its box is gone; the word must still have been heard whole.
+Closing the boxes leaves no accessibility warning in what the game printed.
+Prints what the listener received and ends every process it started.
 """
 
 import os
@@ -29,37 +35,154 @@ from gi.repository import Atspi, GLib  # noqa: E402
 
 STEP_TIMEOUT = 20.0
 TITLE = "Tamvory ! Developed by Quinbel."
+# Orca's default speech rate, in words a minute.
+RATE = 175
+# How long after the loss's box is gone an impatient player presses Space.
+IMPATIENCE = 0.3
 
 
 class Failure(Exception):
     pass
 
 
+class Utterance:
+    def __init__(self, text, start, end):
+        self.text = text
+        self.start = start
+        self.end = end
+        self.whole = True
+
+
+class Speech:
+    """A screen reader's speech as a listener meets it: one queue, each text
+    spoken once the one before it ends, for as long as espeak-ng takes to say
+    it at RATE; a key stops what is being said and drops what waits. Time the
+    player spends waiting for silence is added to the clock, not slept."""
+
+    def __init__(self, work):
+        self.work = work
+        self.skipped = 0.0
+        self.silent_from = 0.0
+        self.said = []
+        self.lengths = {}
+
+    def now(self):
+        return time.monotonic() + self.skipped
+
+    def length(self, text):
+        if text not in self.lengths:
+            wave = os.path.join(self.work, "spoken.wav")
+            subprocess.run(["espeak-ng", "-s", str(RATE), "-w", wave, text], check=True)
+            seconds = subprocess.run(["soxi", "-D", wave], check=True, stdout=subprocess.PIPE,
+                                     text=True).stdout
+            self.lengths[text] = float(seconds)
+        return self.lengths[text]
+
+    def say(self, text):
+        arrived = self.now()
+        start = max(arrived, self.silent_from)
+        self.silent_from = start + self.length(text)
+        self.said.append(Utterance(text, start, self.silent_from))
+
+    def wait_for_silence(self):
+        self.skipped += max(0.0, self.silent_from - self.now())
+
+    def key(self):
+        """A key pressed now: speech stops."""
+        now = self.now()
+        for utterance in self.said:
+            if utterance.end > now:
+                utterance.whole = False
+                utterance.end = max(utterance.start, now)
+        self.silent_from = min(self.silent_from, now)
+
+    def last_heard_whole(self, part):
+        """Whether the last text that holds part was said to its end."""
+        holding = [u for u in self.said if part in u.text]
+        return bool(holding) and holding[-1].whole
+
+    def log(self):
+        origin = self.said[0].start if self.said else 0.0
+        return [f"{u.start - origin:7.2f} s to {u.end - origin:7.2f} s"
+                f"{'' if u.whole else ' CUT'}: {u.text}" for u in self.said]
+
+
 class Listener:
     """Records what a screen reader is told: the text of each announcement,
-    and the name of each notification as it shows."""
+    the name of each notification as it shows, and each message box as it
+    becomes the active window, as an alert read by its title and the names
+    of its labels. Each goes to the speech too."""
 
-    def __init__(self, transcript):
+    def __init__(self, transcript, speech):
         self.transcript = transcript
+        self.speech = speech
         self.heard = []
         self.kinds = set()
+        self.active_window = None
+        self.active_title = None
+        self.to_ask = []
         self.listener = Atspi.EventListener.new(self.on_event)
         # A screen reader keeps names up to date from their changes, too.
         for kind in ("object:announcement", "object:state-changed:showing",
-                     "object:property-change:accessible-name"):
+                     "object:property-change:accessible-name", "window:activate",
+                     "window:deactivate", "object:state-changed:focused"):
             self.listener.register(kind)
 
     def on_event(self, event):
         if event.type == "object:announcement":
             self.hear("announcement", event.any_data)
         elif event.type.startswith("object:state-changed:showing") and event.detail1 == 1:
-            if event.source.get_role() == Atspi.Role.NOTIFICATION:
+            if unless_gone(event.source.get_role) == Atspi.Role.NOTIFICATION:
                 self.hear("notification shown", event.source.get_name())
+        elif event.type == "window:deactivate" or event.type.startswith(
+                "object:state-changed:focused"):
+            # A screen reader takes in a window's leaving and a control's
+            # losing the focus by asking about them, a moment later, as it
+            # comes to them in its queue: also a box's, once it has closed.
+            self.to_ask.append(event.source)
+        elif event.type == "window:activate":
+            # The event carries the window's title.
+            self.active_window = event.source
+            self.active_title = event.any_data
+            self.transcript.append(f"window active: {event.any_data}")
+            if unless_gone(event.source.get_role) == Atspi.Role.ALERT:
+                self.hear_alert(event.source)
+
+    def main_window_active(self):
+        return self.active_title == TITLE
+
+    def look_at_active_window(self):
+        """As a screen reader does at each key: asks the window it was last
+        told is active, anew, whether it still is."""
+        if self.active_window is not None:
+            ask_about(self.active_window)
+
+    def catch_up(self):
+        """Asks, late, about what the events so far were about."""
+        while self.to_ask:
+            ask_about(self.to_ask.pop(0))
 
     def hear(self, kind, text):
         self.kinds.add(kind)
         self.heard.append(text)
         self.transcript.append(f"{kind}: {text}")
+        self.speech.say(text if kind == "announcement" else "notification " + text)
+
+    def hear_alert(self, box):
+        labels = [unless_gone(node.get_name, "") for node in descendants(box)
+                  if unless_gone(node.get_role) == Atspi.Role.LABEL]
+        text = " ".join([unless_gone(box.get_name, "")] + [name for name in labels if name])
+        self.heard.append("alert: " + text)
+        self.transcript.append("alert: " + text)
+        self.speech.say("alert " + text)
+
+
+def iterate_for(seconds):
+    """Runs the main loop for a while, so that what arrives meanwhile is heard."""
+    deadline = time.monotonic() + seconds
+    context = GLib.MainContext.default()
+    while time.monotonic() < deadline:
+        context.iteration(False) or time.sleep(0.01)
 
 
 def iterate_until(condition, what):
@@ -90,6 +213,19 @@ def descendants(node):
         if child is not None:
             yield child
             yield from descendants(child)
+
+
+def ask_about(node):
+    """What a screen reader asks of an object an event is about, anew."""
+    node.clear_cache()
+    unless_gone(node.get_state_set)
+    unless_gone(node.get_role_name)
+    unless_gone(node.get_attributes)
+
+
+def showing(node):
+    states = unless_gone(node.get_state_set)
+    return states is not None and states.contains(Atspi.StateType.SHOWING)
 
 
 def find(node, role, name):
@@ -201,9 +337,10 @@ class Session:
 class Game:
     """The game as a blind player drives it, and what they are told."""
 
-    def __init__(self, session, listener):
+    def __init__(self, session, listener, speech):
         self.session = session
         self.listener = listener
+        self.speech = speech
         self.expected = []
         self.frame = iterate_until(self.find_frame, "the game's window on the AT-SPI bus")
         self.window_id = iterate_until(self.find_x_window, "the game's X window")
@@ -228,20 +365,48 @@ class Game:
 
     def hears(self, text):
         """The next thing the player is told is text, nothing before it."""
-        self.expected.append(text)
+        self.hears_one(text, lambda heard: heard == text)
+
+    def hears_alert(self, text, word):
+        """The next thing the player is told is the message box, as an alert:
+        its title, its text, and then the word."""
+        start = "alert: Tamvory ! " + text
+        self.hears_one(f"{start}… {word}",
+                       lambda heard: heard.startswith(start) and heard.endswith(" " + word))
+
+    def hears_one(self, description, matches):
+        self.expected.append((description, matches))
         count = len(self.expected)
-        iterate_until(lambda: len(self.listener.heard) >= count, repr(text))
-        if self.listener.heard[:count] != self.expected:
-            raise Failure(f"heard {self.listener.heard!r}, expected {self.expected!r}")
+        iterate_until(lambda: len(self.listener.heard) >= count, repr(description))
+        heard = self.listener.heard[:count]
+        if not all(matches(text) for (_, matches), text in zip(self.expected, heard)):
+            raise Failure(f"heard {heard!r}, expected {[d for d, _ in self.expected]!r}")
+
+    def patient_key(self):
+        """A patient player lets the speech end before the next key."""
+        self.speech.wait_for_silence()
+        self.key()
+
+    def key(self):
+        self.listener.catch_up()
+        self.listener.look_at_active_window()
+        self.speech.key()
 
     def type(self, keys):
         for key in keys:
-            self.session.xdotool("windowfocus", "--sync", self.window_id)
-            self.session.xdotool("key", key)
+            self.patient_key()
+            self.type_now(key)
             yield key
 
+    def type_now(self, key):
+        self.session.xdotool("windowfocus", "--sync", self.window_id)
+        self.key()
+        self.session.xdotool("key", key)
+
     def press_button(self, name):
-        press(iterate_until(lambda: find(self.frame, Atspi.Role.PUSH_BUTTON, name), name))
+        button = iterate_until(lambda: find(self.frame, Atspi.Role.PUSH_BUTTON, name), name)
+        self.patient_key()
+        press(button)
 
     def press_tile(self, capital):
         self.press_button("Letter " + capital)
@@ -249,9 +414,11 @@ class Game:
     def close_message(self, text):
         """The message box shows as an alert with its text; OK closes it."""
         def alert():
+            """The message box showing; a closed one may stay a while, hidden."""
             for i in range(unless_gone(self.app.get_child_count, 0)):
                 window = unless_gone(lambda: self.app.get_child_at_index(i))
-                if window is not None and unless_gone(window.get_role) == Atspi.Role.ALERT:
+                if (window is not None and unless_gone(window.get_role) == Atspi.Role.ALERT
+                        and showing(window)):
                     return window
             return None
         box = iterate_until(alert, "the message box " + repr(text))
@@ -259,9 +426,16 @@ class Game:
                   if node.get_role() == Atspi.Role.LABEL]
         if not any(label.startswith(text) for label in labels):
             raise Failure(f"the alert shows {labels!r}, not {text!r}")
-        self.listener.transcript.append("alert: " + text)
+        self.listener.transcript.append("closed with OK: " + text)
+        self.patient_key()
         press(find(box, Atspi.Role.PUSH_BUTTON, "OK"))
         iterate_until(lambda: alert() is None, "the message box to close")
+        self.listener.catch_up()
+        # The focus goes back to the game's window, as a window manager gives
+        # it back to the owner of a closed box, and a screen reader must be
+        # told that the window is active again.
+        self.session.xdotool("windowfocus", "--sync", self.window_id)
+        iterate_until(self.listener.main_window_active, "the game's window to be told active")
 
     def label_named(self, name):
         iterate_until(lambda: find(self.frame, Atspi.Role.LABEL, name), "a label " + repr(name))
@@ -272,7 +446,8 @@ def spelled(mask):
 
 
 def play(game):
-    """A game won by keys, one lost by the tiles' press actions."""
+    """A game won by keys, one lost by the tiles' press actions, one lost by
+    keys and followed at once by Space for the next."""
     if game.frame.get_role() != Atspi.Role.FRAME:
         raise Failure(f"the window is a {game.frame.get_role_name()}, not a frame")
     game.label_named("Word: No word yet")
@@ -282,22 +457,8 @@ def play(game):
     game.hears("New game: 5 letters, 10 chances.")
     game.label_named("Word: 5 letters: " + spelled("?????"))
     game.label_named("Chances left: 10")
-    chances = 10
-    mask = "?????"
-    for key in game.type(["p", "z", "p", "p", "l", "a", "n", "t"]):
-        capital = key.upper()
-        if capital in mask:
-            game.hears(f"{capital} was already guessed.")
-            continue
-        chances -= 1
-        if capital in "PLANT":
-            mask = "".join(c if c == capital else m for c, m in zip("PLANT", mask))
-            game.hears(f"{capital} is in the word. {spelled(mask)}. {chances} chances left.")
-        else:
-            game.hears(f"{capital} is not in the word. {spelled(mask)}. {chances} chances left.")
-        if capital == "Z":
-            game.label_named("Wrong guesses: 1")
-            game.label_named(f"Chances left: {chances}")
+    guess_by_keys(game, ["p", "z", "p", "p", "l", "a", "n", "t"])
+    game.hears_alert("Congratulations ! You won the game. ", "The word was PLANT.")
     game.close_message("Congratulations ! You won the game. ")
     for _ in game.type(["q"]):
         game.hears("No game is running.")
@@ -306,14 +467,53 @@ def play(game):
     game.hears("New game: 5 letters, 10 chances.")
     for used, capital in enumerate("BCDEFGHIJK", start=1):
         game.press_tile(capital)
-        left = 10 - used
-        word = "chance" if left == 1 else "chances"
-        game.hears(f"{capital} is not in the word. {spelled('?????')}. {left} {word} left.")
+        if used < 10:
+            game.hears(wrong_guess(capital, 10 - used))
+    game.hears_alert("Sorry ! You lose the game ... ", "The word was PLANT.")
     game.close_message("Sorry ! You lose the game ... ")
-    game.hears("The word was PLANT.")
     game.label_named("Word: 5 letters: P, L, A, N, T")
     game.press_tile("Q")
     game.hears("No game is running.")
+
+    game.press_button("New Game")
+    game.hears("New game: 5 letters, 10 chances.")
+    guess_by_keys(game, list("bcdefghijk"))
+    game.hears_alert("Sorry ! You lose the game ... ", "The word was PLANT.")
+    game.close_message("Sorry ! You lose the game ... ")
+    iterate_for(IMPATIENCE)
+    game.type_now("space")
+    game.hears("New game: 5 letters, 10 chances.")
+    if not game.speech.last_heard_whole("The word was PLANT."):
+        raise Failure("Space after the loss cut off the word")
+
+
+def wrong_guess(capital, left, mask="?????"):
+    word = "chance" if left == 1 else "chances"
+    return f"{capital} is not in the word. {spelled(mask)}. {left} {word} left."
+
+
+def guess_by_keys(game, keys):
+    """Types the keys, each heard as its guess but the one that ends the game,
+    which its message box tells."""
+    chances = 10
+    mask = "?????"
+    for key in game.type(keys):
+        capital = key.upper()
+        if capital in mask:
+            game.hears(f"{capital} was already guessed.")
+            continue
+        chances -= 1
+        if capital in "PLANT":
+            mask = "".join(c if c == capital else m for c, m in zip("PLANT", mask))
+        if "?" not in mask or chances == 0:
+            return
+        if capital in "PLANT":
+            game.hears(f"{capital} is in the word. {spelled(mask)}. {chances} chances left.")
+        else:
+            game.hears(wrong_guess(capital, chances, mask))
+        if capital == "Z":
+            game.label_named("Wrong guesses: 1")
+            game.label_named(f"Chances left: {chances}")
 
 
 def bus_launched():
@@ -331,12 +531,13 @@ def main():
     wanted = "announcement" if announced else "notification shown"
     transcript = []
     session = Session()
+    speech = Speech(session.work)
     status = 0
     try:
         session.start_desktop()
-        listener = Listener(transcript)
+        listener = Listener(transcript, speech)
         session.start_game(program, word_file)
-        play(Game(session, listener))
+        play(Game(session, listener, speech))
         session.check_game_runs()
         if listener.kinds != {wanted}:
             raise Failure(f"Qt {qt_version} sent {sorted(listener.kinds)}, not only {wanted}")
@@ -345,8 +546,15 @@ def main():
         status = 1
     finally:
         printed = session.end()
+    warnings_printed = [line for line in printed.splitlines() if "qt.accessibility" in line]
+    if warnings_printed:
+        transcript.append(f"FAILED: the game printed {len(warnings_printed)} accessibility "
+                          f"warnings, the first: {warnings_printed[0]}")
+        status = 1
     print(f"What the listener received from the game (Qt {qt_version}):")
     print("\n".join("  " + line for line in transcript))
+    print(f"What a listener heard, at {RATE} words a minute:")
+    print("\n".join("  " + line for line in speech.log()))
     if status:
         print("The game printed:\n" + printed)
     return status

@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QLabel>
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
@@ -113,6 +114,20 @@ void hear(QAccessibleEvent *event)
     QAccessibleInterface *shown = event->accessibleInterface();
     if (shown && shown->role() == QAccessible::Notification)
         heard << shown->text(QAccessible::Name);
+}
+
+// A message box as a screen reader reads it, as an alert: by the names of its
+// labels. The label of the text shows the text alone.
+void hearBox(QMessageBox &box)
+{
+    heard << "box: " + box.text().section(u'\r', 0, 0);
+    for (QLabel *label : box.findChildren<QLabel *>()) {
+        const QString name = accessibleText(label, QAccessible::Name);
+        if (label->text() == box.text() && name != box.text()) {
+            QVERIFY(name.startsWith(box.text()));
+            heard << "with the box: " + name.mid(box.text().size()).trimmed();
+        }
+    }
 }
 
 // Accessibility switched on, as the platform's bridge switches it on for a
@@ -240,7 +255,9 @@ void tst_Accessibility::eachStepIsSpoken_data()
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QStringList>("spoken");
     // Message boxes stand in the list as "box: " and their first line, where
-    // they come among the announcements.
+    // they come among the announcements, and then "with the box: " and what a
+    // screen reader reads of them beyond their text. The guess that ends a
+    // game is told by its box alone.
     const QString newPlant = QStringLiteral("New game: 5 letters, 10 chances.");
     const QString rightP = QStringLiteral("P is in the word. P, hidden, hidden, hidden, hidden. 9 "
                                           "chances left.");
@@ -261,8 +278,8 @@ void tst_Accessibility::eachStepIsSpoken_data()
                                    "O is in the word. O, hidden, hidden. 7 chances left.",
                                    "X is not in the word. O, hidden, hidden. 6 chances left.",
                                    "W is in the word. O, W, hidden. 5 chances left.",
-                                   "L is in the word. O, W, L. 4 chances left.",
                                    "box: Congratulations ! You won the game. ",
+                                   "with the box: The word was Owl.",
                                    "No game is running."};
         *row("lost") << "Owl" << input
                      << QStringList{"New Game", "W", "A", "B", "C", "D", "E", "F", "G", "H"}
@@ -274,9 +291,8 @@ void tst_Accessibility::eachStepIsSpoken_data()
                                     "D is not in the word. hidden, W, hidden. 3 chances left.",
                                     "E is not in the word. hidden, W, hidden. 2 chances left.",
                                     "F is not in the word. hidden, W, hidden. 1 chance left.",
-                                    "G is not in the word. hidden, W, hidden. 0 chances left.",
                                     "box: Sorry ! You lose the game ... ",
-                                    "The word was Owl.",
+                                    "with the box: The word was Owl.",
                                     "No game is running."};
         *row("two words") << "ICE AGE" << input << QStringList{"New Game", "E"}
                           << QStringList{"New game: 6 letters, 12 chances.",
@@ -304,7 +320,7 @@ void tst_Accessibility::eachStepIsSpoken()
     QFETCH(QStringList, steps);
     QFETCH(QStringList, spoken);
     MessageSpy spy;
-    spy.onShow = [](QMessageBox &box) { heard << "box: " + box.text().section(u'\r', 0, 0); };
+    spy.onShow = hearBox;
     GameWindow game;
     game.writeWordFile(writtenFile({"####Simple Nouns and Verbs", word}));
     QWidget *focused = game.form.focusWidget();
