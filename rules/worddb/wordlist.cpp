@@ -150,22 +150,30 @@ ImportResult importWords(const QString &sourcePath, const QString &targetPath,
         const QString readPath = fileToRead(sourcePath, targetPath);
         const OpenWordFile file(readPath);
         WordFileReader reader(file);
-        // For each word, the number of the first header it stands under, from
-        // 1 (0 before the first header), or none.
+        // For each word, the place in `names` of the first header it stands
+        // under, or none. Only the names of headers words stand under are
+        // kept, so that a file of many headers costs no memory; the first is
+        // for the words before any header.
         std::vector<qint32> under(words.size(), notPresent);
-        std::vector<std::optional<QString>> headers{std::nullopt};
+        std::vector<std::optional<QString>> names{std::nullopt};
+        std::optional<QString> current;
+        bool currentKept = true;
         ImportResult result;
         Item item;
         while (reader.next(item)) {
             if (isHeader(item.head)) {
-                headers.push_back(headerText(item));
+                current = headerText(item);
+                currentKept = false;
                 result.categoryFound =
                     result.categoryFound || (header && item.whole() && item.head == *header);
             } else if (!item.whole()) {
                 continue;
             } else if (const qsizetype at = list.indexOf(item.head);
                        at >= 0 && under[std::size_t(at)] == notPresent) {
-                under[std::size_t(at)] = qint32(headers.size() - 1);
+                if (!currentKept)
+                    names.push_back(current);
+                currentKept = true;
+                under[std::size_t(at)] = qint32(names.size() - 1);
             }
         }
         QByteArrayList added;
@@ -173,7 +181,7 @@ ImportResult importWords(const QString &sourcePath, const QString &targetPath,
             if (under[i] == notPresent)
                 added << QByteArray::fromRawData(words[i].data(), words[i].size());
             else
-                result.present.push_back({qsizetype(i), headers[std::size_t(under[i])]});
+                result.present.push_back({qsizetype(i), names[std::size_t(under[i])]});
         }
         result.alreadyPresent = list.repeated + qint64(words.size()) - added.size();
         if (!result.categoryFound || added.isEmpty() || mode == SaveMode::DryRun) {
