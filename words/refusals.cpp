@@ -143,7 +143,7 @@ QString lineReasonKind(const worddb::ImportRefusal &refusal)
     return lineReason(refusal).kind;
 }
 
-bool RefusalReport::counted(Count &count) const
+bool RefusalReport::counted(Count &count)
 {
     return ++count.lines <= shownOfEachKind || all;
 }
@@ -194,10 +194,10 @@ void RefusalReport::tellHidden() const
                            .arg(count.kind));
     }
     if (!all && alreadyThere.lines > shownOfEachKind)
-        printError(QStringLiteral("%1: %2 more lines already present not shown (--verbose shows "
-                                  "every line)")
+        printError(QStringLiteral("%1: %2 more lines %3 not shown (--verbose shows every line)")
                        .arg(list)
-                       .arg(alreadyThere.lines - shownOfEachKind));
+                       .arg(alreadyThere.lines - shownOfEachKind)
+                       .arg(alreadyThere.kind));
 }
 
 void RefusalReport::tellConversion(const worddb::ImportList &words) const

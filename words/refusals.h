@@ -61,7 +61,7 @@ private:
     };
 
     // Counts the line under its kind; true when it is to be shown.
-    bool counted(Count &count) const;
+    bool counted(Count &count);
     void tell(qint64 line, const QString &word, const QString &reason) const;
 
     QString list;
