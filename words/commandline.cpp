@@ -65,8 +65,8 @@ Commands:
   sheet CATEGORY [--length CLASS] -o FILE.pdf
                                 write a printable sheet of the category's words
   sheet CATEGORY --from-file LIST [--length CLASS] -o FILE.pdf
-                                only those of the words in LIST (- for standard
-                                input), naming the others
+                                only the words of LIST (- for standard input)
+                                that stand under CATEGORY, naming the others
 
 Category names are matched ignoring letter case. Without --word-file, the
 word file is the game's own. Exit status: 0 done (every line added or there
@@ -90,14 +90,15 @@ struct Options
     QCommandLineOption sorted{QStringLiteral("sorted"),
                               QStringLiteral("list: in alphabetical order.")};
     QCommandLineOption verbose{QStringLiteral("verbose"),
-                               QStringLiteral("import and remove: show every refused line, not "
-                                              "the first 20 of each reason.")};
+                               QStringLiteral("import and remove: show every refused line (and "
+                                              "word already present), not the first 20 of "
+                                              "each reason.")};
     QCommandLineOption dryRun{QStringLiteral("dry-run"),
                               QStringLiteral("import and remove: tell what would be done, and "
                                              "write nothing.")};
     QCommandLineOption fromFile{QStringLiteral("from-file"),
                                 QStringLiteral("remove: every word of the list in <file>; "
-                                               "sheet: only those."),
+                                               "sheet: only its words."),
                                 QStringLiteral("file")};
     QCommandLineOption output{{QStringLiteral("o"), QStringLiteral("output")},
                               QStringLiteral("sheet: the PDF file to write."),
