@@ -45,56 +45,82 @@ std::vector<qsizetype> wordsOnPages(qsizetype words, qsizetype most)
     return counts;
 }
 
-// Draws the sheet's pages: on each the title, then its words down the first
-// column, then the next, so that they read in order, the columns evenly long;
-// on a sheet of more than one page, "page / pages" at the foot of each.
+// How a sheet falls on its pages: the same on each.
+struct SheetLayout
+{
+    QSizeF page;
+    QFont titleFont;
+    qreal titleAscent = 0;
+    QFont wordFont;
+    qreal wordAscent = 0;
+    qreal lineSpacing = 0; // of the words
+    qreal top = 0;         // of the words, below the title
+    Columns columns{};
+    std::vector<qsizetype> pages; // the words on each
+};
+
+SheetLayout layoutFor(const QPdfWriter &writer, const QStringList &words)
+{
+    SheetLayout layout;
+    layout.page = QSizeF(writer.width(), writer.height());
+    layout.titleFont.setPointSizeF(titlePoints);
+    layout.titleFont.setBold(true);
+    const QFontMetricsF titleMetrics(layout.titleFont, &writer);
+    layout.titleAscent = titleMetrics.ascent();
+    layout.top = titleMetrics.lineSpacing() * 2;
+    layout.wordFont.setPointSizeF(wordPoints);
+    const QFontMetricsF metrics(layout.wordFont, &writer);
+    layout.wordAscent = metrics.ascent();
+    layout.lineSpacing = metrics.lineSpacing();
+    QRectF area(QPointF(0, layout.top), layout.page - QSizeF(0, layout.top));
+    layout.columns = columnsFor(area, metrics, words);
+    if (words.size() > qsizetype(layout.columns.count) * layout.columns.rows) {
+        // A line at the foot, and one between it and the words, for the page numbers.
+        area.setHeight(area.height() - 2 * metrics.lineSpacing());
+        layout.columns = columnsFor(area, metrics, words);
+    }
+    layout.pages =
+        wordsOnPages(words.size(), qsizetype(layout.columns.count) * layout.columns.rows);
+    return layout;
+}
+
+// One page: the heading, then its words down the first column, then the
+// next, so that they read in order, the columns evenly long; on a sheet of
+// more than one page, "page / pages" at its foot.
+void drawPage(QPainter &painter, const SheetLayout &layout, const QString &heading,
+              const QStringList &words, qsizetype first, std::size_t number)
+{
+    painter.setFont(layout.titleFont);
+    painter.drawText(QPointF(0, layout.titleAscent), heading);
+    painter.setFont(layout.wordFont);
+    const qsizetype count = layout.pages[number];
+    const qsizetype rows = (count + layout.columns.count - 1) / layout.columns.count;
+    for (qsizetype onPage = 0; onPage < count; ++onPage)
+        painter.drawText(
+            QPointF(qreal(onPage / rows) * layout.columns.width,
+                    layout.top + layout.wordAscent + qreal(onPage % rows) * layout.lineSpacing),
+            words[first + onPage]);
+    if (layout.pages.size() > 1)
+        painter.drawText(QRectF(0, layout.page.height() - layout.lineSpacing, layout.page.width(),
+                                layout.lineSpacing),
+                         Qt::AlignCenter,
+                         QStringLiteral("%1 / %2").arg(number + 1).arg(layout.pages.size()));
+}
+
+// Draws the sheet's pages, each titled with the category and the length class.
 void drawSheet(QPdfWriter &writer, QPainter &painter, const QString &category,
                std::optional<LengthClass> length, const QStringList &words)
 {
-    QFont titleFont;
-    titleFont.setPointSizeF(titlePoints);
-    titleFont.setBold(true);
-    QFont wordFont;
-    wordFont.setPointSizeF(wordPoints);
-    const QRectF page(QPointF(0, 0), QSizeF(writer.width(), writer.height()));
-    const QFontMetricsF titleMetrics(titleFont, &writer);
+    const SheetLayout layout = layoutFor(writer, words);
     QString heading = category;
     if (length)
         heading += QStringLiteral(": ") + lengthsShown(*length);
-    const qreal top = titleMetrics.lineSpacing() * 2;
-    const QFontMetricsF metrics(wordFont, &writer);
-    QRectF area(0, top, page.width(), page.height() - top);
-    Columns columns = columnsFor(area, metrics, words);
-    if (words.size() > qsizetype(columns.count) * columns.rows) {
-        // A line at the foot, and one between it and the words, for the page numbers.
-        area.setHeight(area.height() - 2 * metrics.lineSpacing());
-        columns = columnsFor(area, metrics, words);
-    }
-    const std::vector<qsizetype> pages =
-        wordsOnPages(words.size(), qsizetype(columns.count) * columns.rows);
-
-    qsizetype next = 0;
-    for (std::size_t number = 0; number < pages.size(); ++number) {
+    qsizetype first = 0;
+    for (std::size_t number = 0; number < layout.pages.size(); ++number) {
         if (number > 0)
             writer.newPage();
-        painter.setFont(titleFont);
-        painter.drawText(QPointF(0, titleMetrics.ascent()), heading);
-        painter.setFont(wordFont);
-        const qsizetype end = next + pages[number];
-        const qsizetype rows = (pages[number] + columns.count - 1) / columns.count;
-        for (qsizetype at = next; at < end; ++at) {
-            const qsizetype onPage = at - next;
-            painter.drawText(
-                QPointF(qreal(onPage / rows) * columns.width,
-                        top + metrics.ascent() + qreal(onPage % rows) * metrics.lineSpacing()),
-                words[at]);
-        }
-        next = end;
-        if (pages.size() > 1)
-            painter.drawText(QRectF(0, page.height() - metrics.lineSpacing(), page.width(),
-                                    metrics.lineSpacing()),
-                             Qt::AlignCenter,
-                             QStringLiteral("%1 / %2").arg(number + 1).arg(pages.size()));
+        drawPage(painter, layout, heading, words, first, number);
+        first += layout.pages[number];
     }
 }
 
