@@ -8,16 +8,90 @@
 #include "words/refusals.h"
 #include "words/request.h"
 
+#include <QFile>
+
 namespace words {
 
 namespace {
+
+// A list of words to read: a file, or standard input for "-".
+struct ListFile
+{
+    explicit ListFile(const QString &path)
+        : shownName(path == u"-" ? QStringLiteral("(standard input)") : path),
+          file(path == u"-" ? QString() : path)
+    {
+        // Read through the list's own buffer, not Qt's as well.
+        opened = path == u"-" ? file.open(stdin, QIODevice::ReadOnly | QIODevice::Unbuffered)
+                              : file.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+
+    QString shownName;
+    QFile file;
+    bool opened;
+};
+
+// Why a list was refused as a whole, and how to mend it.
+QString faultMessage(const QString &list, const worddb::ImportList &words)
+{
+    switch (words.fault) {
+    case worddb::ListFault::Utf16:
+        return QStringLiteral("%1: UTF-16 text (it starts with a UTF-16 byte-order mark), not "
+                              "UTF-8; nothing was taken from it: convert it with iconv -f "
+                              "UTF-16 -t UTF-8")
+            .arg(list);
+    case worddb::ListFault::Binary:
+        return QStringLiteral("%1:%2: a NUL byte: a binary file or UTF-16 text, not a UTF-8 "
+                              "word list; nothing was taken from it (iconv -f UTF-16 -t UTF-8 "
+                              "converts a UTF-16 list)")
+            .arg(list)
+            .arg(words.faultLine);
+    case worddb::ListFault::ReadError:
+        return QStringLiteral("%1: %2").arg(list, words.faultText);
+    case worddb::ListFault::None:
+        break;
+    }
+    Q_UNREACHABLE();
+}
 
 QString noHeader(const QString &category)
 {
     return QStringLiteral("the word file has no header for the category \"%1\"").arg(category);
 }
 
+// The list's words, each refused line told as it is read, and each repeated
+// one when asked.
+worddb::ImportList readList(ListFile &list, const QString &category, RefusalReport &report,
+                            Repeats repeats)
+{
+    const worddb::RefusalSink refused = [&](const worddb::ImportRefusal &refusal) {
+        report.refused(refusal);
+    };
+    if (repeats == Repeats::Ignored)
+        return worddb::readImportList(list.file, category, refused);
+    return worddb::readImportList(
+        list.file, category, refused,
+        [&](const worddb::ListRepeat &repeat) { report.repeated(repeat); });
+}
+
 } // namespace
+
+std::optional<ListRead> readListFile(const QString &path, const QString &category, bool everyLine,
+                                     Repeats repeats)
+{
+    ListFile list(path);
+    if (!list.opened) {
+        printError(QStringLiteral("%1: %2").arg(path, list.file.errorString()));
+        return std::nullopt;
+    }
+    ListRead read{{}, RefusalReport(list.shownName, everyLine)};
+    read.words = readList(list, category, read.report, repeats);
+    if (read.words.fault != worddb::ListFault::None) {
+        printError(faultMessage(list.shownName, read.words));
+        return std::nullopt;
+    }
+    return read;
+}
 
 int add(const Request &request)
 {
@@ -38,13 +112,12 @@ int add(const Request &request)
 
 int import(const Request &request)
 {
-    ListFile list(request.arguments.first());
-    if (!list.opened)
-        return refuse(list.whyNotOpened());
-    RefusalReport report(list.shownName, request.verbose);
-    const worddb::ImportList words = readList(list, *request.category, report, Repeats::Told);
-    if (words.fault != worddb::ListFault::None)
-        return refuse(faultMessage(list.shownName, words));
+    std::optional<ListRead> list =
+        readListFile(request.arguments.first(), *request.category, request.verbose, Repeats::Told);
+    if (!list)
+        return Refused;
+    const worddb::ImportList &words = list->words;
+    RefusalReport &report = list->report;
     const worddb::ImportResult result =
         worddb::importWords(request.files.source, request.files.target, words, *request.category,
                             request.dryRun ? worddb::SaveMode::DryRun : worddb::SaveMode::Save);
@@ -85,8 +158,7 @@ int removeOne(const Request &request)
 }
 
 // Each item a list's removal took, or would take, by the list's line, in list order.
-void tellTaken(const ListFile &list, const worddb::ImportList &words,
-               std::vector<worddb::WordPlace> &taken, bool dryRun)
+void tellTaken(const ListRead &list, std::vector<worddb::WordPlace> &taken, bool dryRun)
 {
     std::stable_sort(
         taken.begin(), taken.end(),
@@ -96,30 +168,29 @@ void tellTaken(const ListFile &list, const worddb::ImportList &words,
     for (const worddb::WordPlace &place : taken)
         print(stdout,
               QStringLiteral("%1:%2: %3: %4 %5")
-                  .arg(list.shownName)
-                  .arg(words.lineOf(place.word))
-                  .arg(shownWord(worddb::decode(words.words()[std::size_t(place.word)])), verb,
+                  .arg(list.report.listName())
+                  .arg(list.words.lineOf(place.word))
+                  .arg(shownWord(worddb::decode(list.words.words()[std::size_t(place.word)])), verb,
                        place.header ? u'"' + *place.header + u'"'
                                     : QStringLiteral("before the first header")));
 }
 
 int removeList(const Request &request)
 {
-    ListFile list(*request.fromFile);
-    if (!list.opened)
-        return refuse(list.whyNotOpened());
-    RefusalReport report(list.shownName, request.verbose);
     // The list is read by import's rules, for which any category will do.
-    const worddb::ImportList words =
-        readList(list, request.category.value_or(QStringLiteral("(any)")), report);
-    if (words.fault != worddb::ListFault::None)
-        return refuse(faultMessage(list.shownName, words));
+    std::optional<ListRead> list =
+        readListFile(*request.fromFile, request.category.value_or(QStringLiteral("(any)")),
+                     request.verbose, Repeats::Ignored);
+    if (!list)
+        return Refused;
+    const worddb::ImportList &words = list->words;
+    RefusalReport &report = list->report;
     std::vector<worddb::WordPlace> taken;
     const qint64 removed =
         worddb::removeWords(request.files.source, request.files.target, words, request.category,
                             request.dryRun ? worddb::SaveMode::DryRun : worddb::SaveMode::Save,
                             [&](const worddb::WordPlace &place) { taken.push_back(place); });
-    tellTaken(list, words, taken, request.dryRun);
+    tellTaken(*list, taken, request.dryRun);
     report.tellHidden();
     report.tellConversion(words);
     print(stdout, QStringLiteral("%1 %2, refused %3%4")

@@ -5,33 +5,25 @@
 #include "rules/worddb/importlist.h"
 #include "words/refusals.h"
 
-#include <QFile>
 #include <QString>
+#include <optional>
 
 namespace words {
-
-// A list of words to read: a file, or standard input for "-".
-struct ListFile
-{
-    explicit ListFile(const QString &path);
-    // "path: reason" for a list that could not be opened.
-    QString whyNotOpened() const;
-
-    QString path;
-    QString shownName;
-    QFile file;
-    bool opened;
-};
 
 // Whether the lines that repeat an earlier one are told as they are read.
 enum class Repeats { Told, Ignored };
 
-// The list's words, read by import's rules, each refused line told as it is
-// read.
-worddb::ImportList readList(ListFile &list, const QString &category, RefusalReport &report,
-                            Repeats repeats = Repeats::Ignored);
+// A list read by import's rules, and the report of its lines.
+struct ListRead
+{
+    worddb::ImportList words;
+    RefusalReport report;
+};
 
-// Why a list was refused as a whole, and how to mend it.
-QString faultMessage(const QString &list, const worddb::ImportList &words);
+// Reads the list in the file (- for standard input): each refused line is
+// told as it is read, and each repeated one when asked. Nothing, with the
+// reason told, when the list cannot be read or is refused as a whole.
+std::optional<ListRead> readListFile(const QString &path, const QString &category, bool everyLine,
+                                     Repeats repeats);
 
 } // namespace words

@@ -53,19 +53,13 @@ int failedStatus(const QString &category)
 std::optional<QStringList> listedAmong(const Request &request, const QString &category,
                                        const QStringList &inCategory, bool &allListed)
 {
-    ListFile list(*request.fromFile);
-    if (!list.opened) {
-        printError(list.whyNotOpened());
+    const std::optional<ListRead> list =
+        readListFile(*request.fromFile, category, false, Repeats::Ignored);
+    if (!list)
         return std::nullopt;
-    }
-    RefusalReport report(list.shownName, false);
-    const worddb::ImportList listed = readList(list, category, report);
-    if (listed.fault != worddb::ListFault::None) {
-        printError(faultMessage(list.shownName, listed));
-        return std::nullopt;
-    }
-    report.tellHidden();
-    report.tellConversion(listed);
+    const worddb::ImportList &listed = list->words;
+    list->report.tellHidden();
+    list->report.tellConversion(listed);
     enum class Found { No, OnSheet, OtherLength };
     std::vector<Found> found(listed.words().size(), Found::No);
     QStringList words;
@@ -86,7 +80,7 @@ std::optional<QStringList> listedAmong(const Request &request, const QString &ca
             continue;
         allListed = false;
         printError(QStringLiteral("%1:%2: %3: %4")
-                       .arg(list.shownName)
+                       .arg(list->report.listName())
                        .arg(listed.lineOf(qsizetype(i)))
                        .arg(shownWord(worddb::decode(listed.words()[i])),
                             found[i] == Found::No

@@ -38,6 +38,8 @@ class RefusalReport
 {
 public:
     RefusalReport(const QString &listName, bool everyLine);
+    // The list as the lines name it: its path, or "(standard input)".
+    const QString &listName() const { return list; }
     void refused(const worddb::ImportRefusal &refusal);
     // A line whose word an earlier line holds.
     void repeated(const worddb::ListRepeat &repeat);
