@@ -1,7 +1,9 @@
 // The commands that change the word file: add, import and remove.
 #include "rules/worddb/addword.h"
 #include "rules/worddb/addwordmessages.h"
+#include "rules/worddb/wordfile.h"
 #include "rules/worddb/wordlist.h"
+#include "words/listfile.h"
 #include "words/output.h"
 #include "words/refusals.h"
 #include "words/request.h"
@@ -75,15 +77,39 @@ QString noHeader(const QString &category)
     return QStringLiteral("the word file has no header for the category \"%1\"").arg(category);
 }
 
-// The list's words, each refused line told as it is read.
-worddb::ImportList readList(ListFile &list, const QString &category, RefusalReport &report)
+// The list's words, each refused line told as it is read, and each repeated
+// one when asked.
+worddb::ImportList readList(ListFile &list, const QString &category, RefusalReport &report,
+                            Repeats repeats)
 {
-    return worddb::readImportList(list.file, category, [&](const worddb::ImportRefusal &refusal) {
+    const worddb::RefusalSink refused = [&](const worddb::ImportRefusal &refusal) {
         report.refused(refusal);
-    });
+    };
+    if (repeats == Repeats::Ignored)
+        return worddb::readImportList(list.file, category, refused);
+    return worddb::readImportList(
+        list.file, category, refused,
+        [&](const worddb::ListRepeat &repeat) { report.repeated(repeat); });
 }
 
 } // namespace
+
+std::optional<ListRead> readListFile(const QString &path, const QString &category, bool everyLine,
+                                     Repeats repeats)
+{
+    ListFile list(path);
+    if (!list.opened) {
+        printError(list.openError());
+        return std::nullopt;
+    }
+    ListRead read{{}, RefusalReport(list.shownName, everyLine)};
+    read.words = readList(list, category, read.report, repeats);
+    if (read.words.fault != worddb::ListFault::None) {
+        printError(faultMessage(list, read.words));
+        return std::nullopt;
+    }
+    return read;
+}
 
 int add(const Request &request)
 {
@@ -104,19 +130,24 @@ int add(const Request &request)
 
 int import(const Request &request)
 {
-    ListFile list(request.arguments.first());
-    if (!list.opened)
-        return refuse(list.openError());
-    RefusalReport report(list.shownName, request.verbose);
-    const worddb::ImportList words = readList(list, *request.category, report);
-    if (words.fault != worddb::ListFault::None)
-        return refuse(faultMessage(list, words));
+    std::optional<ListRead> list =
+        readListFile(request.arguments.first(), *request.category, request.verbose, Repeats::Told);
+    if (!list)
+        return Refused;
+    const worddb::ImportList &words = list->words;
+    RefusalReport &report = list->report;
     const worddb::ImportResult result =
         worddb::importWords(request.files.source, request.files.target, words, *request.category,
                             request.dryRun ? worddb::SaveMode::DryRun : worddb::SaveMode::Save);
-    report.tellHidden();
-    if (!result.categoryFound)
+    if (!result.categoryFound) {
+        report.tellHidden();
         return refuse(noHeader(*request.category));
+    }
+    for (const worddb::WordPlace &place : result.present)
+        report.present(words.lineOf(place.word),
+                       worddb::decode(words.words()[std::size_t(place.word)]), place.header);
+    report.tellHidden();
+    report.tellConversion(words);
     print(stdout,
           QStringLiteral("%1 %2, already present %3, refused %4%5")
               .arg(request.dryRun ? QStringLiteral("dry run: would add") : QStringLiteral("added"))
@@ -144,21 +175,42 @@ int removeOne(const Request &request)
     return Done;
 }
 
+// Each item a list's removal took, or would take, by the list's line, in list order.
+void tellTaken(const ListRead &list, std::vector<worddb::WordPlace> &taken, bool dryRun)
+{
+    std::stable_sort(
+        taken.begin(), taken.end(),
+        [](const worddb::WordPlace &a, const worddb::WordPlace &b) { return a.word < b.word; });
+    const QString verb =
+        dryRun ? QStringLiteral("would be taken from") : QStringLiteral("taken from");
+    for (const worddb::WordPlace &place : taken)
+        print(stdout,
+              QStringLiteral("%1:%2: %3: %4 %5")
+                  .arg(list.report.listName())
+                  .arg(list.words.lineOf(place.word))
+                  .arg(shownWord(worddb::decode(list.words.words()[std::size_t(place.word)])), verb,
+                       place.header ? u'"' + *place.header + u'"'
+                                    : QStringLiteral("before the first header")));
+}
+
 int removeList(const Request &request)
 {
-    ListFile list(*request.fromFile);
-    if (!list.opened)
-        return refuse(list.openError());
-    RefusalReport report(list.shownName, request.verbose);
     // The list is read by import's rules, for which any category will do.
-    const worddb::ImportList words =
-        readList(list, request.category.value_or(QStringLiteral("(any)")), report);
-    if (words.fault != worddb::ListFault::None)
-        return refuse(faultMessage(list, words));
+    std::optional<ListRead> list =
+        readListFile(*request.fromFile, request.category.value_or(QStringLiteral("(any)")),
+                     request.verbose, Repeats::Ignored);
+    if (!list)
+        return Refused;
+    const worddb::ImportList &words = list->words;
+    RefusalReport &report = list->report;
+    std::vector<worddb::WordPlace> taken;
     const qint64 removed =
         worddb::removeWords(request.files.source, request.files.target, words, request.category,
-                            request.dryRun ? worddb::SaveMode::DryRun : worddb::SaveMode::Save);
+                            request.dryRun ? worddb::SaveMode::DryRun : worddb::SaveMode::Save,
+                            [&](const worddb::WordPlace &place) { taken.push_back(place); });
+    tellTaken(*list, taken, request.dryRun);
     report.tellHidden();
+    report.tellConversion(words);
     print(stdout, QStringLiteral("%1 %2, refused %3%4")
                       .arg(request.dryRun ? QStringLiteral("dry run: would remove")
                                           : QStringLiteral("removed"))

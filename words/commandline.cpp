@@ -42,7 +42,7 @@ constexpr Command commands[] = {
     {"import", import, 1, 1, CategoryOption | VerboseOption | DryRunOption, true},
     {"remove", remove, 1, 1, CategoryOption | VerboseOption | DryRunOption | FromFileOption, false},
     {"check", check, 0, 0, 0, false},
-    {"sheet", sheet, 1, 1, LengthOption | OutputOption, false},
+    {"sheet", sheet, 1, 1, LengthOption | FromFileOption | OutputOption, false},
 };
 
 const char description[] =
@@ -64,6 +64,9 @@ Commands:
   check                         report whatever is odd in the word file
   sheet CATEGORY [--length CLASS] -o FILE.pdf
                                 write a printable sheet of the category's words
+  sheet CATEGORY --from-file LIST [--length CLASS] -o FILE.pdf
+                                only the words of LIST (- for standard input)
+                                that stand under CATEGORY, naming the others
 
 Category names are matched ignoring letter case. Without --word-file, the
 word file is the game's own. Exit status: 0 done (every line added or there
@@ -87,13 +90,15 @@ struct Options
     QCommandLineOption sorted{QStringLiteral("sorted"),
                               QStringLiteral("list: in alphabetical order.")};
     QCommandLineOption verbose{QStringLiteral("verbose"),
-                               QStringLiteral("import and remove: show every refused line, not "
-                                              "the first 20 of each reason.")};
+                               QStringLiteral("import and remove: show every refused line (and "
+                                              "word already present), not the first 20 of "
+                                              "each reason.")};
     QCommandLineOption dryRun{QStringLiteral("dry-run"),
                               QStringLiteral("import and remove: tell what would be done, and "
                                              "write nothing.")};
     QCommandLineOption fromFile{QStringLiteral("from-file"),
-                                QStringLiteral("remove: every word of the list in <file>."),
+                                QStringLiteral("remove: every word of the list in <file>; "
+                                               "sheet: only its words."),
                                 QStringLiteral("file")};
     QCommandLineOption output{{QStringLiteral("o"), QStringLiteral("output")},
                               QStringLiteral("sheet: the PDF file to write."),
@@ -130,8 +135,9 @@ std::optional<QString> formError(const Command &command, const QCommandLineParse
         if (!(command.allowed & (1u << bit)) && parser.isSet(allowable[bit]))
             return QStringLiteral("%1 takes no --%2").arg(name, allowable[bit].names().last());
     }
-    // With --from-file, the list takes the place of the word.
-    const qsizetype given = argumentCount + (parser.isSet(options.fromFile) ? 1 : 0);
+    // With --from-file, remove's list takes the place of the word.
+    const qsizetype given =
+        argumentCount + (command.run == remove && parser.isSet(options.fromFile) ? 1 : 0);
     if (given < command.fewestArguments || given > command.mostArguments)
         return QStringLiteral("wrong number of arguments for %1").arg(name);
     if (command.categoryNeeded && !parser.isSet(options.category))

@@ -1,7 +1,10 @@
 // The commands that only read the word file: list, check and sheet.
 #include "rules/game/module1.h"
+#include "rules/worddb/wordfile.h"
 #include "rules/worddb/wordlist.h"
+#include "words/listfile.h"
 #include "words/output.h"
+#include "words/refusals.h"
 #include "words/request.h"
 #include "words/sheetfile.h"
 #include "words/wordsheet.h"
@@ -45,6 +48,75 @@ int failedStatus(const QString &category)
     return gameCategory(category) ? Refused : UsageError;
 }
 
+// Of the category's words (sorted, of every length), those of the list that
+// are of the wanted length, each once; the list's other words are named, in
+// list order, and so are its refused lines. Empty when the list cannot be read.
+std::optional<QStringList> listedAmong(const Request &request, const QString &category,
+                                       const QStringList &inCategory, bool &allListed)
+{
+    const std::optional<ListRead> list =
+        readListFile(*request.fromFile, category, false, Repeats::Ignored);
+    if (!list)
+        return std::nullopt;
+    const worddb::ImportList &listed = list->words;
+    list->report.tellHidden();
+    list->report.tellConversion(listed);
+    enum class Found { No, OnSheet, OtherLength };
+    std::vector<Found> found(listed.words().size(), Found::No);
+    QStringList words;
+    for (const QString &word : inCategory) {
+        const std::optional<QByteArray> bytes = worddb::encode(word);
+        const qsizetype at = bytes ? listed.indexOf(*bytes) : -1;
+        if (at < 0 || found[std::size_t(at)] != Found::No)
+            continue;
+        const bool ofLength = !request.length || admitsLength(*request.length, word.size());
+        found[std::size_t(at)] = ofLength ? Found::OnSheet : Found::OtherLength;
+        if (ofLength)
+            words << word;
+    }
+    allListed = listed.refused == 0;
+    const QString where = u'"' + category + u'"';
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        if (found[i] == Found::OnSheet)
+            continue;
+        allListed = false;
+        printError(QStringLiteral("%1:%2: %3: %4")
+                       .arg(list->report.listName())
+                       .arg(listed.lineOf(qsizetype(i)))
+                       .arg(shownWord(worddb::decode(listed.words()[i])),
+                            found[i] == Found::No
+                                ? QStringLiteral("not under ") + where
+                                : QStringLiteral("under %1, but not one of its %2")
+                                      .arg(where, lengthsShown(*request.length))));
+    }
+    return words;
+}
+
+// The words the sheet shows: the category's, or those of the list given;
+// empty, with the exit status, when there are none to show.
+std::optional<QStringList> sheetWords(const Request &request, const QString &category, int &status)
+{
+    status = Done;
+    if (!request.fromFile) {
+        std::optional<QStringList> words = wordsOf(request, category, true);
+        if (!words)
+            status = failedStatus(category);
+        return words;
+    }
+    Request everyLength = request;
+    everyLength.length.reset();
+    const std::optional<QStringList> inCategory = wordsOf(everyLength, category, true);
+    if (!inCategory) {
+        status = failedStatus(category);
+        return std::nullopt;
+    }
+    bool allListed = true;
+    std::optional<QStringList> words =
+        listedAmong(request, gameCategory(category).value_or(category), *inCategory, allListed);
+    status = words && allListed ? Done : Refused;
+    return words;
+}
+
 } // namespace
 
 int list(const Request &request)
@@ -85,9 +157,10 @@ int sheet(const Request &request)
     if (const std::optional<QString> refusal = sheetFileRefusal(request.output, request.files))
         return refuse(*refusal);
     const QString &category = request.arguments.first();
-    const std::optional<QStringList> words = wordsOf(request, category, true);
+    int status = Done;
+    const std::optional<QStringList> words = sheetWords(request, category, status);
     if (!words)
-        return failedStatus(category);
+        return status;
     if (words->isEmpty())
         return refuse(QStringLiteral("no words to print under \"%1\"").arg(category));
     const QString title = gameCategory(category).value_or(category);
@@ -96,7 +169,7 @@ int sheet(const Request &request)
         }))
         return refuse(QStringLiteral("%1: %2").arg(request.output, *error));
     print(stdout, QStringLiteral("%1 words on %2").arg(words->size()).arg(request.output));
-    return Done;
+    return status;
 }
 
 } // namespace words

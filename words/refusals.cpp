@@ -37,6 +37,17 @@ QString hex(char32_t code, int digits)
     return QString::number(quint32(code), 16).toUpper().rightJustified(digits, u'0');
 }
 
+// Whether the bytes, each held as the character of its code (as a refusal
+// holds a line that is not UTF-8), are text in Windows-1252.
+bool readsAsWindows1252(const QString &bytes)
+{
+    return std::none_of(bytes.begin(), bytes.end(), [](QChar c) {
+        const auto &undefined = worddb::undefinedInWindows1252;
+        return c.unicode() > 0xFF ||
+               std::find(undefined.begin(), undefined.end(), char(c.unicode())) != undefined.end();
+    });
+}
+
 QString controlShown(char32_t c)
 {
     if (c == U'\t')
@@ -135,18 +146,44 @@ QString lineReasonKind(const worddb::ImportRefusal &refusal)
     return lineReason(refusal).kind;
 }
 
+bool RefusalReport::counted(Count &count)
+{
+    return ++count.lines <= shownOfEachKind || all;
+}
+
+void RefusalReport::tell(qint64 line, const QString &word, const QString &reason) const
+{
+    printError(QStringLiteral("%1:%2: %3: %4").arg(list).arg(line).arg(shownWord(word), reason));
+}
+
 void RefusalReport::refused(const worddb::ImportRefusal &refusal)
 {
+    if (refusal.why == worddb::LineRefusal::NotUtf8) {
+        ++notUtf8;
+        notUtf8AllWindows1252 = notUtf8AllWindows1252 && readsAsWindows1252(refusal.text);
+    }
     const QString kind = lineReasonKind(refusal);
     auto count =
         std::find_if(counts.begin(), counts.end(), [&](const Count &c) { return c.kind == kind; });
     if (count == counts.end())
         count = counts.insert(counts.end(), {kind, 0});
-    if (++count->lines <= shownOfEachKind || all)
-        printError(QStringLiteral("%1:%2: %3: %4")
-                       .arg(list)
-                       .arg(refusal.line)
-                       .arg(shownWord(refusal.text), lineReason(refusal).text));
+    if (counted(*count))
+        tell(refusal.line, refusal.text, lineReason(refusal).text);
+}
+
+void RefusalReport::repeated(const worddb::ListRepeat &repeat)
+{
+    if (counted(alreadyThere))
+        tell(repeat.line, worddb::decode(repeat.word),
+             QStringLiteral("already on line %1").arg(repeat.firstLine));
+}
+
+void RefusalReport::present(qint64 line, const QString &word, const std::optional<QString> &header)
+{
+    if (counted(alreadyThere))
+        tell(line, word,
+             header ? QStringLiteral("already under \"%1\"").arg(*header)
+                    : QStringLiteral("already in the word file, before the first header"));
 }
 
 void RefusalReport::tellHidden() const
@@ -159,6 +196,21 @@ void RefusalReport::tellHidden() const
                            .arg(count.lines - shownOfEachKind)
                            .arg(count.kind));
     }
+    if (!all && alreadyThere.lines > shownOfEachKind)
+        printError(QStringLiteral("%1: %2 more lines %3 not shown (--verbose shows every line)")
+                       .arg(list)
+                       .arg(alreadyThere.lines - shownOfEachKind)
+                       .arg(alreadyThere.kind));
+}
+
+void RefusalReport::tellConversion(const worddb::ImportList &words) const
+{
+    // A list of both would come out of the conversion with its UTF-8 lines garbled.
+    if (notUtf8 == 0 || !notUtf8AllWindows1252 || words.nonAsciiUtf8Lines > 0)
+        return;
+    printError(QStringLiteral("%1: its lines that are not UTF-8 read as Windows-1252 text: "
+                              "convert the list with iconv -f WINDOWS-1252 -t UTF-8")
+                   .arg(list));
 }
 
 QString RefusalReport::countsByKind() const

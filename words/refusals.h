@@ -5,6 +5,7 @@
 #include "rules/worddb/wordlist.h"
 
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace words {
@@ -31,15 +32,27 @@ QString shownWord(const QString &word);
 
 // The refused lines of one list as they come: each told as
 // "tamvory-words: LIST:LINE: "word": reason", only the first 20 of each kind
-// unless every one is wanted; the rest are counted.
+// unless every one is wanted; the rest are counted. The lines whose word is
+// there already are told alike, as one kind of their own.
 class RefusalReport
 {
 public:
     RefusalReport(const QString &listName, bool everyLine);
+    // The list as the lines name it: its path, or "(standard input)".
+    const QString &listName() const { return list; }
     void refused(const worddb::ImportRefusal &refusal);
+    // A line whose word an earlier line holds.
+    void repeated(const worddb::ListRepeat &repeat);
+    // The word of a line, prepared, is in the word file under that header
+    // (none: before the first header).
+    void present(qint64 line, const QString &word, const std::optional<QString> &header);
     // The lines not shown, a line for each kind.
     void tellHidden() const;
-    // The counts by kind, such as " (2 wrong length, 1 not UTF-8)", or nothing.
+    // The command that converts the list to UTF-8, when its lines that are
+    // not UTF-8 read as Windows-1252 and none is UTF-8 beyond ASCII.
+    void tellConversion(const worddb::ImportList &words) const;
+    // The counts by kind of refusal, such as " (2 wrong length, 1 not
+    // UTF-8)", or nothing.
     QString countsByKind() const;
 
 private:
@@ -49,9 +62,16 @@ private:
         qint64 lines;
     };
 
+    // Counts the line under its kind; true when it is to be shown.
+    bool counted(Count &count);
+    void tell(qint64 line, const QString &word, const QString &reason) const;
+
     QString list;
     bool all;
     std::vector<Count> counts; // in the order the kinds were met
+    Count alreadyThere{QStringLiteral("already present"), 0};
+    qint64 notUtf8 = 0;
+    bool notUtf8AllWindows1252 = true;
 };
 
 } // namespace words

@@ -13,20 +13,6 @@ constexpr int dotsPerInch = 300;
 constexpr qreal titlePoints = 20;
 constexpr qreal wordPoints = 14;
 
-QString lengthsShown(LengthClass length)
-{
-    switch (length) {
-    case LengthClass::Small:
-        return QStringLiteral("words of 3 or 4 letters");
-    case LengthClass::Medium:
-        return QStringLiteral("words of 5 to 9 letters");
-    case LengthClass::Long:
-        return QStringLiteral("words of 10 letters or more");
-    default:
-        return QString();
-    }
-}
-
 // The page's place for the words, in the writer's dots, below the title.
 struct Columns
 {
@@ -46,7 +32,112 @@ Columns columnsFor(const QRectF &area, const QFontMetricsF &metrics, const QStri
     return {count, area.width() / count, rows};
 }
 
+// How many words each page holds: as many pages as the words need at `most`
+// a page, and the words spread evenly over them, each page holding as many
+// as the next or one more, so that no last page holds a handful.
+std::vector<qsizetype> wordsOnPages(qsizetype words, qsizetype most)
+{
+    const qsizetype pages = std::max<qsizetype>(1, (words + most - 1) / most);
+    std::vector<qsizetype> counts(std::size_t(pages), words / pages);
+    for (qsizetype page = 0; page < words % pages; ++page)
+        ++counts[std::size_t(page)];
+    return counts;
+}
+
+// How a sheet falls on its pages: the same on each.
+struct SheetLayout
+{
+    QSizeF page;
+    QFont titleFont;
+    qreal titleAscent = 0;
+    QFont wordFont;
+    qreal wordAscent = 0;
+    qreal lineSpacing = 0; // of the words
+    qreal top = 0;         // of the words, below the title
+    Columns columns{};
+    std::vector<qsizetype> pages; // the words on each
+};
+
+SheetLayout layoutFor(const QPdfWriter &writer, const QStringList &words)
+{
+    SheetLayout layout;
+    layout.page = QSizeF(writer.width(), writer.height());
+    layout.titleFont.setPointSizeF(titlePoints);
+    layout.titleFont.setBold(true);
+    const QFontMetricsF titleMetrics(layout.titleFont, &writer);
+    layout.titleAscent = titleMetrics.ascent();
+    layout.top = titleMetrics.lineSpacing() * 2;
+    layout.wordFont.setPointSizeF(wordPoints);
+    const QFontMetricsF metrics(layout.wordFont, &writer);
+    layout.wordAscent = metrics.ascent();
+    layout.lineSpacing = metrics.lineSpacing();
+    QRectF area(QPointF(0, layout.top), layout.page - QSizeF(0, layout.top));
+    layout.columns = columnsFor(area, metrics, words);
+    if (words.size() > qsizetype(layout.columns.count) * layout.columns.rows) {
+        // A line at the foot, and one between it and the words, for the page numbers.
+        area.setHeight(area.height() - 2 * metrics.lineSpacing());
+        layout.columns = columnsFor(area, metrics, words);
+    }
+    layout.pages =
+        wordsOnPages(words.size(), qsizetype(layout.columns.count) * layout.columns.rows);
+    return layout;
+}
+
+// One page: the heading, then its words down the first column, then the
+// next, so that they read in order, the columns evenly long; on a sheet of
+// more than one page, "page / pages" at its foot.
+void drawPage(QPainter &painter, const SheetLayout &layout, const QString &heading,
+              const QStringList &words, qsizetype first, std::size_t number)
+{
+    painter.setFont(layout.titleFont);
+    painter.drawText(QPointF(0, layout.titleAscent), heading);
+    painter.setFont(layout.wordFont);
+    const qsizetype count = layout.pages[number];
+    const qsizetype rows = (count + layout.columns.count - 1) / layout.columns.count;
+    for (qsizetype onPage = 0; onPage < count; ++onPage)
+        painter.drawText(
+            QPointF(qreal(onPage / rows) * layout.columns.width,
+                    layout.top + layout.wordAscent + qreal(onPage % rows) * layout.lineSpacing),
+            words[first + onPage]);
+    if (layout.pages.size() > 1)
+        painter.drawText(QRectF(0, layout.page.height() - layout.lineSpacing, layout.page.width(),
+                                layout.lineSpacing),
+                         Qt::AlignCenter,
+                         QStringLiteral("%1 / %2").arg(number + 1).arg(layout.pages.size()));
+}
+
+// Draws the sheet's pages, each titled with the category and the length class.
+void drawSheet(QPdfWriter &writer, QPainter &painter, const QString &category,
+               std::optional<LengthClass> length, const QStringList &words)
+{
+    const SheetLayout layout = layoutFor(writer, words);
+    QString heading = category;
+    if (length)
+        heading += QStringLiteral(": ") + lengthsShown(*length);
+    qsizetype first = 0;
+    for (std::size_t number = 0; number < layout.pages.size(); ++number) {
+        if (number > 0)
+            writer.newPage();
+        drawPage(painter, layout, heading, words, first, number);
+        first += layout.pages[number];
+    }
+}
+
 } // namespace
+
+QString lengthsShown(LengthClass length)
+{
+    switch (length) {
+    case LengthClass::Small:
+        return QStringLiteral("words of 3 or 4 letters");
+    case LengthClass::Medium:
+        return QStringLiteral("words of 5 to 9 letters");
+    case LengthClass::Long:
+        return QStringLiteral("words of 10 letters or more");
+    default:
+        return QString();
+    }
+}
 
 QPageSize::PageSizeId pageSizeForLocale()
 {
@@ -67,43 +158,7 @@ std::optional<QString> writeWordSheet(QIODevice &device, const QString &category
     QPainter painter;
     if (!painter.begin(&writer))
         return QStringLiteral("cannot draw the sheet");
-    QFont titleFont;
-    titleFont.setPointSizeF(titlePoints);
-    titleFont.setBold(true);
-    QFont wordFont;
-    wordFont.setPointSizeF(wordPoints);
-    const QRectF page(QPointF(0, 0), QSizeF(writer.width(), writer.height()));
-    const QString subtitle = length ? lengthsShown(*length) : QString();
-
-    // Every page is laid out alike: the title, then the same columns.
-    const QFontMetricsF titleMetrics(titleFont, &writer);
-    QString heading = category;
-    if (!subtitle.isEmpty())
-        heading += QStringLiteral(": ") + subtitle;
-    const qreal top = titleMetrics.lineSpacing() * 2;
-    const QFontMetricsF metrics(wordFont, &writer);
-    const QRectF area(0, top, page.width(), page.height() - top);
-    const Columns columns = columnsFor(area, metrics, words);
-
-    qsizetype next = 0;
-    while (next < words.size()) {
-        if (next > 0)
-            writer.newPage();
-        painter.setFont(titleFont);
-        painter.drawText(QPointF(0, titleMetrics.ascent()), heading);
-        painter.setFont(wordFont);
-        // Down the first column, then the next, so the words read in order;
-        // the last page's columns evenly long.
-        const qsizetype left = words.size() - next;
-        const int rows =
-            int(std::min<qsizetype>(columns.rows, (left + columns.count - 1) / columns.count));
-        for (int column = 0; column < columns.count && next < words.size(); ++column) {
-            for (int row = 0; row < rows && next < words.size(); ++row, ++next)
-                painter.drawText(QPointF(column * columns.width,
-                                         top + metrics.ascent() + row * metrics.lineSpacing()),
-                                 words[next]);
-        }
-    }
+    drawSheet(writer, painter, category, length, words);
     if (!painter.end())
         return QStringLiteral("cannot finish the sheet");
     return std::nullopt;

@@ -12,6 +12,10 @@
 
 namespace words {
 
+// The words of a length class, as a sheet's title says it: "words of 3 or 4
+// letters".
+QString lengthsShown(LengthClass length);
+
 // Letter where the system's locale measures in the US way, else A4.
 QPageSize::PageSizeId pageSizeForLocale();
 

@@ -94,7 +94,7 @@ void ImportList::grow()
     }
 }
 
-void ImportList::take(QByteArrayView word)
+qsizetype ImportList::take(QByteArrayView word, qint64 line)
 {
     // Kept at most half full, so that a search ends soon at a free place.
     if (2 * (accepted.size() + 1) > places.size())
@@ -103,10 +103,12 @@ void ImportList::take(QByteArrayView word)
     Slot &slot = places[slotOf(word, hash)];
     if (slot.word != 0) {
         ++repeated;
-        return;
+        return qsizetype(slot.word) - 1;
     }
     accepted.push_back(store.keep(word));
+    firstLines.push_back(line);
     slot = {hash, quint32(accepted.size())};
+    return -1;
 }
 
 namespace {
@@ -218,9 +220,16 @@ private:
     bool readFailed = false;
 };
 
+// What is told of a list's lines as they are read.
+struct LineSinks
+{
+    const RefusalSink &refused;
+    const RepeatSink &repeats;
+};
+
 // One line of a list through the checks: its word taken, or its refusal told.
 void takeLine(ImportList &list, qint64 number, QByteArrayView bytes, const QString &category,
-              const RefusalSink &refused)
+              const LineSinks &tell)
 {
     if (bytes.endsWith('\r'))
         bytes.chop(1);
@@ -233,14 +242,17 @@ void takeLine(ImportList &list, qint64 number, QByteArrayView bytes, const QStri
         return;
     const auto refuse = [&](ImportRefusal refusal) {
         ++list.refused;
-        if (refused)
-            refused(refusal);
+        if (tell.refused)
+            tell.refused(refusal);
     };
     if (const qsizetype bad = firstNonUtf8Byte(bytes); bad >= 0) {
         refuse({number, LineRefusal::NotUtf8, QString::fromLatin1(bytes), bad});
         return;
     }
     const QString text = QString::fromUtf8(bytes);
+    // UTF-16 takes fewer code units than UTF-8 bytes only beyond ASCII.
+    if (text.size() != bytes.size())
+        ++list.nonAsciiUtf8Lines;
     const auto control =
         std::find_if(text.begin(), text.end(), [](QChar c) { return isControl(c.unicode()); });
     if (control != text.end()) {
@@ -253,13 +265,17 @@ void takeLine(ImportList &list, qint64 number, QByteArrayView bytes, const QStri
         return;
     }
     // The checks let through only words that Windows-1252 holds.
-    list.take(*encode(word));
+    const QByteArray stored = *encode(word);
+    if (const qsizetype earlier = list.take(stored, number); earlier >= 0 && tell.repeats)
+        tell.repeats({number, list.lineOf(earlier), stored});
 }
 
 } // namespace
 
-ImportList readImportList(QIODevice &device, const QString &category, const RefusalSink &refused)
+ImportList readImportList(QIODevice &device, const QString &category, const RefusalSink &refused,
+                          const RepeatSink &repeats)
 {
+    const LineSinks tell{refused, repeats};
     ImportList list;
     ListLines lines(device);
     ListLines::ListLine line;
@@ -279,7 +295,7 @@ ImportList readImportList(QIODevice &device, const QString &category, const Refu
         } else {
             if (line.number == 1 && bytes.startsWith("\xEF\xBB\xBF"))
                 bytes = bytes.sliced(3);
-            takeLine(list, line.number, bytes, category, refused);
+            takeLine(list, line.number, bytes, category, tell);
             continue;
         }
         list.faultLine = line.number;
@@ -292,13 +308,14 @@ ImportList readImportList(QIODevice &device, const QString &category, const Refu
     return list;
 }
 
-ImportList importList(QByteArrayView listBytes, const QString &category, const RefusalSink &refused)
+ImportList importList(QByteArrayView listBytes, const QString &category, const RefusalSink &refused,
+                      const RepeatSink &repeats)
 {
     // Read in place: a read-only buffer never writes to the bytes.
     QByteArray bytes = QByteArray::fromRawData(listBytes.data(), listBytes.size());
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
-    return readImportList(buffer, category, refused);
+    return readImportList(buffer, category, refused, repeats);
 }
 
 } // namespace worddb

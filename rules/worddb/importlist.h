@@ -66,6 +66,15 @@ struct ImportRefusal
 };
 using RefusalSink = std::function<void(const ImportRefusal &)>;
 
+// A line whose word an earlier line of the list holds already.
+struct ListRepeat
+{
+    qint64 line;
+    qint64 firstLine;    // where the word stood first
+    QByteArrayView word; // its bytes in the word file
+};
+using RepeatSink = std::function<void(const ListRepeat &)>;
+
 // Why a list is refused as a whole: nothing of it is taken.
 enum class ListFault {
     None,
@@ -83,10 +92,16 @@ public:
     const std::vector<QByteArrayView> &words() const { return accepted; }
     // The place of the word in words(), or -1.
     qsizetype indexOf(QByteArrayView word) const;
-    void take(QByteArrayView word);
+    // The line of the list where the word at that place stood first.
+    qint64 lineOf(qsizetype word) const { return firstLines[std::size_t(word)]; }
+    // Keeps the word of that line; the place of the same word kept before, or -1.
+    qsizetype take(QByteArrayView word, qint64 line);
 
     // Lines whose word an earlier line of the list holds already.
     qint64 repeated = 0;
+    // Lines of UTF-8 text beyond ASCII, accepted or not: a conversion of the
+    // list from Windows-1252 would garble them.
+    qint64 nonAsciiUtf8Lines = 0;
     qint64 refused = 0;
     ListFault fault = ListFault::None;
     qint64 faultLine = 0; // the line where the fault was found
@@ -99,6 +114,7 @@ private:
 
     KeptBytes store;
     std::vector<QByteArrayView> accepted;
+    std::vector<qint64> firstLines; // beside accepted
     // An open-addressing table of the accepted words: in each place the
     // word's hash and its number in `accepted` plus one, 0 for a free place.
     // Far smaller and faster than a QHash of views for a list's many words.
@@ -115,11 +131,11 @@ private:
 // UTF-8 text, one word a line; a UTF-8 byte-order mark is passed over. Each
 // refused line goes to `refused` as it is read. A NUL byte or a UTF-16
 // byte-order mark refuses the whole list (ImportList::fault), and reading
-// stops there.
-ImportList readImportList(QIODevice &list, const QString &category,
-                          const RefusalSink &refused = {});
+// stops there. Each line that repeats an earlier one goes to `repeats`.
+ImportList readImportList(QIODevice &list, const QString &category, const RefusalSink &refused = {},
+                          const RepeatSink &repeats = {});
 // The same for a list held in memory.
 ImportList importList(QByteArrayView listBytes, const QString &category,
-                      const RefusalSink &refused = {});
+                      const RefusalSink &refused = {}, const RepeatSink &repeats = {});
 
 } // namespace worddb

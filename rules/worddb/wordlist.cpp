@@ -31,6 +31,12 @@ QString itemText(const Item &item)
     return item.whole() ? decode(item.head) : decode(item.head) + QStringLiteral("...");
 }
 
+// A header's name as a text.
+QString headerText(const Item &header)
+{
+    return itemText(header).sliced(4);
+}
+
 } // namespace
 
 void forEachHeader(const QString &wordFilePath,
@@ -45,7 +51,7 @@ void forEachHeader(const QString &wordFilePath,
         }
         if (header)
             found(*header, words);
-        header = itemText(item).sliced(4);
+        header = headerText(item);
         words = 0;
     });
     if (header)
@@ -130,6 +136,8 @@ private:
 // reading and its save.
 constexpr int importAttempts = 5;
 
+constexpr qint32 notPresent = -1;
+
 } // namespace
 
 ImportResult importWords(const QString &sourcePath, const QString &targetPath,
@@ -142,20 +150,38 @@ ImportResult importWords(const QString &sourcePath, const QString &targetPath,
         const QString readPath = fileToRead(sourcePath, targetPath);
         const OpenWordFile file(readPath);
         WordFileReader reader(file);
-        std::vector<bool> present(words.size(), false);
+        // For each word, the place in `names` of the first header it stands
+        // under, or none. Only the names of headers words stand under are
+        // kept, so that a file of many headers costs no memory; the first is
+        // for the words before any header.
+        std::vector<qint32> under(words.size(), notPresent);
+        std::vector<std::optional<QString>> names{std::nullopt};
+        std::optional<QString> current;
+        bool currentKept = true;
         ImportResult result;
         Item item;
         while (reader.next(item)) {
-            if (!item.whole())
+            if (isHeader(item.head)) {
+                current = headerText(item);
+                currentKept = false;
+                result.categoryFound =
+                    result.categoryFound || (header && item.whole() && item.head == *header);
+            } else if (!item.whole()) {
                 continue;
-            if (const qsizetype at = list.indexOf(item.head); at >= 0)
-                present[std::size_t(at)] = true;
-            result.categoryFound = result.categoryFound || (header && item.head == *header);
+            } else if (const qsizetype at = list.indexOf(item.head);
+                       at >= 0 && under[std::size_t(at)] == notPresent) {
+                if (!currentKept)
+                    names.push_back(current);
+                currentKept = true;
+                under[std::size_t(at)] = qint32(names.size() - 1);
+            }
         }
         QByteArrayList added;
         for (std::size_t i = 0; i < words.size(); ++i) {
-            if (!present[i])
+            if (under[i] == notPresent)
                 added << QByteArray::fromRawData(words[i].data(), words[i].size());
+            else
+                result.present.push_back({qsizetype(i), names[std::size_t(under[i])]});
         }
         result.alreadyPresent = list.repeated + qint64(words.size()) - added.size();
         if (!result.categoryFound || added.isEmpty() || mode == SaveMode::DryRun) {
@@ -182,11 +208,16 @@ namespace {
 class RemoveEdit final : public WordFileEdit
 {
 public:
+    // The place of an item among the words to remove, or -1.
+    using WordIndex = std::function<qsizetype(QByteArrayView)>;
+
     // For one word, its written line, which lines without it need not be
-    // looked at for; empty for a list of words.
-    RemoveEdit(std::function<bool(QByteArrayView)> isRemoved,
-               const std::optional<QByteArray> &categoryHeader, QByteArray onlyWordLine = {})
-        : removes(std::move(isRemoved)), wordLine(std::move(onlyWordLine)), header(categoryHeader)
+    // looked at for; empty for a list of words. Where each item taken stood
+    // is kept when asked for.
+    RemoveEdit(WordIndex wordIndex, const std::optional<QByteArray> &categoryHeader,
+               QByteArray onlyWordLine = {}, bool keepPlaces = false)
+        : indexOf(std::move(wordIndex)), wordLine(std::move(onlyWordLine)), header(categoryHeader),
+          keepsPlaces(keepPlaces)
     {
     }
 
@@ -194,17 +225,27 @@ public:
     {
         removed = 0;
         inCategory = !header;
+        places.clear();
+        headerName.reset();
     }
 
     ItemAction item(const Item &item, QByteArrayList &) override
     {
-        if (header && isHeader(item.head))
-            inCategory = item.whole() && item.head == *header;
-        if (inCategory && item.whole() && removes(item.head)) {
-            ++removed;
-            return ItemAction::Drop;
+        if (isHeader(item.head)) {
+            if (header)
+                inCategory = item.whole() && item.head == *header;
+            if (keepsPlaces)
+                headerName = headerText(item);
         }
-        return ItemAction::Keep;
+        if (!inCategory || !item.whole())
+            return ItemAction::Keep;
+        const qsizetype word = indexOf(item.head);
+        if (word < 0)
+            return ItemAction::Keep;
+        ++removed;
+        if (keepsPlaces)
+            places.push_back({word, headerName});
+        return ItemAction::Drop;
     }
 
     // Lines without the word's own line lose nothing; without a header they
@@ -222,12 +263,15 @@ public:
     bool finish(QByteArrayList &) override { return removed > 0; }
 
     qint64 removed = 0;
+    std::vector<WordPlace> places; // of the items taken, in file order, when kept
 
 private:
-    std::function<bool(QByteArrayView)> removes;
+    WordIndex indexOf;
     QByteArray wordLine;
     std::optional<QByteArray> header;
+    bool keepsPlaces;
     bool inCategory = true;
+    std::optional<QString> headerName; // of the last header read
 };
 
 // Runs the edit, or for a dry run only its rule over the items read; when
@@ -309,19 +353,24 @@ qint64 removeWord(const QString &sourcePath, const QString &targetPath, const QS
     const std::optional<QByteArray> wordBytes = encode(word);
     const std::optional<QByteArray> header = categoryHeader(category);
     const QByteArray wanted = wordBytes.value_or(QByteArray());
-    RemoveEdit edit([&](QByteArrayView item) { return item == wanted; }, header,
+    RemoveEdit edit([&](QByteArrayView item) { return item == wanted ? 0 : -1; }, header,
                     writtenLine(wanted));
     // What Windows-1252 cannot hold stands nowhere in the file.
     return removeIn(sourcePath, targetPath, edit, !wordBytes || (category && !header));
 }
 
 qint64 removeWords(const QString &sourcePath, const QString &targetPath, const ImportList &list,
-                   const std::optional<QString> &category, SaveMode mode)
+                   const std::optional<QString> &category, SaveMode mode,
+                   const std::function<void(const WordPlace &)> &taken)
 {
     const std::optional<QByteArray> header = categoryHeader(category);
-    RemoveEdit edit([&](QByteArrayView item) { return list.indexOf(item) >= 0; }, header);
-    return removeIn(sourcePath, targetPath, edit, list.words().empty() || (category && !header),
-                    mode);
+    RemoveEdit edit([&](QByteArrayView item) { return list.indexOf(item); }, header, {},
+                    bool(taken));
+    const qint64 removed =
+        removeIn(sourcePath, targetPath, edit, list.words().empty() || (category && !header), mode);
+    if (removed > 0 && taken)
+        std::for_each(edit.places.begin(), edit.places.end(), taken);
+    return removed;
 }
 
 qint64 checkWordFile(const QString &wordFilePath, std::span<const QString> categories,

@@ -15,6 +15,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <vector>
 
 namespace worddb {
 
@@ -35,6 +36,14 @@ bool forEachWordIn(const QString &wordFilePath, const QString &category,
 // and writes nothing, not even a lock file.
 enum class SaveMode { Save, DryRun };
 
+// Where a word of a list stands in the word file.
+struct WordPlace
+{
+    qsizetype word; // its place in ImportList::words()
+    // The name of the header it stands under; none before the first header.
+    std::optional<QString> header;
+};
+
 // ---- import ----
 
 struct ImportResult
@@ -42,6 +51,9 @@ struct ImportResult
     bool categoryFound = false;
     qint64 added = 0;          // or, for a dry run, would be added
     qint64 alreadyPresent = 0; // in the word file, or earlier in the list
+    // The list's words the word file holds, in list order, each under the
+    // first header it stands under.
+    std::vector<WordPlace> present;
 };
 // Puts every word of the list that the word file does not hold yet right after
 // the first header whose name equals the category exactly, in list order, in
@@ -61,9 +73,11 @@ ImportResult importWords(const QString &sourcePath, const QString &targetPath,
 qint64 removeWord(const QString &sourcePath, const QString &targetPath, const QString &word,
                   const std::optional<QString> &category);
 // The same for every word of a list, in one save, or, for a dry run, how many
-// would go.
+// would go. Once saved (or counted), each item taken goes to `taken`, in file
+// order, with the header it stood under.
 qint64 removeWords(const QString &sourcePath, const QString &targetPath, const ImportList &list,
-                   const std::optional<QString> &category, SaveMode mode = SaveMode::Save);
+                   const std::optional<QString> &category, SaveMode mode = SaveMode::Save,
+                   const std::function<void(const WordPlace &)> &taken = {});
 
 // ---- check ----
 

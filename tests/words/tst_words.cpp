@@ -30,10 +30,12 @@ private slots:
     void check_data();
     void check();
     void refusalsCountedAfterTwenty();
+    void presentWordsCountedAfterTwenty();
     void removeUndoesAnImport();
     void sheet_data();
     void sheet();
     void sheetOfOneLength();
+    void sheetOfAList();
     void missingWordFile_data();
     void missingWordFile();
     void noRegularFile_data();
@@ -95,6 +97,10 @@ void runCommandRow()
     QCOMPARE(QDir(words.dir.path()).entryList(QDir::Files | QDir::Hidden),
              list.isNull() ? QStringList{"word.SYS"} : (QStringList{"list.txt", "word.SYS"}));
 }
+
+const QByteArray windows1252Hint =
+    error("list.txt: its lines that are not UTF-8 read as Windows-1252 text: convert the list "
+          "with iconv -f WINDOWS-1252 -t UTF-8");
 
 const QByteArray tryHelp("tamvory-words: try 'tamvory-words --help' for more information\n");
 
@@ -185,8 +191,9 @@ void tst_Words::helpAndVersion()
     for (const char *line :
          {"  list CATEGORY ", "  add WORD --category NAME ", "  import FILE --category NAME ",
           "  remove WORD [--category NAME] ", "  remove --from-file FILE", "  check ",
-          "  sheet CATEGORY [--length CLASS] -o FILE.pdf", "--word-file <path>", "--dry-run",
-          "--verbose", "--sorted", "Exit status: 0 done (every line added or there",
+          "  sheet CATEGORY [--length CLASS] -o FILE.pdf",
+          "  sheet CATEGORY --from-file LIST [--length CLASS] -o FILE.pdf", "--word-file <path>",
+          "--dry-run", "--verbose", "--sorted", "Exit status: 0 done (every line added or there",
           "or check found something", "2 usage error."})
         QVERIFY2(help.out.contains(line), line);
 
@@ -401,9 +408,12 @@ void tst_Words::import_data()
         << error("list.txt:2: \"ab\": 2 characters, but a word has 3 to 25") +
                error("list.txt:5: \"say \"hi\"\": a double quote cannot be stored in the word "
                      "file") +
+               error("list.txt:6: \"CELL\": already on line 3") +
                error("list.txt:7: \"caf\xC3\xA9\": not UTF-8 text (byte 0xE9)") +
                error("list.txt:8: \"house\\tHaus\": holds a tab") +
-               error("list.txt:9: \"xy\": 2 characters, but a word has 3 to 25")
+               error("list.txt:9: \"xy\": 2 characters, but a word has 3 to 25") +
+               error("list.txt:1: \"ATOM\": already under \"Science\"") +
+               error("list.txt:4: \"PRAYER\": already under \"Religion\"") + windows1252Hint
         << writtenFile({"####Science", "CELL", "ATOM", "####Religion", "PRAYER"});
     QTest::newRow("refused lines of standard input")
         << twoCategories << QStringList{"import", "-"} + science << none << QByteArray("ab\n") << 1
@@ -412,11 +422,47 @@ void tst_Words::import_data()
         << twoCategories;
     QTest::newRow("nothing new leaves the file as it is")
         << unquoted << QStringList{"import", "list.txt"} + science << QByteArray("atom\n") << none
-        << 0 << QByteArray("added 0, already present 1, refused 0\n") << none << unquoted;
+        << 0 << QByteArray("added 0, already present 1, refused 0\n")
+        << error("list.txt:1: \"ATOM\": already under \"Science\"") << unquoted;
     QTest::newRow("a dry run tells and writes nothing")
         << twoCategories << QStringList{"import", "list.txt", "--dry-run"} + science
         << QByteArray("cell\natom\nion\n") << none << 0
-        << QByteArray("dry run: would add 2, already present 1, refused 0\n") << none
+        << QByteArray("dry run: would add 2, already present 1, refused 0\n")
+        << error("list.txt:2: \"ATOM\": already under \"Science\"") << twoCategories;
+    const QString cafe = QString::fromUtf8("CAFÉ");
+    const QString longHeader = QStringLiteral("####") + QString(70, u'X');
+    QTest::newRow("present words by the first header they stand under")
+        << writtenFile({"LIBRARY", "####Science", "ATOM", "####Literature", "NOVEL", cafe,
+                        "####Food and Drinks", cafe, longHeader, "ION"})
+        << QStringList{"import", "list.txt"} + science
+        << QByteArray("cell\nion\ncaf\xC3\xA9\n library\nnovel\n") << none << 0
+        << QByteArray("added 1, already present 4, refused 0\n")
+        << error("list.txt:2: \"ION\": already under \"" + QByteArray(60, 'X') + "...\"") +
+               error("list.txt:3: \"CAF\xC3\x89\": already under \"Literature\"") +
+               error("list.txt:4: \"LIBRARY\": already in the word file, before the first "
+                     "header") +
+               error("list.txt:5: \"NOVEL\": already under \"Literature\"")
+        << writtenFile({"LIBRARY", "####Science", "CELL", "ATOM", "####Literature", "NOVEL", cafe,
+                        "####Food and Drinks", cafe, longHeader, "ION"});
+    QTest::newRow("a Windows-1252 list is told how to convert it, once")
+        << twoCategories << QStringList{"import", "list.txt"} + science
+        << QByteArray("caf\xE9\r\ncell\r\nna\xEFve\r\n") << none << 1
+        << QByteArray("added 1, already present 0, refused 2 (2 not UTF-8)\n")
+        << error("list.txt:1: \"caf\xC3\xA9\": not UTF-8 text (byte 0xE9)") +
+               error("list.txt:3: \"na\xC3\xAFve\": not UTF-8 text (byte 0xEF)") + windows1252Hint
+        << writtenFile({"####Science", "CELL", "ATOM", "####Religion", "PRAYER"});
+    // Converted, these would come out garbled.
+    QTest::newRow("no conversion for a list of UTF-8 and Windows-1252 lines")
+        << twoCategories << QStringList{"import", "list.txt", "--dry-run"} + science
+        << QByteArray("caf\xE9\nna\xC3\xAFve\n") << none << 1
+        << QByteArray("dry run: would add 1, already present 0, refused 1 (1 not UTF-8)\n")
+        << error("list.txt:1: \"caf\xC3\xA9\": not UTF-8 text (byte 0xE9)") << twoCategories;
+    QTest::newRow("no conversion for bytes Windows-1252 leaves undefined")
+        << twoCategories << QStringList{"import", "list.txt", "--dry-run"} + science
+        << QByteArray("caf\xE9\nab\x81\x81\n") << none << 1
+        << QByteArray("dry run: would add 0, already present 0, refused 2 (2 not UTF-8)\n")
+        << error("list.txt:1: \"caf\xC3\xA9\": not UTF-8 text (byte 0xE9)") +
+               error("list.txt:2: \"ab\\x81\\x81\": not UTF-8 text (byte 0x81)")
         << twoCategories;
     QTest::newRow("category in other letter case")
         << twoCategories << QStringList{"import", "-", "--category", "RELIGION"} << none
@@ -505,17 +551,28 @@ void tst_Words::remove_data()
                                 << writtenFile({"####Science"});
     QTest::newRow("every word of a list")
         << twice << QStringList{"remove", "--from-file", "list.txt"}
-        << QByteArray("cell\nprayer\nquark\nab\n") << none << 1
-        << QByteArray("removed 4, refused 1 (1 wrong length)\n")
+        << QByteArray("prayer\ncell\nquark\nab\n") << none << 1
+        << QByteArray("list.txt:1: \"PRAYER\": taken from \"Religion\"\n"
+                      "list.txt:2: \"CELL\": taken from before the first header\n"
+                      "list.txt:2: \"CELL\": taken from \"Science\"\n"
+                      "list.txt:2: \"CELL\": taken from \"Religion\"\n"
+                      "removed 4, refused 1 (1 wrong length)\n")
         << error("list.txt:4: \"ab\": 2 characters, but a word has 3 to 25")
         << writtenFile({"####Science", "ATOM", "####Religion"});
     QTest::newRow("every word of a list, under the category")
         << twice << QStringList{"remove", "--from-file", "-", "--category", "religion"} << none
-        << QByteArray("cell\nprayer\n") << 0 << QByteArray("removed 2, refused 0\n") << none
-        << writtenFile({"CELL", "####Science", "CELL", "ATOM", "####Religion"});
+        << QByteArray("cell\nprayer\n") << 0
+        << QByteArray("(standard input):1: \"CELL\": taken from \"Religion\"\n"
+                      "(standard input):2: \"PRAYER\": taken from \"Religion\"\n"
+                      "removed 2, refused 0\n")
+        << none << writtenFile({"CELL", "####Science", "CELL", "ATOM", "####Religion"});
     QTest::newRow("a dry run of a list")
         << twice << QStringList{"remove", "--from-file", "list.txt", "--dry-run"}
-        << QByteArray("cell\n") << none << 0 << QByteArray("dry run: would remove 3, refused 0\n")
+        << QByteArray("cell\n") << none << 0
+        << QByteArray("list.txt:1: \"CELL\": would be taken from before the first header\n"
+                      "list.txt:1: \"CELL\": would be taken from \"Science\"\n"
+                      "list.txt:1: \"CELL\": would be taken from \"Religion\"\n"
+                      "dry run: would remove 3, refused 0\n")
         << none << twice;
     QTest::newRow("not there") << unquoted << QStringList{"remove", "cell"} << none << none << 1
                                << none
@@ -532,7 +589,9 @@ void tst_Words::remove_data()
     QTest::newRow("a decomposed list")
         << QByteArray("\"####Science\"\r\n\"CAF\xC9\"\r\n\"ATOM\"\r\n")
         << QStringList{"remove", "--from-file", "-"} << none << QByteArray("cafe\xCC\x81\n") << 0
-        << QByteArray("removed 1, refused 0\n") << none << writtenFile({"####Science", "ATOM"});
+        << QByteArray("(standard input):1: \"CAF\xC3\x89\": taken from \"Science\"\n"
+                      "removed 1, refused 0\n")
+        << none << writtenFile({"####Science", "ATOM"});
 }
 
 void tst_Words::remove()
@@ -651,6 +710,36 @@ void tst_Words::refusalsCountedAfterTwenty()
     QCOMPARE(words.fileBytes(), twoCategories);
 }
 
+void tst_Words::presentWordsCountedAfterTwenty()
+{
+    // Told as the refused lines are: the first 20, then how many more.
+    QStringList items = {"####Science"};
+    QByteArray list;
+    QByteArray twenty;
+    QByteArray five;
+    for (int i = 1; i <= 25; ++i) {
+        const QByteArray word = "WORD" + QByteArray(1, char('A' + i));
+        items << QString::fromLatin1(word);
+        list += word.toLower() + '\n';
+        (i <= 20 ? twenty : five) += error("list.txt:" + QByteArray::number(i) + ": \"" + word +
+                                           "\": already under \"Science\"");
+    }
+    WordsProgram words;
+    words.writeFile(QStringLiteral("word.SYS"), writtenFile(items));
+    words.writeFile(QStringLiteral("list.txt"), list);
+    const QStringList import = {"--word-file", "word.SYS", "import",   "list.txt",
+                                "--category",  "Science",  "--dry-run"};
+    WordsRun run = words.run(import);
+    QCOMPARE(run.err, twenty + error("list.txt: 5 more lines already present not shown (--verbose "
+                                     "shows every line)"));
+    QCOMPARE(run.out, QByteArray("dry run: would add 0, already present 25, refused 0\n"));
+    QCOMPARE(run.status, 0);
+
+    run = words.run(import + QStringList{"--verbose"});
+    QCOMPARE(run.err, twenty + five);
+    QCOMPARE(run.status, 0);
+}
+
 void tst_Words::removeUndoesAnImport()
 {
     WordsProgram words;
@@ -667,7 +756,10 @@ void tst_Words::removeUndoesAnImport()
     QVERIFY(words.fileBytes() != twoCategories);
     run = words.run({"--word-file", "word.SYS", "remove", "--from-file", "list.txt"});
     QCOMPARE(run.err, QByteArray());
-    QCOMPARE(run.out, QByteArray("removed 3, refused 0\n"));
+    QCOMPARE(run.out, QByteArray("list.txt:1: \"CELL\": taken from \"Science\"\n"
+                                 "list.txt:2: \"ION\": taken from \"Science\"\n"
+                                 "list.txt:3: \"CAF\xC3\x89\": taken from \"Science\"\n"
+                                 "removed 3, refused 0\n"));
     QCOMPARE(run.status, 0);
     QCOMPARE(words.fileBytes(), twoCategories);
 }
@@ -723,18 +815,29 @@ void tst_Words::sheet()
     const QByteArray info = output(pdfinfo, {pdf}).simplified();
     QVERIFY2(info.contains("Page size:") && info.contains(pageSize), info.constData());
     QVERIFY2(info.contains("Title: Science"), info.constData());
-    QStringList text = QString::fromUtf8(output(pdftotext, {"-raw", pdf, "-"}))
-                           .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
-    // The title at the head of each page, then the words column after
-    // column, in order; they take more than one page.
-    const QRegularExpressionMatch pages =
+    // They take more than one page: on each, the title at its head, then its
+    // words column after column, in order, and its number at its foot.
+    const QRegularExpressionMatch pageCount =
         QRegularExpression(QStringLiteral("Pages: (\\d+)")).match(QString::fromUtf8(info));
-    QVERIFY(pages.hasMatch());
-    QVERIFY(pages.captured(1).toInt() > 1);
-    QCOMPARE(text.first(), QStringLiteral("Science"));
-    QCOMPARE(text.count(QStringLiteral("Science")), pages.captured(1).toInt());
-    text.removeAll(QStringLiteral("Science"));
-    QCOMPARE(text, expected);
+    QVERIFY(pageCount.hasMatch());
+    const int pages = pageCount.captured(1).toInt();
+    QVERIFY(pages > 1);
+    QStringList shown;
+    for (int page = 1; page <= pages; ++page) {
+        const QString number = QString::number(page);
+        QStringList text =
+            QString::fromUtf8(output(pdftotext, {"-f", number, "-l", number, "-raw", pdf, "-"}))
+                .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+        const QStringList onPage =
+            text.filter(QRegularExpression(QString::fromUtf8("^(W\\d+Q*|CAFÉ)$")));
+        // Spread evenly: the first pages hold one word more than the others, if any.
+        const qsizetype even = expected.size() / pages;
+        QCOMPARE(onPage.size(), even + (page <= expected.size() % pages ? 1 : 0));
+        const QStringList foot = {number, "/", QString::number(pages)};
+        QCOMPARE(text, QStringList{"Science"} + onPage + foot);
+        shown += onPage;
+    }
+    QCOMPARE(shown, expected);
 }
 
 void tst_Words::sheetOfOneLength()
@@ -756,6 +859,64 @@ void tst_Words::sheetOfOneLength()
     QCOMPARE(run.status, 1);
     run = words.run({"--word-file", "word.SYS", "sheet", "Science", "-o", "no/such/folder.pdf"});
     QCOMPARE(run.err, error("no/such/folder.pdf: No such file or directory"));
+    QCOMPARE(run.status, 1);
+}
+
+void tst_Words::sheetOfAList()
+{
+    // Only the words of the week's list that stand under the category; the
+    // others named.
+    WordsProgram words;
+    words.writeFile(QStringLiteral("word.SYS"),
+                    writtenFile({"####Science", "ATOM", "PLANT", "CELL", "ELECTRICITY",
+                                 "####Religion", "HYMN", "####Science", "ION"}));
+    words.writeFile(QStringLiteral("week.txt"),
+                    QByteArray("ion\nplant\nhymn\nzebra\nab\nelectricity\nPlant\n"));
+    const auto sheetText = [&](const QString &pdf) {
+        QProcess process;
+        process.start(QStringLiteral("pdftotext"), {"-raw", words.dir.filePath(pdf), "-"});
+        return process.waitForFinished(30000) ? process.readAllStandardOutput().simplified()
+                                              : QByteArray("(failed)");
+    };
+    WordsRun run = words.run({"--word-file", "word.SYS", "sheet", "science", "--from-file",
+                              "week.txt", "-o", "week.pdf"});
+    QCOMPARE(run.err, error("week.txt:5: \"ab\": 2 characters, but a word has 3 to 25") +
+                          error("week.txt:3: \"HYMN\": not under \"Science\"") +
+                          error("week.txt:4: \"ZEBRA\": not under \"Science\""));
+    QCOMPARE(run.out, QByteArray("3 words on week.pdf\n"));
+    QCOMPARE(run.status, 1);
+    QCOMPARE(sheetText(QStringLiteral("week.pdf")), QByteArray("Science ELECTRICITY ION PLANT"));
+
+    run = words.run({"--word-file", "word.SYS", "sheet", "Science", "--length", "medium",
+                     "--from-file", "-", "-o", "medium.pdf"},
+                    "plant\nelectricity\n");
+    QCOMPARE(run.err, error("(standard input):2: \"ELECTRICITY\": under \"Science\", but not one "
+                            "of its words of 5 to 9 letters"));
+    QCOMPARE(run.out, QByteArray("1 words on medium.pdf\n"));
+    QCOMPARE(run.status, 1);
+    QCOMPARE(sheetText(QStringLiteral("medium.pdf")),
+             QByteArray("Science: words of 5 to 9 letters PLANT"));
+
+    // Every word found: done.
+    run = words.run(
+        {"--word-file", "word.SYS", "sheet", "Science", "--from-file", "-", "-o", "found.pdf"},
+        "cell\natom\n");
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.out, QByteArray("2 words on found.pdf\n"));
+    QCOMPARE(run.status, 0);
+    QCOMPARE(sheetText(QStringLiteral("found.pdf")), QByteArray("Science ATOM CELL"));
+
+    run = words.run(
+        {"--word-file", "word.SYS", "sheet", "Science", "--from-file", "-", "-o", "none.pdf"},
+        "hymn\n");
+    QCOMPARE(run.err, error("(standard input):1: \"HYMN\": not under \"Science\"") +
+                          error("no words to print under \"Science\""));
+    QCOMPARE(run.status, 1);
+    QVERIFY(!QFile::exists(words.dir.filePath(QStringLiteral("none.pdf"))));
+
+    run = words.run({"--word-file", "word.SYS", "sheet", "Science", "--from-file", "missing.txt",
+                     "-o", "none.pdf"});
+    QCOMPARE(run.err, error("missing.txt: No such file or directory"));
     QCOMPARE(run.status, 1);
 }
 

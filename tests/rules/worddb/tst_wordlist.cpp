@@ -25,12 +25,15 @@ private slots:
     void importList_data();
     void importList();
     void importListOfZeros();
+    void importListTellsRepeats();
     void importWords_data();
     void importWords();
+    void importWordsTellsWhereTheyStand();
     void removeWord_data();
     void removeWord();
     void removeWords_data();
     void removeWords();
+    void removeWordsTellsWhereFrom();
     void listHeadersAndWords();
     void checkWordFile();
     void checkLargeFileInParts();
@@ -527,6 +530,29 @@ void tst_WordList::importListOfZeros()
     QVERIFY(zeros.given <= 1 << 16);
 }
 
+void tst_WordList::importListTellsRepeats()
+{
+    QStringList repeats;
+    const worddb::ImportList imported =
+        worddb::importList("cell\nion\nab\n CELL\ncell\nion\n", QStringLiteral("Science"), {},
+                           [&](const worddb::ListRepeat &repeat) {
+                               repeats << QStringLiteral("%1 %2 %3")
+                                              .arg(repeat.line)
+                                              .arg(repeat.firstLine)
+                                              .arg(QString::fromLatin1(repeat.word));
+                           });
+    QCOMPARE(repeats, (QStringList{"4 1 CELL", "5 1 CELL", "6 2 ION"}));
+    QCOMPARE(imported.repeated, 3);
+    QCOMPARE(imported.lineOf(imported.indexOf("ION")), 2);
+}
+
+// Where a word stands: its word, and its header's name or "(none)".
+QString placeShown(const worddb::ImportList &list, const worddb::WordPlace &place)
+{
+    return QString::fromLatin1(list.words()[std::size_t(place.word)]) + u' ' +
+           place.header.value_or(QStringLiteral("(none)"));
+}
+
 void tst_WordList::importWords_data()
 {
     QTest::addColumn<QByteArray>("file");
@@ -611,6 +637,27 @@ void tst_WordList::importWords()
     worddb::importWords(source.path, target, worddb::importList(list, category), category);
     QCOMPARE(source.bytes(), file);
     QCOMPARE(fileBytes(target), added > 0 ? written : QByteArray("(no file)"));
+}
+
+void tst_WordList::importWordsTellsWhereTheyStand()
+{
+    // By the first header each stands under, in list order.
+    const QByteArray file = writtenFile(
+        {"HYMN", "####Science", "ATOM", "####Religion", "PRAYER", "ATOM", "####Science", "ION"});
+    const worddb::ImportList list =
+        worddb::importList("prayer\ncell\nion\natom\nhymn\n", QStringLiteral("Science"));
+    for (const worddb::SaveMode mode : {worddb::SaveMode::DryRun, worddb::SaveMode::Save}) {
+        WordFile wordFile(file);
+        const worddb::ImportResult result = worddb::importWords(wordFile.path, wordFile.path, list,
+                                                                QStringLiteral("Science"), mode);
+        QStringList present;
+        for (const worddb::WordPlace &place : result.present)
+            present << placeShown(list, place);
+        QCOMPARE(present,
+                 (QStringList{"PRAYER Religion", "ION Science", "ATOM Science", "HYMN (none)"}));
+        QCOMPARE(result.alreadyPresent, 4);
+        QCOMPARE(result.added, 1);
+    }
 }
 
 void tst_WordList::removeWord_data()
@@ -714,6 +761,32 @@ void tst_WordList::removeWords()
                                  worddb::importList(list, QStringLiteral("Science")), under),
              removed);
     QCOMPARE(wordFile.bytes(), written);
+}
+
+void tst_WordList::removeWordsTellsWhereFrom()
+{
+    // Each item taken, in file order, with the header it stood under.
+    const QByteArray file = writtenFile({"CELL", "####Science", "CELL", "ION", "####Religion",
+                                         "CELL", "HYMN", "####Science", "ION"});
+    const worddb::ImportList list =
+        worddb::importList("ion\ncell\nquark\n", QStringLiteral("Science"));
+    const QStringList everywhere = {"CELL (none)", "CELL Science", "ION Science", "CELL Religion",
+                                    "ION Science"};
+    for (const worddb::SaveMode mode : {worddb::SaveMode::DryRun, worddb::SaveMode::Save}) {
+        WordFile wordFile(file);
+        QStringList taken;
+        QCOMPARE(worddb::removeWords(
+                     wordFile.path, wordFile.path, list, std::nullopt, mode,
+                     [&](const worddb::WordPlace &place) { taken << placeShown(list, place); }),
+                 5);
+        QCOMPARE(taken, everywhere);
+    }
+    WordFile wordFile(file);
+    QStringList taken;
+    worddb::removeWords(wordFile.path, wordFile.path, list, QStringLiteral("Religion"),
+                        worddb::SaveMode::Save,
+                        [&](const worddb::WordPlace &place) { taken << placeShown(list, place); });
+    QCOMPARE(taken, QStringList{"CELL Religion"});
 }
 
 void tst_WordList::listHeadersAndWords()
