@@ -130,6 +130,7 @@ Q_ALWAYS_INLINE std::pair<const char *, qint64> walkWrittenLinesWith(const LineR
     return {lineStart, number - ahead.number};
 }
 
+// The walk, in the build of the byte kernels chosen for this processor.
 template <bool onlyPlain, typename OnItem>
 std::pair<const char *, qint64> walkWrittenLines(const LineReader::Ahead &ahead, OnItem &onItem)
 {
