@@ -8,6 +8,8 @@
 // a generated list of 100,000 words as tamvory-words' import does.
 #include "wordfiles.h"
 
+#include "support/listedrules.h"
+
 #include "rules/game/module1.h"
 #include "rules/game/newgame.h"
 #include "rules/worddb/addword.h"

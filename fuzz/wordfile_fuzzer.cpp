@@ -1,6 +1,6 @@
 // The reader target, kept fast: reads word files made of any bytes and checks
 //  - that the fast in-memory reader yields exactly the items of the plain
-//    reference reader;
+//    reference reader, in every build of the byte kernels this processor runs;
 //  - that the streaming reader, through buffers small enough for lines and
 //    items to fall across their edges, yields the same items at the same
 //    places, on the same lines, with an item longer than the game holds cut
@@ -12,6 +12,7 @@
 #include "fuzzcheck.h"
 #include "referencereader.h"
 
+#include "rules/scan/builds.h"
 #include "rules/worddb/linereader.h"
 #include "rules/worddb/wordstream.h"
 
@@ -104,15 +105,19 @@ void checkLines(QByteArrayView bytes, const worddb::OpenWordFile &file, qsizetyp
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArrayView bytes(reinterpret_cast<const char *>(data), qsizetype(size));
-    const std::vector<QByteArrayView> items = itemsOf<worddb::ItemReader>(bytes);
-    require(sameSlices(items, itemsOf<ReferenceReader>(bytes)), "the reference reader differs");
-
+    const std::vector<QByteArrayView> reference = itemsOf<ReferenceReader>(bytes);
     const MemoryFile memory(bytes);
     const worddb::OpenWordFile file(memory.fd, QStringLiteral("fuzz"));
     // A buffer size from the input's own size, so runs try many; a buffer that
     // holds the whole file is tried by wordfile_rules_fuzzer.
     const qsizetype bufferSize = 8 + qsizetype(size % 128);
-    checkStreamed(bytes, items, file, bufferSize);
+    for (const scan::Build build : scan::buildsHere()) {
+        const scan::UseBuild inBuild(build);
+        const std::vector<QByteArrayView> items = itemsOf<worddb::ItemReader>(bytes);
+        require(sameSlices(items, reference), "the reference reader differs");
+        checkStreamed(bytes, items, file, bufferSize);
+    }
+    // The lines are found without the kernels.
     checkLines(bytes, file, bufferSize);
     return 0;
 }

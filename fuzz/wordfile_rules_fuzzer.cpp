@@ -2,8 +2,7 @@
 // the plainest way over the items read one by one:
 //  - the streaming reader, with a buffer that holds the whole file, yields
 //    the items the in-memory reader yields;
-//  - New Game's draw from a file is the draw among its candidates listed,
-//    with each set of instructions its walk is built for;
+//  - New Game's draw from a file is the draw among its candidates listed;
 //  - New Game's candidates, found while skipping the lines of other
 //    categories, are those that reading every item finds, whatever the letter
 //    case the category is asked in;
@@ -17,10 +16,13 @@
 //  - a file is taken for the written form exactly when it is that, the fast
 //    search finds what a plain one finds, and every item holding no double
 //    quote, CR or LF reads back from its written form as it was.
+// Every input is tried in each build of the byte kernels this processor runs.
 #include "fuzzcheck.h"
 #include "referencecheck.h"
+#include "support/listedrules.h"
 
 #include "rules/game/newgame.h"
+#include "rules/scan/builds.h"
 #include "rules/worddb/addword.h"
 #include "rules/worddb/wordlist.h"
 #include "rules/worddb/wordstream.h"
@@ -107,11 +109,9 @@ QStringList inOtherCases(const QString &text)
     return {text, text.toUpper(), text.toLower(), turned};
 }
 
-} // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+void checkRules(QByteArrayView bytes)
 {
-    const QByteArrayView bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    const std::size_t size = std::size_t(bytes.size());
     const std::vector<QByteArrayView> items = itemsOf<worddb::ItemReader>(bytes);
 
     // The streaming reader with a buffer that holds the whole file.
@@ -151,9 +151,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     {
         const MemoryFile memory(bytes);
         const QString path = QStringLiteral("/proc/self/fd/%1").arg(memory.fd);
-        // With each set of instructions the walk is built for that this
-        // processor runs.
-        static const std::vector<WalkInstructions> walkInstructions = supportedWalkInstructions();
         // Every letter case under "Random", where whole blocks are counted,
         // and the other classes in one.
         for (const QString &asked : inOtherCases(category)) {
@@ -164,11 +161,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 QRandomGenerator fromList{quint32(size)};
                 const std::optional<QString> listed =
                     drawAmong(collectCandidates(bytes, asked, setting), fromList);
-                for (const WalkInstructions instructions : walkInstructions) {
-                    QRandomGenerator fromFile{quint32(size)};
-                    require(drawWord(path, asked, setting, fromFile, instructions) == listed,
-                            "New Game draws otherwise than from its candidates");
-                }
+                QRandomGenerator fromFile{quint32(size)};
+                require(drawWord(path, asked, setting, fromFile) == listed,
+                        "New Game draws otherwise than from its candidates");
             }
         }
     }
@@ -246,5 +241,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     require(readBack.size() == writableItems.size(), "the written form reads back more or less");
     for (std::size_t i = 0; i < readBack.size(); ++i)
         require(readBack[i] == writableItems[i], "an item reads back changed");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArrayView bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    for (const scan::Build build : scan::buildsHere()) {
+        const scan::UseBuild inBuild(build);
+        checkRules(bytes);
+    }
     return 0;
 }

@@ -1,15 +1,13 @@
 #include "rules/game/newgame.h"
 
 #include "rules/game/guessing.h"
-#include "rules/game/spoken.h"
+#include "rules/game/reservoir.h"
+#include "rules/scan/dispatch.h"
 #include "rules/worddb/wordfile.h"
-
-#include <QRandomGenerator>
+#include "rules/worddb/writtenblocks.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
-#include <cmath>
 #include <cstring>
 
 bool HasHiddenLetters(const QString &text)
@@ -51,93 +49,7 @@ void CandidateRule::enterCategory(QByteArrayView header, qint64 size)
                worddb::decode(worddb::headerName(header)).toLower() == wantedCategory;
 }
 
-std::vector<QByteArrayView> collectCandidates(QByteArrayView wordFile,
-                                              const QString &selectedCategory,
-                                              const QString &wordLengthSetting)
-{
-    CandidateRule rule(selectedCategory, wordLengthSetting);
-    std::vector<QByteArrayView> candidates;
-    worddb::ItemReader reader(wordFile);
-    for (;;) {
-        if (!rule.inWantedCategory())
-            reader.skipLinesWithout('#');
-        if (reader.atEnd())
-            break;
-        const QByteArrayView item = reader.next();
-        if (rule.admits(item, item.size()))
-            candidates.push_back(item);
-    }
-    return candidates;
-}
-
 namespace {
-
-// A value 0 < u < 1.
-double openUnit(QRandomGenerator &random)
-{
-    for (;;) {
-        if (const double u = random.generateDouble(); u > 0)
-            return u;
-    }
-}
-
-// How many candidates pass before the next one replaces the one held, when
-// each replacement so far has happened with the chance w (Li's algorithm L,
-// for a reservoir of one).
-qint64 candidatesToSkip(double w, QRandomGenerator &random)
-{
-    const double skip = std::floor(std::log(openUnit(random)) / std::log1p(-w));
-    // A skip past any file's end is as good as never.
-    return skip < 1e18 ? static_cast<qint64>(skip) : qint64(1) << 60;
-}
-
-// One candidate held of all those offered so far, each as likely as any other,
-// the generator run only when the one held is replaced.
-class Reservoir
-{
-public:
-    explicit Reservoir(QRandomGenerator &generator) : random(generator) {}
-
-    // An empty word shows no game, so it is never offered.
-    // How many candidates could be passed now before one would replace the
-    // one held.
-    qint64 room() const { return nextReplacement - offered - 1; }
-    // Offers that many candidates at once, no more than room(): none of them
-    // would replace the one held, as is nearly always so once many have gone
-    // by, so only their number matters.
-    Q_ALWAYS_INLINE void pass(qint64 candidates)
-    {
-        Q_ASSERT(candidates <= room());
-        offered += candidates;
-    }
-    Q_ALWAYS_INLINE void offer(QByteArrayView word)
-    {
-        if (++offered == nextReplacement)
-            replace(word);
-    }
-    std::optional<QString> drawn() const
-    {
-        if (offered == 0)
-            return std::nullopt;
-        return worddb::decode(QByteArrayView(held.data(), heldSize));
-    }
-
-private:
-    void replace(QByteArrayView word)
-    {
-        heldSize = word.size();
-        std::memcpy(held.data(), word.data(), std::size_t(heldSize));
-        w *= openUnit(random);
-        nextReplacement = offered + candidatesToSkip(w, random) + 1;
-    }
-
-    QRandomGenerator &random;
-    std::array<char, worddb::longestItem> held{};
-    qsizetype heldSize = 0;
-    qint64 offered = 0;
-    qint64 nextReplacement = 1;
-    double w = 1;
-};
 
 // The first "#" from `from` on, or `end`: only a line holding one can be a header.
 const char *nextHash(const char *from, const char *end)
@@ -175,7 +87,8 @@ Q_ALWAYS_INLINE bool passPlainBlock(const char *block, quint64 lineFeeds, const 
 // open at the block's start has one before the block, and afterwards whether
 // the line left open at its end has one. False once it has passed a header
 // that leaves the wanted category.
-Q_ALWAYS_INLINE bool offerBlockLines(const char *block, const worddb::WrittenBlock &written,
+template <typename K>
+Q_ALWAYS_INLINE bool offerBlockLines(const char *block, const worddb::WrittenBlock<K> &written,
                                      const char *&lineStart, bool &hashInLine, CandidateRule &rule,
                                      Reservoir &reservoir)
 {
@@ -207,7 +120,7 @@ Q_ALWAYS_INLINE bool offerBlockLines(const char *block, const worddb::WrittenBlo
 // bytes on, where each line is one item between its quotes: found from the
 // line feeds alone, much faster than reading item by item, which every item
 // of the file may need when all are candidates. Where the written lines end.
-template <typename Classes>
+template <typename K>
 Q_ALWAYS_INLINE const char *offerWrittenLinesWith(QByteArrayView lines, CandidateRule &rule,
                                                   Reservoir &reservoir)
 {
@@ -226,8 +139,8 @@ Q_ALWAYS_INLINE const char *offerWrittenLinesWith(QByteArrayView lines, Candidat
                 lineStart = static_cast<const char *>(before) + 1;
         }
         const char *walkStart = lineStart;
-        worddb::WrittenFormBlocks<Classes> blocks(QByteArrayView(walkStart, end));
-        worddb::WrittenBlock written;
+        worddb::WrittenFormBlocks<K> blocks(QByteArrayView(walkStart, end));
+        worddb::WrittenBlock<K> written;
         bool hashInLine = false;
         bool inCategory = true;
         // The walk's own copies of what passing whole blocks needs, so that
@@ -256,75 +169,18 @@ Q_ALWAYS_INLINE const char *offerWrittenLinesWith(QByteArrayView lines, Candidat
     }
 }
 
-const char *offerWrittenLinesCountingInSoftware(QByteArrayView lines, CandidateRule &rule,
-                                                Reservoir &reservoir)
+// The walk in the build of the byte kernels chosen for this processor.
+const char *offerWrittenLines(QByteArrayView lines, CandidateRule &rule, Reservoir &reservoir)
 {
-    return offerWrittenLinesWith<worddb::BaselineClasses>(lines, rule, reservoir);
+    return scan::dispatch([&](auto kernels) {
+        return offerWrittenLinesWith<decltype(kernels)>(lines, rule, reservoir);
+    });
 }
-
-#if defined(__x86_64__) || defined(__i386__)
-// On x86 the walk is built three times: for the processors with AVX2, which
-// classes 32 bytes at a time; with the processor's own instruction for
-// counting bits (every machine with SSE4.2 has it); and without, for the older
-// ones of Debian's baseline, where counting takes a call and a dozen
-// instructions.
-__attribute__((target("avx2,bmi,bmi2,popcnt"), flatten)) const char *
-offerWrittenLinesWithAvx2(QByteArrayView lines, CandidateRule &rule, Reservoir &reservoir)
-{
-    return offerWrittenLinesWith<worddb::Avx2Classes>(lines, rule, reservoir);
-}
-
-__attribute__((target("popcnt"))) const char *
-offerWrittenLinesCountingInHardware(QByteArrayView lines, CandidateRule &rule, Reservoir &reservoir)
-{
-    return offerWrittenLinesWith<worddb::BaselineClasses>(lines, rule, reservoir);
-}
-
-const char *offerWrittenLines(QByteArrayView lines, CandidateRule &rule, Reservoir &reservoir,
-                              WalkInstructions instructions)
-{
-    switch (instructions) {
-    case WalkInstructions::Avx2:
-        return offerWrittenLinesWithAvx2(lines, rule, reservoir);
-    case WalkInstructions::Popcnt:
-        return offerWrittenLinesCountingInHardware(lines, rule, reservoir);
-    case WalkInstructions::Baseline:
-        break;
-    }
-    return offerWrittenLinesCountingInSoftware(lines, rule, reservoir);
-}
-#else
-const char *offerWrittenLines(QByteArrayView lines, CandidateRule &rule, Reservoir &reservoir,
-                              WalkInstructions)
-{
-    return offerWrittenLinesCountingInSoftware(lines, rule, reservoir);
-}
-#endif
 
 } // namespace
 
-std::vector<WalkInstructions> supportedWalkInstructions()
-{
-    std::vector<WalkInstructions> supported{WalkInstructions::Baseline};
-#if defined(__x86_64__) || defined(__i386__)
-    if (__builtin_cpu_supports("popcnt"))
-        supported.push_back(WalkInstructions::Popcnt);
-    if (__builtin_cpu_supports("popcnt") && __builtin_cpu_supports("avx2") &&
-        __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2"))
-        supported.push_back(WalkInstructions::Avx2);
-#endif
-    return supported;
-}
-
-WalkInstructions bestWalkInstructions()
-{
-    static const WalkInstructions best = supportedWalkInstructions().back();
-    return best;
-}
-
 std::optional<QString> drawWord(const QString &wordFilePath, const QString &selectedCategory,
-                                const QString &wordLengthSetting, QRandomGenerator &random,
-                                WalkInstructions instructions)
+                                const QString &wordLengthSetting, QRandomGenerator &random)
 {
     const worddb::OpenWordFile file(wordFilePath);
     worddb::WordFileReader reader(file);
@@ -339,7 +195,7 @@ std::optional<QString> drawWord(const QString &wordFilePath, const QString &sele
         // Lines in the written form are walked from their line ends, the
         // rest of the chunk, if any, read item by item.
         if (chunk.kind == worddb::Chunk::Lines)
-            reader.goOnInChunkAt(offerWrittenLines(chunk.bytes, rule, reservoir, instructions));
+            reader.goOnInChunkAt(offerWrittenLines(chunk.bytes, rule, reservoir));
         for (worddb::Item item;;) {
             if (!rule.inWantedCategory())
                 reader.skipLinesWithout('#');
@@ -352,23 +208,6 @@ std::optional<QString> drawWord(const QString &wordFilePath, const QString &sele
     return reservoir.drawn();
 }
 
-std::optional<QString> drawAmong(const std::vector<QByteArrayView> &candidates,
-                                 QRandomGenerator &random)
-{
-    Reservoir reservoir(random);
-    for (const QByteArrayView word : candidates) {
-        if (!word.isEmpty())
-            reservoir.offer(word);
-    }
-    return reservoir.drawn();
-}
-
-qsizetype drawIndex(double r, qsizetype n)
-{
-    // r < 1 keeps the index below n; the clamp only guards rounding of r * n.
-    return std::min(static_cast<qsizetype>(std::floor(r * static_cast<double>(n))), n - 1);
-}
-
 QString maskWord(const QString &word)
 {
     QString mask = word;
@@ -377,13 +216,6 @@ QString maskWord(const QString &word)
             character = u'?';
     }
     return mask;
-}
-
-QString spokenWord(const QString &mask, const QString &word)
-{
-    if (mask.isEmpty())
-        return QStringLiteral("No word yet");
-    return spokenLetterCount(mask) + QStringLiteral(": ") + spelledMask(mask, word);
 }
 
 std::optional<QString> drawPlayableWord(const QString &wordFilePath,

@@ -7,7 +7,6 @@
 #include <QByteArrayView>
 #include <QString>
 #include <optional>
-#include <vector>
 
 class QRandomGenerator;
 
@@ -79,32 +78,14 @@ private:
     bool inWanted;
 };
 
-// The candidates among the items of a word file held in memory, in file order.
-std::vector<QByteArrayView> collectCandidates(QByteArrayView wordFile,
-                                              const QString &selectedCategory,
-                                              const QString &wordLengthSetting);
-
-// The instructions New Game's walk of the lines in the written form is built
-// for, from the plainest up: Debian's baseline, the processor's own bit count
-// (popcnt), and AVX2, which classes 32 bytes at a time. New Game takes the
-// best the processor has; the fuzzer holds each to the same draw.
-enum class WalkInstructions { Baseline, Popcnt, Avx2 };
-// Those this processor runs, the plainest first.
-std::vector<WalkInstructions> supportedWalkInstructions();
-WalkInstructions bestWalkInstructions();
-
 // New Game's reading of the word file: one of its candidates, less the empty
 // ones, which would show no game, picked uniformly with the generator, and
 // decoded. Empty when there is none. The file is read once, through a fixed
-// buffer, and no list of the candidates is made: each new candidate replaces
-// the one held with the chance that keeps every one equally likely, and the
-// generator tells how many candidates go by before the next replacement
-// (reservoir sampling with skips), so it runs only a few dozen times even on
-// millions of candidates. The file is open only during the call; throws
+// buffer, and no list of the candidates is made: they go by a Reservoir
+// (reservoir.h). The file is open only during the call; throws
 // worddb::FileError when it cannot be read.
 std::optional<QString> drawWord(const QString &wordFilePath, const QString &selectedCategory,
-                                const QString &wordLengthSetting, QRandomGenerator &random,
-                                WalkInstructions instructions = bestWalkInstructions());
+                                const QString &wordLengthSetting, QRandomGenerator &random);
 
 // New Game's draw of a word that gives a game: one with a position a tile
 // uncovers. A word of digits and marks alone ("1984", "--") would show whole
@@ -117,21 +98,7 @@ std::optional<QString> drawPlayableWord(const QString &wordFilePath,
                                         const QString &selectedCategory,
                                         const QString &wordLengthSetting, QRandomGenerator &random);
 
-// drawWord's draw among candidates already listed in file order (the empty
-// ones passed over): with the generator in the same state, drawWord on a file
-// draws what this draws on the file's candidates.
-std::optional<QString> drawAmong(const std::vector<QByteArrayView> &candidates,
-                                 QRandomGenerator &random);
-
-// The candidate a random value 0 <= r < 1 picks among n: the integer part of r * n.
-qsizetype drawIndex(double r, qsizetype n);
-
 // One "?" for every character of the word that a tile uncovers (see
 // uncoveringTile); every other one, a space, a digit, a mark or a "?" of the
 // word's own, is shown as it is.
 QString maskWord(const QString &word);
-
-// The masked word as a screen reader tells it: how many letters it has and,
-// position by position, the letter uncovered, "hidden" or "space" (see
-// spelledMask).
-QString spokenWord(const QString &mask, const QString &word);

@@ -30,6 +30,13 @@ QString spelledMask(const QString &mask, const QString &word)
     return positions.join(QStringLiteral(", "));
 }
 
+QString spokenWord(const QString &mask, const QString &word)
+{
+    if (mask.isEmpty())
+        return QStringLiteral("No word yet");
+    return spokenLetterCount(mask) + QStringLiteral(": ") + spelledMask(mask, word);
+}
+
 QString newGameAnnouncement(const QString &mask, int chances)
 {
     return QStringLiteral("New game: ") + spokenLetterCount(mask) + QStringLiteral(", ") +

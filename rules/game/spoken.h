@@ -15,6 +15,11 @@ QString spokenLetterCount(const QString &mask);
 // hides nothing and is said as "question mark".
 QString spelledMask(const QString &mask, const QString &word);
 
+// The masked word as a screen reader tells it: how many letters it has and,
+// position by position, the letter uncovered, "hidden" or "space" (see
+// spelledMask).
+QString spokenWord(const QString &mask, const QString &word);
+
 // New Game has drawn a word: its length and the chances.
 QString newGameAnnouncement(const QString &mask, int chances);
 

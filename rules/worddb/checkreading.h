@@ -3,19 +3,17 @@
 // say of taken 64 bytes at a time rather than one by one.
 #pragma once
 
+#include "rules/scan/dispatch.h"
 #include "rules/worddb/linereader.h"
 #include "rules/worddb/wordfile.h"
 #include "rules/worddb/wordstream.h"
+#include "rules/worddb/writtenblocks.h"
 
 #include <QByteArrayView>
 #include <algorithm>
 #include <bit>
 #include <cstring>
 #include <utility>
-
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
 
 namespace worddb {
 
@@ -28,42 +26,20 @@ struct ByteKinds
     // leaves undefined.
     quint64 odd;
 
-    Q_ALWAYS_INLINE static ByteKinds of(const char *block)
+    template <typename K> Q_ALWAYS_INLINE static ByteKinds of(const typename K::Bytes &bytes)
     {
-        ByteKinds kinds{0, 0, 0};
-#ifdef __SSE2__
-        for (int part = 0; part < 4; ++part) {
-            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(block) + part);
-            const auto bits = [](__m128i found) {
-                return quint64(unsigned(_mm_movemask_epi8(found)));
-            };
-            const auto is = [bytes](char c) { return _mm_cmpeq_epi8(bytes, _mm_set1_epi8(c)); };
-            const int shift = 16 * part;
-            const quint64 high = bits(bytes);
-            // Compared as signed bytes, those above 0x7F are below 0x20 too.
-            const __m128i control = _mm_andnot_si128(
-                _mm_or_si128(is('\r'), is('\n')),
-                _mm_or_si128(_mm_cmplt_epi8(bytes, _mm_set1_epi8(0x20)), is('\x7F')));
-            quint64 odd = bits(control) & ~high;
-            if (high != 0) {
-                kinds.lead |= (bits(_mm_cmpgt_epi8(bytes, _mm_set1_epi8(char(0xBF)))) & high)
-                              << shift;
-                odd |= bits(
-                    _mm_or_si128(_mm_or_si128(is('\x81'), is('\x8D')),
-                                 _mm_or_si128(_mm_or_si128(is('\x8F'), is('\x90')), is('\x9D'))));
-            }
-            kinds.high |= high << shift;
-            kinds.odd |= odd << shift;
+        const quint64 high = bytes.atLeast(0x80).bits();
+        const auto control =
+            (bytes.below(0x20) | bytes.eq('\x7F')).except(bytes.eq('\r') | bytes.eq('\n'));
+        ByteKinds kinds{high, 0, control.bits()};
+        // Most blocks of most files are ASCII alone.
+        if (high != 0) {
+            kinds.lead = bytes.atLeast(0xC0).bits();
+            auto undefined = bytes.eq(undefinedInWindows1252[0]);
+            for (std::size_t i = 1; i < undefinedInWindows1252.size(); ++i)
+                undefined = undefined | bytes.eq(undefinedInWindows1252[i]);
+            kinds.odd |= undefined.bits();
         }
-#else
-        for (int i = 0; i < 64; ++i) {
-            const auto byte = static_cast<unsigned char>(block[i]);
-            kinds.high |= quint64(byte >= 0x80) << i;
-            kinds.lead |= quint64(byte >= 0xC0) << i;
-            const bool control = (byte < 0x20 && byte != '\r' && byte != '\n') || byte == 0x7F;
-            kinds.odd |= quint64(control || isUndefinedInWindows1252(char(byte))) << i;
-        }
-#endif
         return kinds;
     }
 };
@@ -125,28 +101,20 @@ private:
 // the first line that is not in the form, or, when onlyPlain, not plain or
 // not known to be. Returns where the walk stopped, a line's start, and how
 // many lines it passed.
-template <bool onlyPlain, typename OnItem>
-std::pair<const char *, qint64> walkWrittenLines(const LineReader::Ahead &ahead, OnItem &onItem)
+template <bool onlyPlain, typename K, typename OnItem>
+Q_ALWAYS_INLINE std::pair<const char *, qint64> walkWrittenLinesWith(const LineReader::Ahead &ahead,
+                                                                     OnItem &onItem)
 {
     const char *walkStart = ahead.bytes.data();
-    const qsizetype size = ahead.bytes.size();
     const char *lineStart = walkStart;
     qint64 number = ahead.number;
-    WrittenFormBlocks blocks(ahead.bytes);
+    WrittenFormBlocks<K> blocks(ahead.bytes);
     PlainLines plain;
-    WrittenBlock written;
+    WrittenBlock<K> written;
     while (blocks.next(written)) {
-        const qsizetype blockAt = written.at;
-        const char *block = walkStart + blockAt;
-        if constexpr (onlyPlain) {
-            if (size - blockAt >= 64) {
-                plain.nextBlock(ByteKinds::of(block), ~quint64(0));
-            } else {
-                char padded[64] = {};
-                std::memcpy(padded, block, std::size_t(size - blockAt));
-                plain.nextBlock(ByteKinds::of(padded), (quint64(1) << (size - blockAt)) - 1);
-            }
-        }
+        const char *block = walkStart + written.at;
+        if constexpr (onlyPlain)
+            plain.nextBlock(ByteKinds::of<K>(written.bytes), written.present);
         for (quint64 lineFeeds = written.lineFeeds; lineFeeds; lineFeeds &= lineFeeds - 1) {
             if (onlyPlain && !plain.endsPlain(lineFeeds & -lineFeeds))
                 return {lineStart, number - ahead.number};
@@ -160,6 +128,15 @@ std::pair<const char *, qint64> walkWrittenLines(const LineReader::Ahead &ahead,
         }
     }
     return {lineStart, number - ahead.number};
+}
+
+// The walk, in the build of the byte kernels chosen for this processor.
+template <bool onlyPlain, typename OnItem>
+std::pair<const char *, qint64> walkWrittenLines(const LineReader::Ahead &ahead, OnItem &onItem)
+{
+    return scan::dispatch([&](auto kernels) {
+        return walkWrittenLinesWith<onlyPlain, decltype(kernels)>(ahead, onItem);
+    });
 }
 
 // The items of a line that forEachCheckedLine hands out whole. A line longer

@@ -1,13 +1,13 @@
 #include "rules/worddb/wordfile.h"
 
+#include "rules/scan/blocks.h"
+#include "rules/scan/dispatch.h"
+#include "rules/worddb/writtenblocks.h"
+
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <bit>
 #include <cstring>
-
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
 
 Q_LOGGING_CATEGORY(wordFileLog, "tamvory.wordfile")
 
@@ -19,39 +19,16 @@ constexpr char codePage[] = "windows-1252";
 
 void ItemReader::loadBlock(qsizetype at)
 {
+    static_assert(blockSize == scan::blockSize);
     blockAt = at;
-    const char *bytes = begin + at;
-    // The last block is classed from a copy filled up with zero bytes, which
-    // are of neither kind.
-    char lastBlock[blockSize];
-    if (end - bytes < blockSize) {
-        std::memset(lastBlock, 0, blockSize);
-        std::memcpy(lastBlock, bytes, std::size_t(end - bytes));
-        bytes = lastBlock;
-    }
-    quint64 quoteOrLineEnd = 0;
-    quint64 separator = 0;
-#ifdef __SSE2__
-    const __m128i cr = _mm_set1_epi8('\r');
-    const __m128i lf = _mm_set1_epi8('\n');
-    const __m128i quote = _mm_set1_epi8('"');
-    const __m128i comma = _mm_set1_epi8(',');
-    for (int part = 0; part < blockSize / 16; ++part) {
-        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes + 16 * part));
-        const __m128i lineEnd = _mm_or_si128(_mm_cmpeq_epi8(chunk, cr), _mm_cmpeq_epi8(chunk, lf));
-        const auto bits = [part](__m128i found) {
-            return quint64(unsigned(_mm_movemask_epi8(found))) << (16 * part);
-        };
-        quoteOrLineEnd |= bits(_mm_or_si128(lineEnd, _mm_cmpeq_epi8(chunk, quote)));
-        separator |= bits(_mm_or_si128(lineEnd, _mm_cmpeq_epi8(chunk, comma)));
-    }
-#else
-    for (int i = 0; i < blockSize; ++i) {
-        quoteOrLineEnd |= quint64(isLineEnd(bytes[i]) || bytes[i] == '"') << i;
-        separator |= quint64(isSeparator(bytes[i])) << i;
-    }
-#endif
-    block = {quoteOrLineEnd, separator};
+    block = scan::dispatch([&](auto kernels) {
+        using K = decltype(kernels);
+        typename K::Bytes bytes;
+        scan::loadBlock<K>(QByteArrayView(begin, end), at, bytes);
+        // The padding's zero bytes are of neither kind.
+        const auto lineEnd = bytes.eq('\r') | bytes.eq('\n');
+        return Block{(lineEnd | bytes.eq('"')).bits(), (lineEnd | bytes.eq(',')).bits()};
+    });
 }
 
 // Opening a converter costs far more than decoding a word, so each thread keeps
@@ -91,15 +68,6 @@ std::optional<QByteArray> encode(const QString &text)
     return bytes;
 }
 
-QStringList readItems(QByteArrayView bytes)
-{
-    QStringList items;
-    ItemReader reader(bytes);
-    while (!reader.atEnd())
-        items.append(decode(reader.next()));
-    return items;
-}
-
 void appendWrittenItem(QByteArray &out, QByteArrayView item)
 {
     // A rewrite comes through here for every item: one growth, then copies.
@@ -121,11 +89,13 @@ QByteArray writtenLine(QByteArrayView item)
 
 bool isWrittenForm(QByteArrayView bytes)
 {
-    WrittenFormBlocks blocks(bytes);
-    WrittenBlock block;
-    while (blocks.next(block)) {
-    }
-    return !blocks.broken();
+    return scan::dispatch([bytes](auto kernels) {
+        WrittenFormBlocks<decltype(kernels)> blocks(bytes);
+        WrittenBlock<decltype(kernels)> block;
+        while (blocks.next(block)) {
+        }
+        return !blocks.broken();
+    });
 }
 
 qsizetype findBytes(QByteArrayView haystack, QByteArrayView needle)
@@ -133,26 +103,24 @@ qsizetype findBytes(QByteArrayView haystack, QByteArrayView needle)
     const qsizetype last = needle.size() - 1;
     if (needle.size() < 2 || haystack.size() < needle.size())
         return haystack.indexOf(needle);
-    const char *text = haystack.data();
-    const qsizetype starts = haystack.size() - last; // the places the needle can start at
-    qsizetype at = 0;
-#ifdef __SSE2__
-    const __m128i second = _mm_set1_epi8(needle[1]);
-    const __m128i final = _mm_set1_epi8(needle[last]);
-    for (; at + 16 <= starts; at += 16) {
-        const __m128i atSecond = _mm_loadu_si128(reinterpret_cast<const __m128i *>(text + at + 1));
-        const __m128i atLast = _mm_loadu_si128(reinterpret_cast<const __m128i *>(text + at + last));
-        unsigned candidates = unsigned(_mm_movemask_epi8(
-            _mm_and_si128(_mm_cmpeq_epi8(atSecond, second), _mm_cmpeq_epi8(atLast, final))));
-        for (; candidates; candidates &= candidates - 1) {
-            const qsizetype start = at + std::countr_zero(candidates);
-            if (std::memcmp(text + start, needle.data(), std::size_t(needle.size())) == 0)
-                return start;
+    return scan::dispatch([haystack, needle, last](auto kernels) {
+        using K = decltype(kernels);
+        const char *text = haystack.data();
+        const qsizetype starts = haystack.size() - last; // the places the needle can start at
+        qsizetype at = 0;
+        for (; at + scan::blockSize <= starts; at += scan::blockSize) {
+            const auto atSecond = K::Bytes::load(text + at + 1).eq(needle[1]);
+            const auto atLast = K::Bytes::load(text + at + last).eq(needle[last]);
+            for (quint64 candidates = (atSecond & atLast).bits(); candidates;
+                 candidates &= candidates - 1) {
+                const qsizetype start = at + std::countr_zero(candidates);
+                if (std::memcmp(text + start, needle.data(), std::size_t(needle.size())) == 0)
+                    return start;
+            }
         }
-    }
-#endif
-    const qsizetype rest = haystack.sliced(at).indexOf(needle);
-    return rest < 0 ? -1 : at + rest;
+        const qsizetype rest = haystack.sliced(at).indexOf(needle);
+        return rest < 0 ? qsizetype(-1) : at + rest;
+    });
 }
 
 void fail(const QString &path, const char *what, const QString &cause)

@@ -3,9 +3,6 @@
 // file while it is read can only shorten what is read, never crash the game.
 //
 // This is the engine New Game, Add Word and the tamvory-words tool read with.
-// Its interface is kept stable; a change to it is noted here first.
-// - WordFileReader can start at a line other than the first (ReadFrom), for
-//   the check, which reads a line longer than its buffer again for its items.
 #pragma once
 
 #include "rules/worddb/wordfile.h"

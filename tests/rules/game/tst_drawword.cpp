@@ -1,7 +1,9 @@
 // New Game's draw from a word file: uniform among the candidates, never an
 // empty one, never one too long to show, and only from regular files.
 #include "rules/game/newgame.h"
+#include "rules/scan/builds.h"
 #include "rules/worddb/wordfile.h"
+#include "support/listedrules.h"
 #include "support/wordfiles.h"
 
 #include <QDir>
@@ -156,16 +158,16 @@ void tst_DrawWord::sameDrawAsOfferingEach()
     if (!rawLine.isEmpty())
         bytes.replace("\"RAW\"\r\n", rawLine);
     const WordFile file(bytes);
-    // With every set of instructions the walk is built for that this processor runs.
-    for (const WalkInstructions instructions : supportedWalkInstructions()) {
+    // In every build of the byte kernels that this processor runs.
+    for (const scan::Build build : scan::buildsHere()) {
+        const scan::UseBuild inBuild(build);
         for (const char *setting : {"Random", "Small", "Medium", "Long"}) {
             for (quint32 seed = 1; seed <= 20; ++seed) {
                 QRandomGenerator fromFile(seed);
                 QRandomGenerator fromList(seed);
-                const std::optional<QString> drawn =
-                    drawWord(file.path, QStringLiteral("Science"), QLatin1String(setting), fromFile,
-                             instructions);
-                QVERIFY(drawn);
+                const std::optional<QString> drawn = drawWord(file.path, QStringLiteral("Science"),
+                                                              QLatin1String(setting), fromFile);
+                QVERIFY2(drawn, qPrintable(scan::buildName(build)));
                 QCOMPARE(drawn, drawAmong(collectCandidates(bytes, QStringLiteral("Science"),
                                                             QLatin1String(setting)),
                                           fromList));

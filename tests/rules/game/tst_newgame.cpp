@@ -1,6 +1,8 @@
 // The rules of starting a game: which items may be drawn, the draw and the mask.
 #include "rules/game/newgame.h"
+#include "rules/game/spoken.h"
 #include "rules/worddb/wordfile.h"
+#include "support/listedrules.h"
 #include "support/wordfiles.h"
 
 #include <QTest>

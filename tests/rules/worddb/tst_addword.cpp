@@ -1,5 +1,6 @@
 #include "rules/worddb/addword.h"
 #include "rules/worddb/wordfile.h"
+#include "support/listedrules.h"
 #include "support/wordfiles.h"
 
 #include <QScopeGuard>
@@ -162,7 +163,7 @@ void tst_AddWord::checksBeforeReading()
         QVERIFY(added.wordFile.isEmpty());
         return;
     }
-    const QStringList items = worddb::readItems(added.wordFile);
+    const QStringList items = readItems(added.wordFile);
     QCOMPARE(items.size(), 12);
     const qsizetype header = items.indexOf(QStringLiteral("####") + category);
     QVERIFY(header >= 0);

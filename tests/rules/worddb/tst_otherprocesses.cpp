@@ -5,6 +5,7 @@
 #include "rules/game/newgame.h"
 #include "rules/worddb/addword.h"
 #include "rules/worddb/wordfile.h"
+#include "support/listedrules.h"
 #include "support/wordfiles.h"
 
 #include <QCoreApplication>
@@ -118,7 +119,7 @@ void tst_OtherProcesses::twoProcessesSavingAtOnce()
     // Both ran at once and a waiting save gets its turn: all were added.
     QCOMPARE(added.size(), 2 * words);
     // No word that was said to be added is missing, and none is there twice.
-    QStringList items = worddb::readItems(worddb::readWordFile(path));
+    QStringList items = readItems(worddb::readWordFile(path));
     QCOMPARE(items.takeFirst(), "####" + science);
     QCOMPARE(items.takeLast(), QStringLiteral("ATOM"));
     QCOMPARE(QSet<QString>(items.begin(), items.end()), added);

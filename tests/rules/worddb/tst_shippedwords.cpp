@@ -3,6 +3,7 @@
 #include "rules/game/module1.h"
 #include "rules/game/newgame.h"
 #include "rules/worddb/wordfile.h"
+#include "support/listedrules.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -26,7 +27,7 @@ private:
 void tst_ShippedWords::initTestCase()
 {
     bytes = worddb::readWordFile(QStringLiteral(TAMVORY_SOURCE_DIR "/resources/word.SYS"));
-    items = worddb::readItems(bytes);
+    items = readItems(bytes);
     Module1::initialise();
 }
 

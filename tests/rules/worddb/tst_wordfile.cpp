@@ -1,5 +1,6 @@
 #include "rules/worddb/wordfile.h"
 #include "rules/worddb/wordstream.h"
+#include "support/listedrules.h"
 
 #include <QDir>
 #include <QFile>

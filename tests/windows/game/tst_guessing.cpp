@@ -11,16 +11,8 @@ private slots:
     void cleanup();
     void clickBeforeTheFirstGameOnlyBeeps();
     void correctAndWrongGuesses();
-    void winWithoutWrongGuess();
-    void winWithWrongGuesses();
-    void winOnTheLastChance();
-    void lossShowsTheWordAsStored();
-    void clicksAfterTheEndOnlyBeep();
-    void wordWithItsOwnQuestionMarkEndsOnLoss();
-    void everyWordCanBeWon_data();
-    void everyWordCanBeWon();
-    void accentedWordIsLostAsStored();
-    void longWordIsWonBeforeTheTilesRunOut();
+    void gamePlayedToItsEnd_data();
+    void gamePlayedToItsEnd();
     void onlyAPressAndReleaseOnTheTileIsAGuess_data();
     void onlyAPressAndReleaseOnTheTileIsAGuess();
     void releaseWithoutItsPressIsNoGuess();
@@ -65,228 +57,119 @@ void tst_Guessing::correctAndWrongGuesses()
     QCOMPARE(spy.beeps, 0);
 }
 
-void tst_Guessing::winWithoutWrongGuess()
-{
-    MessageSpy spy;
-    GameWindow game;
-    game.startGame(QStringLiteral("Apple"));
-    // The last tile is gone and the word complete before the message shows.
-    spy.onShow = [&](QMessageBox &) {
-        QCOMPARE(game.caption("lblHiddenWord"), QStringLiteral("APPLE"));
-        QVERIFY(!game.tile('E')->isVisible());
-    };
-    game.guessAll("APLE");
-    QCOMPARE(spy.shown.size(), 1);
-    compareMessage(spy.shown[0], wonMessage("4", "00", 70));
-    QCOMPARE(game.caption("lblChances"), QStringLiteral("6"));
-    QCOMPARE(game.caption("lblHiddenWord"), QStringLiteral("APPLE"));
-}
-
-void tst_Guessing::winWithWrongGuesses()
-{
-    MessageSpy spy;
-    GameWindow game;
-    game.startGame(QStringLiteral("APPLE"));
-    game.guessAll("APXLE");
-    QCOMPARE(spy.shown.size(), 1);
-    compareMessage(spy.shown[0], wonMessage("4", "1", 61));
-}
-
-void tst_Guessing::winOnTheLastChance()
-{
-    MessageSpy spy;
-    GameWindow game;
-    game.startGame(QStringLiteral("NOON"));
-    game.guessAll("ABCDEFGN");
-    QVERIFY(spy.shown.isEmpty());
-    QCOMPARE(game.caption("lblChances"), QStringLiteral("1"));
-    game.guess('O');
-    QCOMPARE(spy.shown.size(), 1);
-    compareMessage(spy.shown[0], wonMessage("2", "7", -4));
-    QCOMPARE(game.caption("lblChances"), QStringLiteral("0"));
-    QCOMPARE(game.caption("lblHiddenWord"), QStringLiteral("NOON"));
-}
-
-void tst_Guessing::lossShowsTheWordAsStored()
-{
-    MessageSpy spy;
-    GameWindow game;
-    game.startGame(QStringLiteral("Owl"));
-    // The word is shown only once the loss message is closed.
-    spy.onShow = [&](QMessageBox &) {
-        QCOMPARE(game.caption("lblHiddenWord"), QStringLiteral("OW?"));
-    };
-    game.guessAll("OWABCDEF");
-    QCOMPARE(spy.shown.size(), 1);
-    compareMessage(spy.shown[0], lostMessage);
-    QCOMPARE(game.caption("lblHiddenWord"), QStringLiteral("Owl"));
-    QCOMPARE(game.caption("lblChances"), QStringLiteral("0"));
-    QCOMPARE(game.caption("lblWrongGuess"), QStringLiteral("6"));
-}
-
-void tst_Guessing::clicksAfterTheEndOnlyBeep()
-{
-    MessageSpy spy;
-    GameWindow game;
-    game.startGame(QStringLiteral("OWL"));
-    game.guessAll("OWL");
-    QCOMPARE(spy.shown.size(), 1);
-    game.guess('A');
-    QCOMPARE(spy.beeps, 1);
-    QVERIFY(game.tile('A')->isVisible());
-    QCOMPARE(game.caption("lblChances"), QStringLiteral("5"));
-    // After a finished game, New Game asks nothing.
-    game.click("cmdNewGame");
-    QCOMPARE(spy.shown.size(), 1);
-    QCOMPARE(game.caption("lblHiddenWord"), QStringLiteral("???"));
-}
-
-void tst_Guessing::wordWithItsOwnQuestionMarkEndsOnLoss()
-{
-    MessageSpy spy;
-    GameWindow game;
-    game.startGame(QStringLiteral("WHY?"));
-    game.guessAll("ABCDEFGHI");
-    QCOMPARE(spy.shown.size(), 1);
-    QCOMPARE(game.caption("lblHiddenWord"), QStringLiteral("WHY?"));
-    // The revealed word still holds a "?", but the game is over.
-    game.guess('W');
-    QCOMPARE(spy.beeps, 1);
-    QCOMPARE(game.caption("lblChances"), QStringLiteral("0"));
-    QVERIFY(game.tile('W')->isVisible());
-    game.click("cmdNewGame");
-    QCOMPARE(spy.shown.size(), 1);
-}
-
-void tst_Guessing::everyWordCanBeWon_data()
+void tst_Guessing::gamePlayedToItsEnd_data()
 {
     QTest::addColumn<QString>("word");       // as stored in the word file
     QTest::addColumn<QString>("shown");      // the masked word at the start
-    QTest::addColumn<QByteArray>("guesses"); // the tiles clicked; the last one wins
-    QTest::addColumn<QString>("completed");
+    QTest::addColumn<QByteArray>("guesses"); // the tiles clicked; the last one ends the game
+    QTest::addColumn<bool>("won");
+    QTest::addColumn<QString>("atMessage"); // the masked word while the message shows
+    QTest::addColumn<QString>("revealed");  // the word shown once it is closed
     QTest::addColumn<QString>("correct");
     QTest::addColumn<QString>("wrong");
     QTest::addColumn<int>("points");
+    QTest::addColumn<char>("afterEnd"); // a tile clicked once the game is over
     const auto u = [](const char *text) { return QString::fromUtf8(text); };
+    const auto won = [&](const char *name, const QString &word, const QString &shown,
+                         const char *guesses, const QString &completed, const char *correct,
+                         const char *wrong, int points, char afterEnd = 'Q') {
+        QTest::newRow(name) << word << shown << QByteArray(guesses) << true << completed
+                            << completed << QString::fromLatin1(correct)
+                            << QString::fromLatin1(wrong) << points << afterEnd;
+    };
+    const auto lost = [&](const char *name, const QString &word, const QString &shown,
+                          const char *guesses, const QString &atMessage, const char *correct,
+                          const char *wrong, char afterEnd) {
+        QTest::newRow(name) << word << shown << QByteArray(guesses) << false << atMessage << word
+                            << QString::fromLatin1(correct) << QString::fromLatin1(wrong) << 0
+                            << afterEnd;
+    };
     // Chances start at the length plus 5, marks and digits counted.
-    QTest::newRow("accented letter, in capitals")
-        << u("CAFÉ") << "????" << QByteArray("CAFE") << u("CAFÉ") << "4"
-        << "00" << 65;
-    QTest::newRow("accented letter stored in small letters")
-        << u("café") << "????" << QByteArray("CXAFE") << u("CAFÉ") << "4"
-        << "1" << 56;
-    QTest::newRow("apostrophe") << "DOG'S"
-                                << "???\'?" << QByteArray("DOGS") << "DOG'S"
-                                << "4"
-                                << "00" << 70;
-    QTest::newRow("its own question mark") << "WHY?"
-                                           << "????" << QByteArray("WHY") << "WHY?"
-                                           << "3"
-                                           << "00" << 60;
-    QTest::newRow("its own question mark, wrong guesses first")
-        << "why?"
-        << "????" << QByteArray("AEIWHY") << "WHY?"
-        << "3"
-        << "3" << 35;
-    QTest::newRow("digits and a hyphen") << "R2-D2"
-                                         << "?2-?2" << QByteArray("DR") << "R2-D2"
-                                         << "2"
-                                         << "00" << 60;
-    QTest::newRow("ring and diaeresis")
-        << u("ÅNGSTRÖM") << "????????" << QByteArray("ANGSTROM") << u("ÅNGSTRÖM") << "8"
-        << "00" << 105;
-    QTest::newRow("sharp s shown")
-        << u("Straße") << u("????ß?") << QByteArray("STRAE") << u("STRAßE") << "5"
-        << "00" << 80;
-    QTest::newRow("AE shown") << u("Æsop") << u("Æ???") << QByteArray("SOP") << u("ÆSOP") << "3"
-                              << "00" << 60;
-    QTest::newRow("full stop and space") << "ST. IVES"
-                                         << "??. ????" << QByteArray("STIVE") << "ST. IVES"
-                                         << "5"
-                                         << "00" << 90;
+    won("no wrong guess", "Apple", "?????", "APLE", "APPLE", "4", "00", 70);
+    won("wrong guesses", "APPLE", "?????", "APXLE", "APPLE", "4", "1", 61);
+    won("on the last chance", "NOON", "????", "ABCDEFGNO", "NOON", "2", "7", -4);
+    // After a finished game a click only beeps and New Game asks nothing.
+    won("clicks after the end only beep", "OWL", "???", "OWL", "OWL", "3", "00", 55, 'A');
+    // 22 characters, 27 chances for 26 tiles; the digit is shown from the
+    // start, so the letters alone win.
+    won("long word, before the tiles run out", "ABCDEFGHIJKLMNOPQRSTU1",
+        u("?????????????????????1"), "ABCDEFGHIJKLMNOPQRSTU", "ABCDEFGHIJKLMNOPQRSTU1", "21", "00",
+        240, 'Z');
+    won("accented letter, in capitals", u("CAFÉ"), "????", "CAFE", u("CAFÉ"), "4", "00", 65);
+    won("accented letter stored in small letters", u("café"), "????", "CXAFE", u("CAFÉ"), "4", "1",
+        56);
+    won("apostrophe", "DOG'S", "???\'?", "DOGS", "DOG'S", "4", "00", 70);
+    won("its own question mark", "WHY?", "????", "WHY", "WHY?", "3", "00", 60);
+    won("its own question mark, wrong guesses first", "why?", "????", "AEIWHY", "WHY?", "3", "3",
+        35);
+    won("digits and a hyphen", "R2-D2", "?2-?2", "DR", "R2-D2", "2", "00", 60);
+    won("ring and diaeresis", u("ÅNGSTRÖM"), "????????", "ANGSTROM", u("ÅNGSTRÖM"), "8", "00", 105);
+    won("sharp s shown", u("Straße"), u("????ß?"), "STRAE", u("STRAßE"), "5", "00", 80);
+    won("AE shown", u("Æsop"), u("Æ???"), "SOP", u("ÆSOP"), "3", "00", 60);
+    won("full stop and space", "ST. IVES", "??. ????", "STIVE", "ST. IVES", "5", "00", 90);
     // Words of A to Z and spaces play as they always have.
-    QTest::newRow("plain word") << "Banana"
-                                << "??????" << QByteArray("BAN") << "BANANA"
-                                << "3"
-                                << "00" << 70;
-    QTest::newRow("plain words with a space") << "RED LAMP"
-                                              << "??? ????" << QByteArray("REDLAMP") << "RED LAMP"
-                                              << "7"
-                                              << "00" << 100;
+    won("plain word", "Banana", "??????", "BAN", "BANANA", "3", "00", 70);
+    won("plain words with a space", "RED LAMP", "??? ????", "REDLAMP", "RED LAMP", "7", "00", 100);
+    // The word as stored is shown only once the loss message is closed.
+    lost("loss shows the word as stored", "Owl", "???", "OWABCDEF", "OW?", "2", "6", 'Z');
+    // The revealed word still holds a "?", but the game is over.
+    lost("its own question mark, on a loss", "WHY?", "????", "ABCDEFGHI", "?H??", "1", "8", 'W');
+    // 7 characters, 12 chances.
+    lost("accented word, lost as stored", u("Crème-2"),
+         "?????"
+         "-2",
+         "CEABDFGHIJKL", u("C?È?E-2"), "2", "10", 'R');
 }
 
-void tst_Guessing::everyWordCanBeWon()
+void tst_Guessing::gamePlayedToItsEnd()
 {
     QFETCH(QString, word);
     QFETCH(QString, shown);
     QFETCH(QByteArray, guesses);
-    QFETCH(QString, completed);
+    QFETCH(bool, won);
+    QFETCH(QString, atMessage);
+    QFETCH(QString, revealed);
     QFETCH(QString, correct);
     QFETCH(QString, wrong);
     QFETCH(int, points);
+    QFETCH(char, afterEnd);
     MessageSpy spy;
     GameWindow game;
     game.startGame(word);
+    const qsizetype chances = word.size() + 5;
     QCOMPARE(game.caption("lblHiddenWord"), shown);
-    QCOMPARE(game.caption("lblChances"), QString::number(word.size() + 5));
-    for (const char capital : guesses.chopped(1)) {
-        game.guess(capital);
-        QVERIFY2(spy.shown.isEmpty(), qPrintable(QStringLiteral("ended at ") + QChar(capital)));
+    QCOMPARE(game.caption("lblChances"), QString::number(chances));
+    for (qsizetype i = 0; i + 1 < guesses.size(); ++i) {
+        game.guess(guesses[i]);
+        QVERIFY2(spy.shown.isEmpty(), qPrintable(QStringLiteral("ended at ") + QChar(guesses[i])));
+        QCOMPARE(game.caption("lblChances"), QString::number(chances - i - 1));
     }
-    spy.onShow = [&](QMessageBox &) { QCOMPARE(game.caption("lblHiddenWord"), completed); };
+    // The last tile is gone and the word as the message tells it before the
+    // message shows.
+    spy.onShow = [&](QMessageBox &) {
+        QCOMPARE(game.caption("lblHiddenWord"), atMessage);
+        QVERIFY(!game.tile(guesses.back())->isVisible());
+    };
     game.guess(guesses.back());
     QCOMPARE(spy.shown.size(), 1);
-    compareMessage(spy.shown[0], wonMessage(correct, wrong, points));
-    QCOMPARE(game.caption("lblHiddenWord"), completed);
+    compareMessage(spy.shown[0], won ? wonMessage(correct, wrong, points) : lostMessage);
+    QCOMPARE(game.caption("lblHiddenWord"), revealed);
+    QCOMPARE(game.caption("lblChances"), QString::number(chances - guesses.size()));
+    QCOMPARE(game.caption("lblCorrectGuess"), correct);
+    QCOMPARE(game.caption("lblWrongGuess"), wrong);
     QCOMPARE(game.visibleTiles(), 26 - guesses.size());
 
     // The game is over: a click only beeps, and New Game asks nothing.
     spy.onShow = nullptr;
-    const QString chances = game.caption("lblChances");
-    game.guess('Q');
+    const QString chancesLeft = game.caption("lblChances");
+    game.guess(afterEnd);
     QCOMPARE(spy.beeps, 1);
-    QCOMPARE(game.caption("lblChances"), chances);
-    QCOMPARE(game.caption("lblHiddenWord"), completed);
+    QVERIFY(game.tile(afterEnd)->isVisible());
+    QCOMPARE(game.caption("lblChances"), chancesLeft);
+    QCOMPARE(game.caption("lblHiddenWord"), revealed);
     game.click("cmdNewGame");
     QCOMPARE(spy.shown.size(), 1);
     QCOMPARE(game.caption("lblHiddenWord"), shown);
-}
-
-void tst_Guessing::accentedWordIsLostAsStored()
-{
-    MessageSpy spy;
-    GameWindow game;
-    // 7 characters, 12 chances.
-    game.startGame(QString::fromUtf8("Crème-2"));
-    QCOMPARE(game.caption("lblHiddenWord"), QStringLiteral("????"
-                                                           "?-2"));
-    spy.onShow = [&](QMessageBox &) {
-        QCOMPARE(game.caption("lblHiddenWord"), QString::fromUtf8("C?È?E-2"));
-    };
-    game.guessAll("CEABDFGHIJKL");
-    QCOMPARE(spy.shown.size(), 1);
-    compareMessage(spy.shown[0], lostMessage);
-    QCOMPARE(game.caption("lblCorrectGuess"), QStringLiteral("2"));
-    QCOMPARE(game.caption("lblHiddenWord"), QString::fromUtf8("Crème-2"));
-    game.guess('R');
-    QCOMPARE(spy.beeps, 1);
-    QVERIFY(game.tile('R')->isVisible());
-}
-
-void tst_Guessing::longWordIsWonBeforeTheTilesRunOut()
-{
-    MessageSpy spy;
-    GameWindow game;
-    // 22 characters, 27 chances for 26 tiles; the digit is shown from the
-    // start, so the letters alone win.
-    game.startGame(QStringLiteral("ABCDEFGHIJKLMNOPQRSTU1"));
-    QCOMPARE(game.caption("lblHiddenWord"), QString(21, u'?') + u'1');
-    game.guessAll("ABCDEFGHIJKLMNOPQRSTU");
-    QCOMPARE(spy.shown.size(), 1);
-    compareMessage(spy.shown[0], wonMessage("21", "00", 240));
-    QCOMPARE(game.visibleTiles(), 5);
-    QCOMPARE(game.caption("lblChances"), QStringLiteral("6"));
-    QCOMPARE(game.caption("lblHiddenWord"), QStringLiteral("ABCDEFGHIJKLMNOPQRSTU1"));
 }
 
 void tst_Guessing::onlyAPressAndReleaseOnTheTileIsAGuess_data()

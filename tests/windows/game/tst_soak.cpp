@@ -9,6 +9,7 @@
 #include "rules/game/guessing.h"
 #include "rules/game/newgame.h"
 #include "rules/worddb/wordstream.h"
+#include "support/listedrules.h"
 #include "windows/settings/frmsettings.h"
 #include "windows/worddb/frmaddword.h"
 
@@ -359,7 +360,7 @@ private:
             }
         }
         QCOMPARE(b.hiddenTiles(), b.correct + b.wrong);
-        QCOMPARE(worddb::readItems(worddb::readWordFile(Module1::WordFilePath)), items);
+        QCOMPARE(readItems(worddb::readWordFile(Module1::WordFilePath)), items);
     }
 
 public:
