@@ -12,7 +12,7 @@
 #include "fuzzcheck.h"
 #include "referencereader.h"
 
-#include "rules/worddb/linereader.h"
+#include "rules/check/linereader.h"
 #include "rules/worddb/wordstream.h"
 
 #include <cstdint>

@@ -22,7 +22,7 @@
 
 #include "rules/game/newgame.h"
 #include "rules/worddb/addword.h"
-#include "rules/worddb/wordlist.h"
+#include "rules/worddb/filecommands.h"
 #include "rules/worddb/wordstream.h"
 
 #include <QRandomGenerator>

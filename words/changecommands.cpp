@@ -1,7 +1,7 @@
 // The commands that change the word file: add, import and remove.
 #include "rules/worddb/addword.h"
 #include "rules/worddb/addwordmessages.h"
-#include "rules/worddb/wordlist.h"
+#include "rules/worddb/filecommands.h"
 #include "words/output.h"
 #include "words/refusals.h"
 #include "words/request.h"

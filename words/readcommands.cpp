@@ -1,6 +1,6 @@
 // The commands that only read the word file: list, check and sheet.
 #include "rules/game/module1.h"
-#include "rules/worddb/wordlist.h"
+#include "rules/worddb/filecommands.h"
 #include "words/output.h"
 #include "words/request.h"
 #include "words/wordsheet.h"

@@ -3,7 +3,7 @@
 // say of taken 64 bytes at a time rather than one by one.
 #pragma once
 
-#include "rules/worddb/linereader.h"
+#include "rules/check/linereader.h"
 #include "rules/worddb/wordfile.h"
 #include "rules/worddb/wordstream.h"
 
