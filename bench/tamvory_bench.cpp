@@ -13,8 +13,8 @@
 #include "rules/game/module1.h"
 #include "rules/game/newgame.h"
 #include "rules/worddb/addword.h"
+#include "rules/worddb/filecommands.h"
 #include "rules/worddb/wordfile.h"
-#include "rules/worddb/wordlist.h"
 #include "rules/worddb/wordstream.h"
 
 #include <QCoreApplication>

@@ -5,8 +5,8 @@
 // a file looked at in one, after it for one looked at in two.
 #pragma once
 
-#include "rules/worddb/linereader.h"
-#include "rules/worddb/wordcheck.h"
+#include "rules/check/linereader.h"
+#include "rules/check/wordcheck.h"
 #include "rules/worddb/wordstream.h"
 
 #include <QStringList>

@@ -12,8 +12,8 @@
 #include "fuzzcheck.h"
 #include "referencereader.h"
 
+#include "rules/check/linereader.h"
 #include "rules/scan/builds.h"
-#include "rules/worddb/linereader.h"
 #include "rules/worddb/wordstream.h"
 
 #include <cstdint>

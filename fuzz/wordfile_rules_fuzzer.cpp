@@ -24,7 +24,7 @@
 #include "rules/game/newgame.h"
 #include "rules/scan/builds.h"
 #include "rules/worddb/addword.h"
-#include "rules/worddb/wordlist.h"
+#include "rules/worddb/filecommands.h"
 #include "rules/worddb/wordstream.h"
 
 #include <QRandomGenerator>

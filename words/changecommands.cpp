@@ -1,8 +1,8 @@
 // The commands that change the word file: add, import and remove.
 #include "rules/worddb/addword.h"
 #include "rules/worddb/addwordmessages.h"
+#include "rules/worddb/filecommands.h"
 #include "rules/worddb/wordfile.h"
-#include "rules/worddb/wordlist.h"
 #include "words/listfile.h"
 #include "words/output.h"
 #include "words/refusals.h"

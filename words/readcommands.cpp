@@ -1,7 +1,7 @@
 // The commands that only read the word file: list, check and sheet.
 #include "rules/game/module1.h"
+#include "rules/worddb/filecommands.h"
 #include "rules/worddb/wordfile.h"
-#include "rules/worddb/wordlist.h"
 #include "words/listfile.h"
 #include "words/output.h"
 #include "words/refusals.h"

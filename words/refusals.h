@@ -2,7 +2,7 @@
 #pragma once
 
 #include "rules/worddb/addword.h"
-#include "rules/worddb/wordlist.h"
+#include "rules/worddb/filecommands.h"
 
 #include <QString>
 #include <optional>

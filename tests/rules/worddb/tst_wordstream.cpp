@@ -1,7 +1,7 @@
 // The streaming reader and the rewrite, on files in a temporary folder and in
 // memory, with reading buffers small enough that lines, items and line ends
 // fall across their edges.
-#include "rules/worddb/linereader.h"
+#include "rules/check/linereader.h"
 #include "rules/worddb/rewrite.h"
 #include "rules/worddb/wordstream.h"
 #include "support/wordfiles.h"

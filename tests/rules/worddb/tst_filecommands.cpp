@@ -1,8 +1,8 @@
+#include "rules/check/linereader.h"
 #include "rules/game/module1.h"
 #include "rules/worddb/addwordmessages.h"
-#include "rules/worddb/linereader.h"
+#include "rules/worddb/filecommands.h"
 #include "rules/worddb/wordfile.h"
-#include "rules/worddb/wordlist.h"
 #include "support/wordfiles.h"
 
 #include <QDir>
@@ -10,7 +10,7 @@
 #include <QTest>
 #include <limits>
 
-class tst_WordList : public QObject
+class tst_FileCommands : public QObject
 {
     Q_OBJECT
 private slots:
@@ -91,7 +91,7 @@ worddb::Item itemOn(qint64 line, QByteArrayView bytes)
 
 } // namespace
 
-void tst_WordList::lineFindings_data()
+void tst_FileCommands::lineFindings_data()
 {
     // A file of one line, read through a buffer of the given size.
     QTest::addColumn<QByteArray>("file");
@@ -152,7 +152,7 @@ void tst_WordList::lineFindings_data()
                        "1: bytes that Windows-1252 leaves undefined, the first at character 101"};
 }
 
-void tst_WordList::lineFindings()
+void tst_FileCommands::lineFindings()
 {
     QFETCH(QByteArray, file);
     QFETCH(qsizetype, bufferSize);
@@ -170,7 +170,7 @@ void tst_WordList::lineFindings()
     QCOMPARE(found.lines, findings);
 }
 
-void tst_WordList::itemFindings_data()
+void tst_FileCommands::itemFindings_data()
 {
     // Item i stands on line i + 1.
     QTest::addColumn<QStringList>("items");
@@ -251,7 +251,7 @@ void tst_WordList::itemFindings_data()
         << QStringList{QString::fromUtf8("13: \"É€\" is shorter than 3 characters")};
 }
 
-void tst_WordList::itemFindings()
+void tst_FileCommands::itemFindings()
 {
     QFETCH(QStringList, items);
     QFETCH(QStringList, findings);
@@ -265,7 +265,7 @@ void tst_WordList::itemFindings()
     QCOMPARE(found.lines, findings);
 }
 
-void tst_WordList::repeatedWords()
+void tst_FileCommands::repeatedWords()
 {
     const QStringList items = {"ATOM",        "####Science", "CELL", "ATOM", "",   "",
                                "####Science", "cell",        "ATOM", "CELL", "ION"};
@@ -286,7 +286,7 @@ void tst_WordList::repeatedWords()
             qint64(32 << 20));
 }
 
-void tst_WordList::repeatSuspects_data()
+void tst_FileCommands::repeatSuspects_data()
 {
     QTest::addColumn<qint64>("filterBits");
     QTest::addColumn<quint32>("parts");
@@ -298,7 +298,7 @@ void tst_WordList::repeatSuspects_data()
     QTest::newRow("large, in 8 parts") << (qint64(1) << 20) << 8u << false;
 }
 
-void tst_WordList::repeatSuspects()
+void tst_FileCommands::repeatSuspects()
 {
     QFETCH(qint64, filterBits);
     QFETCH(quint32, parts);
@@ -350,7 +350,7 @@ void tst_WordList::repeatSuspects()
     QCOMPARE(strayWords > 0, strays);
 }
 
-void tst_WordList::repeatSuspectsBeyondTheirMemory()
+void tst_FileCommands::repeatSuspectsBeyondTheirMemory()
 {
     // More suspects than the memory holds: the search says so, and the words
     // must be looked for in parts.
@@ -414,7 +414,7 @@ QByteArrayList copied(const std::vector<QByteArrayView> &words)
 }
 } // namespace
 
-void tst_WordList::importList_data()
+void tst_FileCommands::importList_data()
 {
     QTest::addColumn<QByteArray>("list");
     QTest::addColumn<QString>("category");
@@ -500,7 +500,7 @@ void tst_WordList::importList_data()
                              << QStringList() << none;
 }
 
-void tst_WordList::importList()
+void tst_FileCommands::importList()
 {
     QFETCH(QByteArray, list);
     QFETCH(QString, category);
@@ -520,7 +520,7 @@ void tst_WordList::importList()
     QCOMPARE(int(imported.fault), fault);
 }
 
-void tst_WordList::importListOfZeros()
+void tst_FileCommands::importListOfZeros()
 {
     // An endless list is refused at its first line, without reading it all.
     Zeros zeros;
@@ -530,7 +530,7 @@ void tst_WordList::importListOfZeros()
     QVERIFY(zeros.given <= 1 << 16);
 }
 
-void tst_WordList::importListTellsRepeats()
+void tst_FileCommands::importListTellsRepeats()
 {
     QStringList repeats;
     const worddb::ImportList imported =
@@ -553,7 +553,7 @@ QString placeShown(const worddb::ImportList &list, const worddb::WordPlace &plac
            place.header.value_or(QStringLiteral("(none)"));
 }
 
-void tst_WordList::importWords_data()
+void tst_FileCommands::importWords_data()
 {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QByteArray>("list");
@@ -599,7 +599,7 @@ void tst_WordList::importWords_data()
                                  << qint64(0) << qint64(1) << unquoted;
 }
 
-void tst_WordList::importWords()
+void tst_FileCommands::importWords()
 {
     QFETCH(QByteArray, file);
     QFETCH(QByteArray, list);
@@ -639,7 +639,7 @@ void tst_WordList::importWords()
     QCOMPARE(fileBytes(target), added > 0 ? written : QByteArray("(no file)"));
 }
 
-void tst_WordList::importWordsTellsWhereTheyStand()
+void tst_FileCommands::importWordsTellsWhereTheyStand()
 {
     // By the first header each stands under, in list order.
     const QByteArray file = writtenFile(
@@ -660,7 +660,7 @@ void tst_WordList::importWordsTellsWhereTheyStand()
     }
 }
 
-void tst_WordList::removeWord_data()
+void tst_FileCommands::removeWord_data()
 {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("word");
@@ -707,7 +707,7 @@ void tst_WordList::removeWord_data()
         << unquoted << QString::fromUtf8("ΩMEGA") << QString() << qint64(0) << unquoted;
 }
 
-void tst_WordList::removeWord()
+void tst_FileCommands::removeWord()
 {
     QFETCH(QByteArray, file);
     QFETCH(QString, word);
@@ -721,7 +721,7 @@ void tst_WordList::removeWord()
     QCOMPARE(wordFile.bytes(), written);
 }
 
-void tst_WordList::removeWords_data()
+void tst_FileCommands::removeWords_data()
 {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QByteArray>("list");
@@ -742,7 +742,7 @@ void tst_WordList::removeWords_data()
     QTest::newRow("an empty list") << file << QByteArray("\n") << QString() << qint64(0) << file;
 }
 
-void tst_WordList::removeWords()
+void tst_FileCommands::removeWords()
 {
     QFETCH(QByteArray, file);
     QFETCH(QByteArray, list);
@@ -763,7 +763,7 @@ void tst_WordList::removeWords()
     QCOMPARE(wordFile.bytes(), written);
 }
 
-void tst_WordList::removeWordsTellsWhereFrom()
+void tst_FileCommands::removeWordsTellsWhereFrom()
 {
     // Each item taken, in file order, with the header it stood under.
     const QByteArray file = writtenFile({"CELL", "####Science", "CELL", "ION", "####Religion",
@@ -789,7 +789,7 @@ void tst_WordList::removeWordsTellsWhereFrom()
     QCOMPARE(taken, QStringList{"CELL Religion"});
 }
 
-void tst_WordList::listHeadersAndWords()
+void tst_FileCommands::listHeadersAndWords()
 {
     const WordFile wordFile(QByteArray("\"EARLY\"\r\n\"####Science\"\r\n\"ATOM\"\r\n\"ION\"\r\n"
                                        "\"####\"\r\n\"\"\r\n\"####SCIENCE\"\r\n\"CAF\xC9\"\r\n"
@@ -814,7 +814,7 @@ void tst_WordList::listHeadersAndWords()
     QCOMPARE(wordsIn(QStringLiteral("Literature")), QStringList{"(no header)"});
 }
 
-void tst_WordList::checkWordFile()
+void tst_FileCommands::checkWordFile()
 {
     Findings found;
     Module1::initialise();
@@ -869,7 +869,7 @@ void tst_WordList::checkWordFile()
     QCOMPARE(found.lines, QStringList());
 }
 
-void tst_WordList::checkLargeFileInParts()
+void tst_FileCommands::checkLargeFileInParts()
 {
     // Too large for one part: the words found twice are looked for in a
     // second reading, and all of them are found, each once, in line order.
@@ -898,7 +898,7 @@ void tst_WordList::checkLargeFileInParts()
     QCOMPARE(found.lines, expected);
 }
 
-void tst_WordList::checkAtAnyBufferSize_data()
+void tst_FileCommands::checkAtAnyBufferSize_data()
 {
     QTest::addColumn<qsizetype>("bufferSize");
     QTest::addColumn<bool>("twoReadings");
@@ -911,7 +911,7 @@ void tst_WordList::checkAtAnyBufferSize_data()
     }
 }
 
-void tst_WordList::checkAtAnyBufferSize()
+void tst_FileCommands::checkAtAnyBufferSize()
 {
     // Lines in the written form that say nothing, mixed with lines that do
     // (high bytes that are UTF-8 text or not, undefined bytes, control
@@ -950,7 +950,7 @@ void tst_WordList::checkAtAnyBufferSize()
     QCOMPARE(found.lines, expected);
 }
 
-void tst_WordList::missingFile()
+void tst_FileCommands::missingFile()
 {
     QTemporaryDir dir;
     const QString missing = dir.filePath(QStringLiteral("word.SYS"));
@@ -968,5 +968,5 @@ void tst_WordList::missingFile()
     QVERIFY(!QFile::exists(missing));
 }
 
-QTEST_GUILESS_MAIN(tst_WordList)
-#include "tst_wordlist.moc"
+QTEST_GUILESS_MAIN(tst_FileCommands)
+#include "tst_filecommands.moc"

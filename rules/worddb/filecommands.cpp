@@ -1,6 +1,6 @@
-#include "rules/worddb/wordlist.h"
+#include "rules/worddb/filecommands.h"
 
-#include "rules/worddb/checkreading.h"
+#include "rules/check/checkreading.h"
 #include "rules/worddb/rewrite.h"
 #include "rules/worddb/wordfile.h"
 #include "rules/worddb/wordstream.h"

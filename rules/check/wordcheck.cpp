@@ -1,4 +1,4 @@
-#include "rules/worddb/wordcheck.h"
+#include "rules/check/wordcheck.h"
 
 #include "rules/game/newgame.h"
 #include "rules/worddb/letters.h"

@@ -8,8 +8,8 @@
 // words, a bounded share of them at a time.
 #pragma once
 
+#include "rules/check/wordcheck.h"
 #include "rules/worddb/importlist.h"
-#include "rules/worddb/wordcheck.h"
 
 #include <QString>
 #include <functional>

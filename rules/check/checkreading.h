@@ -3,8 +3,8 @@
 // say of taken 64 bytes at a time rather than one by one.
 #pragma once
 
+#include "rules/check/linereader.h"
 #include "rules/scan/dispatch.h"
-#include "rules/worddb/linereader.h"
 #include "rules/worddb/wordfile.h"
 #include "rules/worddb/wordstream.h"
 #include "rules/worddb/writtenblocks.h"
