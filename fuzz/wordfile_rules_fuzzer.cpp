@@ -20,6 +20,7 @@
 #include "fuzzcheck.h"
 #include "referencecheck.h"
 
+#include "rules/check/checkwordfile.h"
 #include "rules/game/newgame.h"
 #include "rules/worddb/addword.h"
 #include "rules/worddb/filecommands.h"
