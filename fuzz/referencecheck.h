@@ -6,6 +6,7 @@
 #pragma once
 
 #include "rules/check/linereader.h"
+#include "rules/check/repeatedwords.h"
 #include "rules/check/wordcheck.h"
 #include "rules/worddb/wordstream.h"
 

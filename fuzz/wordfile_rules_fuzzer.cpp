@@ -21,6 +21,7 @@
 #include "referencecheck.h"
 #include "support/listedrules.h"
 
+#include "rules/check/checkwordfile.h"
 #include "rules/game/newgame.h"
 #include "rules/scan/builds.h"
 #include "rules/worddb/addword.h"

@@ -1,7 +1,7 @@
 #include "words/commandline.h"
 
 #include "rules/game/module1.h"
-#include "rules/worddb/importlist.h"
+#include "rules/worddb/utfbytes.h"
 #include "rules/worddb/wordfile.h"
 #include "words/output.h"
 #include "words/request.h"

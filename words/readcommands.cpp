@@ -1,4 +1,5 @@
 // The commands that only read the word file: list, check and sheet.
+#include "rules/check/checkwordfile.h"
 #include "rules/game/module1.h"
 #include "rules/worddb/filecommands.h"
 #include "rules/worddb/wordfile.h"

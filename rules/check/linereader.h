@@ -12,6 +12,24 @@
 
 namespace worddb {
 
+// One line of the file, for a check of its form.
+struct Line
+{
+    qint64 number; // counted from 1
+    qint64 offset; // of its first byte
+    qint64 size;   // its bytes, without the line end
+    // The line's bytes when it fits in the buffer, else only its first part.
+    QByteArrayView bytes;
+    // Its line end: "\r\n", "\r" or "\n", or nothing at the end of the file.
+    QByteArrayView end;
+    // A double quote, bytes that are no double quote, CR or LF, a double
+    // quote, CR and LF: the form the game writes.
+    bool writtenForm;
+    // Where in the line the first byte stands that Windows-1252 leaves
+    // undefined (see undefinedInWindows1252); -1 when there is none.
+    qint64 firstUndefinedByte;
+};
+
 // The first line end from `from` on, or `to`.
 inline const char *firstLineEnd(const char *from, const char *to)
 {

@@ -8,13 +8,11 @@
 // words, a bounded share of them at a time.
 #pragma once
 
-#include "rules/check/wordcheck.h"
 #include "rules/worddb/importlist.h"
 
 #include <QString>
 #include <functional>
 #include <optional>
-#include <span>
 #include <vector>
 
 namespace worddb {
@@ -78,17 +76,5 @@ qint64 removeWord(const QString &sourcePath, const QString &targetPath, const QS
 qint64 removeWords(const QString &sourcePath, const QString &targetPath, const ImportList &list,
                    const std::optional<QString> &category, SaveMode mode = SaveMode::Save,
                    const std::function<void(const WordPlace &)> &taken = {});
-
-// ---- check ----
-
-// Runs the whole check over the word file and reports its findings: those of
-// the lines and items in line order, and last those of the file as a whole. A
-// file larger than how.onePartUpTo (largestFileForOnePart()) is read again for
-// the words found twice (see RepeatSuspects), or, when too many words may be,
-// twice for each part of their hashes; those findings come before the last
-// ones, part after part, so their order follows the hash.
-// Returns how many there were. Throws FileError.
-qint64 checkWordFile(const QString &wordFilePath, std::span<const QString> categories,
-                     const FindingSink &report, const CheckReading &how = {});
 
 } // namespace worddb

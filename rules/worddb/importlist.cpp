@@ -1,55 +1,12 @@
 #include "rules/worddb/importlist.h"
 
+#include "rules/worddb/utfbytes.h"
 #include "rules/worddb/wordfile.h"
 
 #include <QBuffer>
 #include <cstring>
 
 namespace worddb {
-
-qsizetype firstNonUtf8Byte(QByteArrayView bytes)
-{
-    const auto *b = reinterpret_cast<const unsigned char *>(bytes.data());
-    const qsizetype size = bytes.size();
-    for (qsizetype at = 0; at < size;) {
-        const unsigned lead = b[at];
-        if (lead < 0x80) {
-            ++at;
-            continue;
-        }
-        const qsizetype length = lead >= 0xC2 && lead <= 0xDF   ? 2
-                                 : lead >= 0xE0 && lead <= 0xEF ? 3
-                                 : lead >= 0xF0 && lead <= 0xF4 ? 4
-                                                                : 0;
-        if (length == 0 || at + length > size)
-            return at;
-        // The second byte's range rules out overlong, surrogate and too large forms.
-        const unsigned low = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
-        const unsigned high = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
-        if (b[at + 1] < low || b[at + 1] > high)
-            return at;
-        for (qsizetype i = 2; i < length; ++i) {
-            if ((b[at + i] & 0xC0) != 0x80)
-                return at;
-        }
-        at += length;
-    }
-    return -1;
-}
-
-QByteArrayView KeptBytes::keep(QByteArrayView bytes)
-{
-    constexpr qsizetype blockSize = 1 << 16;
-    if (blocks.empty() || blockFree < bytes.size()) {
-        blocks.push_back(std::make_unique_for_overwrite<char[]>(blockSize));
-        blockFree = blockSize;
-    }
-    char *at = blocks.back().get() + (blockSize - blockFree);
-    if (!bytes.isEmpty())
-        std::memcpy(at, bytes.data(), std::size_t(bytes.size()));
-    blockFree -= bytes.size();
-    return QByteArrayView(at, bytes.size());
-}
 
 // ---- import ----
 

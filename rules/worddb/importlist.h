@@ -4,6 +4,7 @@
 #pragma once
 
 #include "rules/worddb/addword.h"
+#include "rules/worddb/keptbytes.h"
 
 #include <QByteArrayView>
 #include <QHash>
@@ -14,28 +15,6 @@
 #include <vector>
 
 namespace worddb {
-
-// Where the first byte stands that does not belong to UTF-8 text (a stray
-// continuation byte, a sequence cut short, an overlong or surrogate form, a
-// code beyond U+10FFFF), or -1 when all of them do.
-qsizetype firstNonUtf8Byte(QByteArrayView bytes);
-
-// A list that starts with a UTF-16 byte-order mark, in either byte order.
-inline bool startsWithUtf16Mark(QByteArrayView bytes)
-{
-    return bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
-}
-
-// move, so that views of them stay valid while more are kept.
-class KeptBytes
-{
-public:
-    QByteArrayView keep(QByteArrayView bytes);
-
-private:
-    std::vector<std::unique_ptr<char[]>> blocks;
-    qsizetype blockFree = 0;
-};
 
 // The longest line of a list that is looked at: no word the file can hold
 // takes more bytes of UTF-8, even with spaces and tabs around it. A longer

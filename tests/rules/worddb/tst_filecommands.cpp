@@ -1,4 +1,6 @@
+#include "rules/check/checkwordfile.h"
 #include "rules/check/linereader.h"
+#include "rules/check/wordcheck.h"
 #include "rules/game/module1.h"
 #include "rules/worddb/addwordmessages.h"
 #include "rules/worddb/filecommands.h"

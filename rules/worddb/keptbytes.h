@@ -1,0 +1,21 @@
+// Bytes kept for as long as their keeper lives.
+#pragma once
+
+#include <QByteArrayView>
+#include <memory>
+#include <vector>
+
+namespace worddb {
+
+// move, so that views of them stay valid while more are kept.
+class KeptBytes
+{
+public:
+    QByteArrayView keep(QByteArrayView bytes);
+
+private:
+    std::vector<std::unique_ptr<char[]>> blocks;
+    qsizetype blockFree = 0;
+};
+
+} // namespace worddb
