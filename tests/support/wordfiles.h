@@ -8,9 +8,12 @@
 #include <QString>
 #include <QStringEncoder>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstddef>
+#include <sys/mman.h>
+#include <unistd.h>
 
 // The text in Windows-1252, the word file's code page. A text it cannot hold
 // ends the test program at once, rather than writing a "?" the test never meant.
@@ -64,3 +67,38 @@ inline void writeFileBytes(const QString &path, const QByteArray &bytes)
     QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path + ": " + file.errorString()));
     QCOMPARE(file.write(bytes), bytes.size());
 }
+
+// A file in memory holding the bytes.
+struct MemoryFile
+{
+    explicit MemoryFile(QByteArrayView bytes) : fd(::memfd_create("test", MFD_CLOEXEC))
+    {
+        if (::write(fd, bytes.data(), std::size_t(bytes.size())) != bytes.size())
+            qFatal("cannot write a file in memory");
+    }
+    ~MemoryFile() { ::close(fd); }
+    QByteArray bytes() const
+    {
+        QByteArray all(qsizetype(::lseek(fd, 0, SEEK_END)), Qt::Uninitialized);
+        if (::pread(fd, all.data(), std::size_t(all.size()), 0) != all.size())
+            qFatal("cannot read a file in memory");
+        return all;
+    }
+    int fd;
+};
+
+// A word file in a temporary folder.
+struct TemporaryWordFile
+{
+    explicit TemporaryWordFile(const QByteArray &bytes)
+        : path(dir.filePath(QStringLiteral("word.SYS")))
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            qFatal("cannot write %s", qPrintable(path));
+    }
+    QByteArray bytes() const { return readFileBytes(path); }
+
+    QTemporaryDir dir;
+    QString path;
+};

@@ -603,7 +603,7 @@ void tst_Words::check_data()
 {
     addCommandColumns();
     const QByteArray none;
-    QFile oddFile(QStringLiteral(TAMVORY_SOURCE_DIR "/tests/rules/worddb/oddwords.SYS"));
+    QFile oddFile(QStringLiteral(TAMVORY_SOURCE_DIR "/tests/rules/check/oddwords.SYS"));
     QVERIFY(oddFile.open(QIODevice::ReadOnly));
     const QByteArray odd = oddFile.readAll();
     QTest::newRow("every kind of finding")

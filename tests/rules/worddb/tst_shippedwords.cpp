@@ -1,5 +1,6 @@
 // The word file shipped with the game: every category of the game, enough words
 // of every length class, and every word playable on the board.
+#include "rules/check/checkwordfile.h"
 #include "rules/game/module1.h"
 #include "rules/game/newgame.h"
 #include "rules/worddb/wordfile.h"
@@ -18,6 +19,7 @@ private slots:
     void holdsEveryCategoryOnce();
     void wordsArePlayable();
     void everyClassHasEnoughWords();
+    void passesTheCheck();
 
 private:
     QByteArray bytes;
@@ -76,6 +78,19 @@ void tst_ShippedWords::everyClassHasEnoughWords()
         }
     }
     QVERIFY(words >= 825);
+}
+
+void tst_ShippedWords::passesTheCheck()
+{
+    // The list the game comes with is clean.
+    QStringList found;
+    const auto sink = [&](const worddb::Finding &finding) {
+        found << QString::number(finding.line) + QStringLiteral(": ") + finding.message;
+    };
+    QCOMPARE(worddb::checkWordFile(QStringLiteral(TAMVORY_SOURCE_DIR "/resources/word.SYS"),
+                                   Module1::Categories, sink),
+             0);
+    QCOMPARE(found, QStringList());
 }
 
 QTEST_GUILESS_MAIN(tst_ShippedWords)

@@ -1,7 +1,6 @@
 // The streaming reader and the rewrite, on files in a temporary folder and in
 // memory, with reading buffers small enough that lines, items and line ends
 // fall across their edges.
-#include "rules/check/linereader.h"
 #include "rules/worddb/rewrite.h"
 #include "rules/worddb/wordstream.h"
 #include "support/wordfiles.h"
@@ -23,8 +22,6 @@ private slots:
     void itemsAsInMemory_data();
     void itemsAsInMemory();
     void lineNumbers();
-    void lines_data();
-    void lines();
     void onlyRegularFiles_data();
     void onlyRegularFiles();
     void rewriteKeepsDropsInserts();
@@ -33,25 +30,6 @@ private slots:
 };
 
 namespace {
-
-// A file in memory holding the bytes.
-struct MemoryFile
-{
-    explicit MemoryFile(QByteArrayView bytes) : fd(::memfd_create("test", MFD_CLOEXEC))
-    {
-        if (::write(fd, bytes.data(), std::size_t(bytes.size())) != bytes.size())
-            qFatal("cannot write a file in memory");
-    }
-    ~MemoryFile() { ::close(fd); }
-    QByteArray bytes() const
-    {
-        QByteArray all(qsizetype(::lseek(fd, 0, SEEK_END)), Qt::Uninitialized);
-        if (::pread(fd, all.data(), std::size_t(all.size()), 0) != all.size())
-            qFatal("cannot read a file in memory");
-        return all;
-    }
-    int fd;
-};
 
 struct Seen
 {
@@ -147,60 +125,6 @@ void tst_WordStream::lineNumbers()
     for (const Seen &seen : items)
         lines << seen.line;
     QCOMPARE(lines, (QList<qint64>{1, 3, 3, 5, 6}));
-}
-
-void tst_WordStream::lines_data()
-{
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QStringList>("expected"); // number:offset:size:end:written:undefined
-    QTest::newRow("written") << writtenFile({"A", ""})
-                             << QStringList{"1:0:3:CRLF:1:-1", "2:5:2:CRLF:1:-1"};
-    QTest::newRow("not written") << QByteArray("A\n\"B\"\r\"C\"\"\r\n\"D\x81\"")
-                                 << QStringList{"1:0:1:LF:0:-1", "2:2:3:CR:0:-1", "3:6:4:CRLF:0:-1",
-                                                "4:12:4::0:2"};
-    QTest::newRow("long written line")
-        << QByteArray("\"" + QByteArray(100, 'X') + "\"\r\n\"\x9D\"\r\n")
-        << QStringList{"1:0:102:CRLF:1:-1", "2:104:3:CRLF:1:1"};
-    QTest::newRow("long line, quote inside")
-        << QByteArray("\"" + QByteArray(50, 'X') + "\"" + QByteArray(50, 'Y') + "\"\r\n")
-        << QStringList{"1:0:103:CRLF:0:-1"};
-    QTest::newRow("blank lines") << QByteArray("\r\n\r\n")
-                                 << QStringList{"1:0:0:CRLF:0:-1", "2:2:0:CRLF:0:-1"};
-}
-
-void tst_WordStream::lines()
-{
-    QFETCH(QByteArray, bytes);
-    QFETCH(QStringList, expected);
-    for (qsizetype bufferSize : {8, 11, 1 << 20}) {
-        const MemoryFile memory(bytes);
-        const OpenWordFile file(memory.fd, QStringLiteral("memory"));
-        QStringList seen;
-        bool bytesAsInFile = true;
-        forEachLine(
-            file,
-            [&](const Line &line) -> bool {
-                const QByteArray end = line.end == "\r\n" ? "CRLF"
-                                       : line.end == "\r" ? "CR"
-                                       : line.end == "\n" ? "LF"
-                                                          : "";
-                seen << QStringLiteral("%1:%2:%3:%4:%5:%6")
-                            .arg(line.number)
-                            .arg(line.offset)
-                            .arg(line.size)
-                            .arg(QString::fromLatin1(end))
-                            .arg(line.writtenForm ? 1 : 0)
-                            .arg(line.firstUndefinedByte);
-                const QByteArrayView inFile = QByteArrayView(bytes).sliced(line.offset, line.size);
-                bytesAsInFile &=
-                    line.bytes ==
-                    (line.size <= bufferSize - 2 ? inFile : inFile.first(line.bytes.size()));
-                return true;
-            },
-            bufferSize);
-        QCOMPARE(seen, expected);
-        QVERIFY(bytesAsInFile);
-    }
 }
 
 void tst_WordStream::onlyRegularFiles_data()
