@@ -91,6 +91,14 @@ std::optional<QByteArray> encode(const QString &text)
     return bytes;
 }
 
+std::optional<QByteArray> headerFor(const QString &category)
+{
+    std::optional<QByteArray> header = encode(category);
+    if (header)
+        header->prepend("####");
+    return header;
+}
+
 QStringList readItems(QByteArrayView bytes)
 {
     QStringList items;
