@@ -66,7 +66,7 @@ median() { sort -g "$work/$1" | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR
 bench_ms() { awk -F, -v name="\"$1/real_time\"" '$1 == name { print $3 }' "$2"; }
 # tamvory-words check, which exits with 1 when it finds something, as it does
 # on a generated file.
-check_words() { "$words_tool" --word-file "$1" check >/dev/null 2>&1 || [ $? = 1 ]; }
+check_file() { "$words_tool" --word-file "$1" check >/dev/null 2>&1 || [ $? = 1 ]; }
 first_frame() { TAMVORY_LAUNCHED_AT=$EPOCHREALTIME "$bench/$1" | sed -n 's/^first frame: \([0-9.]*\) ms after launch.*/\1/p'; }
 
 # Warm the file cache and the font cache before the first round.
@@ -99,7 +99,7 @@ for round in $(seq "$rounds"); do
         timed "copysync-$size" sh -c 'cp "$1" "$2" && sync "$2"' sh "$work/eleven$size.SYS" \
             "$work/copy.SYS"
     done
-    timed check-eleven100 check_words "$work/eleven100.SYS"
+    timed check-eleven100 check_file "$work/eleven100.SYS"
     "$bench/tamvory_bench" "${word_file_arguments[@]}" --benchmark_format=csv \
         >"$work/bench.csv" 2>"$work/bench.log"
     for what in NewGame ReadOnly NewGameTwoPasses AddWordSave; do

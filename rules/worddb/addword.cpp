@@ -73,9 +73,9 @@ public:
     {
         // A category that Windows-1252 cannot hold names no header of the
         // file, nor does one whose header is too long to hold.
-        const std::optional<QByteArray> name = encode(category);
-        if (name && name->size() + 4 <= longestItem) {
-            header = "####" + *name;
+        const std::optional<QByteArray> categoryHeader = headerFor(category);
+        if (categoryHeader && categoryHeader->size() <= longestItem) {
+            header = categoryHeader;
             // Nor does one that the written form cannot hold name a written line.
             if (writableBytes(category))
                 headerLine = writtenLine(*header);

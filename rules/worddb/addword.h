@@ -2,6 +2,8 @@
 // file it writes back with the new word right after its category's header.
 #pragma once
 
+#include "rules/worddb/wordstream.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -55,7 +57,7 @@ struct AddWordResult
 // category exactly. Every item is compared exactly with the word first, and an
 // equal one, anywhere in the file, refuses it.
 AddWordResult addWord(QByteArrayView wordFile, const QString &word, const QString &category,
-                      qsizetype bufferSize = qsizetype(1) << 20);
+                      qsizetype bufferSize = readBufferSize);
 
 // The whole save as the dialog runs it: the checks that need no file first,
 // then one pass over the word file that reads sourcePath (targetPath once that

@@ -140,7 +140,7 @@ constexpr qint32 notPresent = -1;
 ImportResult importWords(const QString &sourcePath, const QString &targetPath,
                          const ImportList &list, const QString &category, SaveMode mode)
 {
-    const std::optional<QByteArray> header = encode(QStringLiteral("####") + category);
+    const std::optional<QByteArray> header = headerFor(category);
     const std::vector<QByteArrayView> &words = list.words();
     for (int attempt = 1;; ++attempt) {
         // Which of the list's words the file holds already, and whether it has the header.
@@ -294,7 +294,7 @@ qint64 removeIn(const QString &sourcePath, const QString &targetPath, RemoveEdit
 
 std::optional<QByteArray> categoryHeader(const std::optional<QString> &category)
 {
-    return category ? encode(QStringLiteral("####") + *category) : std::optional<QByteArray>();
+    return category ? headerFor(*category) : std::optional<QByteArray>();
 }
 
 } // namespace

@@ -23,7 +23,9 @@ constexpr int lockWaitMs = 5000;
 constexpr int staleLockMs = 120000;
 // How often a save reads the file again when another program keeps changing it.
 constexpr int attempts = 5;
-constexpr qsizetype freshBufferSize = qsizetype(1) << 20;
+// The bytes written afresh are gathered, and those of an item too long for
+// the reading buffer copied, a reading buffer's worth at a time.
+constexpr qsizetype freshBufferSize = readBufferSize;
 constexpr qint64 writebackStep = qint64(8) << 20;
 
 // The new file, written as runs of the old one's bytes and bytes written

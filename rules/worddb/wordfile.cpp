@@ -68,6 +68,14 @@ std::optional<QByteArray> encode(const QString &text)
     return bytes;
 }
 
+std::optional<QByteArray> headerFor(const QString &category)
+{
+    std::optional<QByteArray> header = encode(category);
+    if (header)
+        header->prepend("####");
+    return header;
+}
+
 void appendWrittenItem(QByteArray &out, QByteArrayView item)
 {
     // A rewrite comes through here for every item: one growth, then copies.

@@ -159,6 +159,9 @@ inline QByteArrayView headerName(QByteArrayView header)
 {
     return header.sliced(4);
 }
+// The header of the category, in Windows-1252; empty when Windows-1252
+// cannot hold the name.
+std::optional<QByteArray> headerFor(const QString &category);
 
 // The bytes that Windows-1252 leaves undefined.
 inline constexpr std::array<char, 5> undefinedInWindows1252{'\x81', '\x8D', '\x8F', '\x90', '\x9D'};

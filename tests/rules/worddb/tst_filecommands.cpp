@@ -320,7 +320,7 @@ void tst_FileCommands::importWordsTellsWhereTheyStand()
     const worddb::ImportList list =
         worddb::importList("prayer\ncell\nion\natom\nhymn\n", QStringLiteral("Science"));
     for (const worddb::SaveMode mode : {worddb::SaveMode::DryRun, worddb::SaveMode::Save}) {
-        WordFile wordFile(file);
+        TemporaryWordFile wordFile(file);
         const worddb::ImportResult result = worddb::importWords(wordFile.path, wordFile.path, list,
                                                                 QStringLiteral("Science"), mode);
         QStringList present;
@@ -446,7 +446,7 @@ void tst_FileCommands::removeWordsTellsWhereFrom()
     const QStringList everywhere = {"CELL (none)", "CELL Science", "ION Science", "CELL Religion",
                                     "ION Science"};
     for (const worddb::SaveMode mode : {worddb::SaveMode::DryRun, worddb::SaveMode::Save}) {
-        WordFile wordFile(file);
+        TemporaryWordFile wordFile(file);
         QStringList taken;
         QCOMPARE(worddb::removeWords(
                      wordFile.path, wordFile.path, list, std::nullopt, mode,
@@ -454,7 +454,7 @@ void tst_FileCommands::removeWordsTellsWhereFrom()
                  5);
         QCOMPARE(taken, everywhere);
     }
-    WordFile wordFile(file);
+    TemporaryWordFile wordFile(file);
     QStringList taken;
     worddb::removeWords(wordFile.path, wordFile.path, list, QStringLiteral("Religion"),
                         worddb::SaveMode::Save,

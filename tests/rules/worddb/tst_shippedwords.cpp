@@ -1,5 +1,6 @@
-// The word file shipped with the game: every category of the game, enough words
-// of every length class, and every word playable on the board.
+// The word file shipped with the game: in the written form, every category of
+// the game once, enough words of every length class, every word playable on
+// the board, and nothing that tamvory-words check finds.
 #include "rules/check/checkwordfile.h"
 #include "rules/game/module1.h"
 #include "rules/game/newgame.h"

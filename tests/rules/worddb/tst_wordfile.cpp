@@ -21,6 +21,7 @@ private slots:
     void writtenFormToldAtEveryPlace();
     void headers_data();
     void headers();
+    void noHeaderForANameWindows1252Lacks();
     void textIsWindows1252();
     void encodingAsTheConverterDoes();
     void readWordFileFailures();
@@ -159,8 +160,17 @@ void tst_WordFile::headers()
     QFETCH(bool, header);
     QFETCH(QByteArray, name);
     QCOMPARE(isHeader(item), header);
-    if (header)
+    if (header) {
         QCOMPARE(headerName(item).toByteArray(), name);
+        // Built from its name, the header is the item again.
+        QCOMPARE(headerFor(decode(name)).value_or("(none)"), item);
+    }
+}
+
+void tst_WordFile::noHeaderForANameWindows1252Lacks()
+{
+    QCOMPARE(headerFor(QString::fromUtf8("CAFÉ")).value_or("(none)"), QByteArray("####CAF\xC9"));
+    QVERIFY(!headerFor(QString::fromUtf8("ΩMEGA")));
 }
 
 void tst_WordFile::textIsWindows1252()
