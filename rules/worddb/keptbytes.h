@@ -7,6 +7,7 @@
 
 namespace worddb {
 
+// Copies of byte strings in blocks of 64 KiB, an arena: the copies never
 // move, so that views of them stay valid while more are kept.
 class KeptBytes
 {
