@@ -1,4 +1,5 @@
-// Bytes kept for as long as their keeper lives.
+// An arena of byte strings, for what keeps many words: import's list and the
+// check's search for words found twice.
 #pragma once
 
 #include <QByteArrayView>
