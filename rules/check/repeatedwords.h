@@ -73,7 +73,7 @@ private:
 
     quint32 partOf(quint64 hash) const;
 
-    // Blocks of 64 bits, 3 of them set for each hash.
+    // A blocked Bloom filter: one 64-bit word for each hash, 3 of its bits set.
     ZeroedWords filter;
     quint64 blockMask;
     quint32 part;

@@ -1,6 +1,5 @@
-// The check of tamvory-words: the rule over a word file's lines and items
-// that finds what a player would trip over, and the search for words found
-// twice within bounded memory.
+// The findings of tamvory-words' check: the rule over a word file's lines and
+// items that finds what a player would trip over.
 #pragma once
 
 #include "rules/check/finding.h"

@@ -1,4 +1,5 @@
-// A table of 64-bit words in huge pages, for the search for words found twice.
+// A table of 64-bit words in huge pages, for the Bloom filter of the search for
+// words found twice.
 #pragma once
 
 #include <QtGlobal>
@@ -6,10 +7,10 @@
 
 namespace worddb {
 
-// Numbers of 64 bits, all 0 to begin with, in memory of their own, asked
-// for in huge pages where the system has them: a table looked at in random
-// places would otherwise miss the processor's cache of page addresses at
-// nearly every look, which costs as much as the look itself.
+// 64-bit words, all 0 to begin with, in an anonymous mapping of their own,
+// asked for in transparent huge pages where the system has them: a table
+// looked at in random places would otherwise miss the TLB at nearly every
+// look, and the page walk costs as much as the look itself.
 class ZeroedWords
 {
 public:

@@ -1,11 +1,10 @@
-// The rules of tamvory-words, the word list's tool for the shell: listing the
-// categories and their words, importing a list of words in one save, removing
-// a word or a list of them, and checking what is odd in the word file.
+// The commands of tamvory-words on the word file: listing the categories and
+// their words, importing a list of words in one save, and removing a word or a
+// list of them. The check is in rules/check/.
 //
 // Every command streams the word file as New Game does: none holds a copy of
 // the file or a list of its items. An imported list is streamed too, and only
-// its distinct words are kept; check's search for words found twice keeps
-// words, a bounded share of them at a time.
+// its distinct words are kept.
 #pragma once
 
 #include "rules/worddb/importlist.h"

@@ -1,4 +1,5 @@
-// Bytes kept for as long as their keeper lives.
+// An arena of byte strings, for what keeps many words: import's list and the
+// check's search for words found twice.
 #pragma once
 
 #include <QByteArrayView>
@@ -7,6 +8,7 @@
 
 namespace worddb {
 
+// Copies of byte strings in blocks of 64 KiB, an arena: the copies never
 // move, so that views of them stay valid while more are kept.
 class KeptBytes
 {

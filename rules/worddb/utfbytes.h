@@ -1,4 +1,6 @@
-// Telling Unicode text by its bytes.
+// Telling Unicode text by its bytes: UTF-8 that is whole, and UTF-16 by its
+// byte-order mark. Import takes its lists in UTF-8; the check names a word
+// file written in either.
 #pragma once
 
 #include <QByteArrayView>
@@ -10,7 +12,7 @@ namespace worddb {
 // code beyond U+10FFFF), or -1 when all of them do.
 qsizetype firstNonUtf8Byte(QByteArrayView bytes);
 
-// A list that starts with a UTF-16 byte-order mark, in either byte order.
+// Bytes that start with a UTF-16 byte-order mark, in either byte order.
 inline bool startsWithUtf16Mark(QByteArrayView bytes)
 {
     return bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
