@@ -1,6 +1,7 @@
 #include "wordfiles.h"
 
 #include "rules/game/module1.h"
+#include "rules/worddb/addword.h"
 #include "rules/worddb/wordfile.h"
 
 #include <random>
@@ -9,19 +10,19 @@ namespace bench {
 
 namespace {
 
-constexpr int shortestWord = 3;
-constexpr int longestWord = 25;
+using worddb::longestWord;
+using worddb::shortestWord;
 // A word's length, its two quotes, CR and LF.
 constexpr qsizetype averageItemBytes = (shortestWord + longestWord) / 2 + 4;
 
 QByteArray randomWord(std::mt19937 &random)
 {
     static constexpr char accented[] = {'\xC9', '\xDC', '\xD1', '\xC7', '\xD8'};
-    std::uniform_int_distribution<int> length(shortestWord, longestWord);
+    std::uniform_int_distribution<qsizetype> length(shortestWord, longestWord);
     std::uniform_int_distribution<int> letter('A', 'Z');
     std::uniform_int_distribution<int> odds(0, 99);
     std::uniform_int_distribution<int> accent(0, sizeof accented - 1);
-    QByteArray word(qsizetype(length(random)), Qt::Uninitialized);
+    QByteArray word(length(random), Qt::Uninitialized);
     for (qsizetype i = 0; i < word.size(); ++i) {
         const int roll = odds(random);
         const bool inside = i > 0 && i + 1 < word.size() && word[i - 1] != ' ';

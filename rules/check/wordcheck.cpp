@@ -14,9 +14,6 @@ namespace worddb {
 
 namespace {
 
-constexpr qsizetype shortestWord = 3;
-constexpr qsizetype longestWord = 25;
-
 // Why a line is not in the written form, or nothing when it is.
 std::optional<QString> notWrittenForm(const Line &line)
 {

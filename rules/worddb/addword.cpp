@@ -12,9 +12,6 @@
 namespace worddb {
 
 namespace {
-constexpr qsizetype shortestWord = 3;
-constexpr qsizetype longestWord = 25;
-
 // The word's bytes when its written item reads back as the word itself.
 std::optional<QByteArray> writableBytes(const QString &word)
 {

@@ -17,10 +17,14 @@ inline bool isControl(char32_t c)
     return c < 0x20 || (c >= 0x7F && c <= 0x9F);
 }
 
+// The lengths of a word the game takes, in characters.
+inline constexpr qsizetype shortestWord = 3;
+inline constexpr qsizetype longestWord = 25;
+
 enum class AddWordOutcome {
     Added,
     FieldsMissing,    // no word, or no category chosen
-    WrongLength,      // fewer than 3 or more than 25 characters
+    WrongLength,      // fewer than shortestWord or more than longestWord characters
     StartsAsHeader,   // begins with "####", so it would stand in the file as a header
     ControlCharacter, // holds a tab, a NUL or another control character (C0, DEL or C1)
     NoWrittenForm,    // the file could not give the word back as it is

@@ -21,6 +21,12 @@ Q_DECLARE_LOGGING_CATEGORY(wordFileLog)
 
 namespace worddb {
 
+// CR LF, a lone CR and a lone LF each end a line.
+inline bool isLineEnd(char c)
+{
+    return c == '\r' || c == '\n';
+}
+
 // How items are read:
 //  - Items are separated by commas and by line ends; CR LF, a lone CR and a
 //    lone LF each end a line.
@@ -108,7 +114,6 @@ public:
     }
 
 private:
-    static bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
     static bool isSeparator(char c) { return c == ',' || isLineEnd(c); }
     static bool isBlank(char c) { return c == ' ' || c == '\t' || isLineEnd(c); }
 

@@ -1,6 +1,5 @@
 #include "rules/worddb/wordstream.h"
 
-
 #include <QFile>
 #include <algorithm>
 #include <cerrno>
@@ -30,11 +29,6 @@ const char *kindOf(mode_t mode)
     if (S_ISSOCK(mode))
         return "a socket";
     return "no regular file";
-}
-
-bool isLineEnd(char c)
-{
-    return c == '\r' || c == '\n';
 }
 
 // The last line end in the bytes, or -1.
