@@ -247,8 +247,8 @@ void RepeatSuspects::finish()
     if (overflow)
         return;
     // A bitmap of the suspects, with about 16 bits for each, small enough to
-    // stay in the processor's cache: most words of the second reading are
-    // told apart by it alone.
+    // stay in the CPU cache: most words of the second reading are told apart
+    // by it alone.
     suspectBits.assign(std::bit_ceil(std::size_t(hashCount) / 4 + 1), 0);
     for (const quint64 hash : hashes) {
         if (hash != 0)

@@ -2,11 +2,6 @@
 // buffer of WordFileReader and the new one written beside it, item by item,
 // then put in the old one's place in one step. Add Word's save and the
 // tamvory-words tool's import and remove are edits run through it.
-//
-// The interface is kept stable; a change to it is noted here first.
-// - savedFile(), the file a save of a linked word file rewrites, which the
-//   game asks whether its folder is writable; setSaveStepHook(), for the
-//   tests of a save cut short at one of its syncs.
 #pragma once
 
 #include "rules/worddb/wordstream.h"
