@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPointer>
+#include <array>
 #include <memory>
 
 namespace Notify {
@@ -27,14 +28,16 @@ void hearAfterText(QMessageBox &box, const QString &heard)
     }
 }
 
-// A screen reader goes on asking about a message box for a moment after it
-// closes, as it takes in the events of its closing. The box closed last is
-// kept, hidden, until the next one closes, so that it is still there to answer.
-void keepUntilTheNextCloses(std::unique_ptr<QMessageBox> box)
+// A screen reader goes on asking about a message box for a while after it
+// closes, as it takes in the events of its closing, and one that has fallen
+// behind may still ask about the box before. The two boxes closed last are
+// kept, hidden, so that they are still there to answer.
+void keepForLateQuestions(std::unique_ptr<QMessageBox> box)
 {
-    static QPointer<QMessageBox> lastClosed;
-    delete lastClosed;
-    lastClosed = box.release();
+    static std::array<QPointer<QMessageBox>, 2> lastClosed;
+    delete lastClosed[0];
+    lastClosed[0] = lastClosed[1];
+    lastClosed[1] = box.release();
 }
 } // namespace
 
@@ -51,7 +54,7 @@ QMessageBox::StandardButton message(QWidget *parent, QMessageBox::Icon icon, con
         box.setDefaultButton(defaultButton);
     const auto answer =
         messageHook ? messageHook(box) : static_cast<QMessageBox::StandardButton>(box.exec());
-    keepUntilTheNextCloses(std::move(kept));
+    keepForLateQuestions(std::move(kept));
     return answer;
 }
 
