@@ -59,7 +59,7 @@ public:
     {
         writeWordFile(writtenFile({"####Simple Nouns and Verbs", word}));
         click("cmdNewGame");
-        QCOMPARE(form.CurrentWord, word);
+        QCOMPARE(form.round().word(), word);
     }
 
     template <typename Widget = QWidget> Widget *control(const QString &name)

@@ -1,6 +1,5 @@
 #include "windows/game/form1.h"
 
-#include "rules/game/guessing.h"
 #include "rules/game/module1.h"
 #include "rules/game/newgame.h"
 #include "rules/game/spoken.h"
@@ -137,6 +136,12 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, const 
 // The title a screen reader reads before the value of a caption of the game's state.
 constexpr char spokenTitle[] = "spokenTitle";
 
+// A count of guesses reads "00" until the round's first guess of its kind.
+QString countCaption(int count)
+{
+    return count == 0 ? QStringLiteral("00") : QString::number(count);
+}
+
 QFrame *makeFrame(QWidget *parent, const char *name, const QRect &geometry, bool bordered)
 {
     auto *frame = new QFrame(parent);
@@ -259,8 +264,10 @@ void Form1::buildControls()
     lblChances->setProperty(spokenTitle, QStringLiteral("Chances left"));
     lblCorrectGuess->setProperty(spokenTitle, QStringLiteral("Correct guesses"));
     lblWrongGuess->setProperty(spokenTitle, QStringLiteral("Wrong guesses"));
-    for (QLabel *label : {lblHiddenWord, lblChances, lblCorrectGuess, lblWrongGuess})
-        setCaption(label, label->text());
+    drawWord(currentRound.mask());
+    drawChances();
+    drawCount(lblCorrectGuess, currentRound.correct());
+    drawCount(lblWrongGuess, currentRound.wrong());
     announcer = new Announcer(this);
 
     cmdNewGame->setFocus();
@@ -272,35 +279,47 @@ void Form1::placeAtScreenCentre()
         move(screen->availableGeometry().center() - rect().center());
 }
 
-bool Form1::gameRunning() const
-{
-    // A "?" of the word's own, shown from the start and after a loss, hides nothing.
-    return HasHiddenLetters(lblHiddenWord->text(), CurrentWord);
-}
-
-void Form1::setCaption(QLabel *label, const QString &caption)
+void Form1::setCaption(QLabel *label, const QString &caption, const QString &spokenValue)
 {
     label->setText(caption);
     if (label == lblHiddenWord)
         showWordWhole(label);
     // The name holds the value, so that a screen reader's review reads it.
     label->setAccessibleName(label->property(spokenTitle).toString() + QStringLiteral(": ") +
-                             (label == lblHiddenWord ? spokenWord(caption, CurrentWord)
-                                                     : counterText(readCounter(caption))));
+                             spokenValue);
+}
+
+void Form1::drawWord(const QString &shown)
+{
+    setCaption(lblHiddenWord, shown, spokenWord(shown, currentRound.word()));
+}
+
+void Form1::drawChances()
+{
+    // "00" until the first round, as the counters read before it.
+    const int chances = currentRound.chances();
+    setCaption(lblChances, currentRound.hasWord() ? QString::number(chances) : QStringLiteral("00"),
+               QString::number(chances));
+}
+
+void Form1::drawCount(QLabel *label, int count)
+{
+    setCaption(label, countCaption(count), QString::number(count));
 }
 
 void Form1::cmdNewGame_Click()
 {
     try {
-        if (gameRunning() &&
+        if (currentRound.running() &&
             Notify::message(this, QMessageBox::NoIcon, QStringLiteral("Tamvory !"),
                             QStringLiteral("Do you want to close the current game ?"),
                             QMessageBox::Yes | QMessageBox::No,
                             QMessageBox::Yes) != QMessageBox::Yes)
             return;
 
-        setCaption(lblCorrectGuess, QStringLiteral("00"));
-        setCaption(lblWrongGuess, QStringLiteral("00"));
+        currentRound.clearGuesses();
+        drawCount(lblCorrectGuess, currentRound.correct());
+        drawCount(lblWrongGuess, currentRound.wrong());
         for (PictureTile *tile : Letter)
             tile->setVisible(true);
 
@@ -318,10 +337,10 @@ void Form1::cmdNewGame_Click()
                                               "then try again.")}));
             return;
         }
-        CurrentWord = *word;
-        setCaption(lblChances, counterText(CurrentWord.size() + 5));
-        setCaption(lblHiddenWord, maskWord(CurrentWord));
-        announcer->say(newGameAnnouncement(lblHiddenWord->text(), readCounter(lblChances->text())));
+        currentRound = Round(*word);
+        drawChances();
+        drawWord(currentRound.mask());
+        announcer->say(newGameAnnouncement(currentRound.mask(), currentRound.chances()));
     } catch (const std::exception &) {
         Notify::message(this, QMessageBox::Critical, QStringLiteral("Error !"),
                         Notify::lines({QStringLiteral("Sorry ! An unexpected error occured."),
@@ -332,41 +351,50 @@ void Form1::cmdNewGame_Click()
 void Form1::Letter_Click(int Index)
 {
     const QChar capital(u'A' + Index);
-    if (!gameRunning()) {
+    const GuessResult guess = currentRound.guess(capital);
+    if (guess.kind == GuessResult::NoRound) {
         Notify::beep();
         announcer->say(noGameAnnouncement());
         return;
     }
-    const GuessOutcome guess = applyGuess(CurrentWord, lblHiddenWord->text(), capital);
-    setCaption(lblHiddenWord, guess.mask);
-    QLabel *counter = guess.matched ? lblCorrectGuess : lblWrongGuess;
-    setCaption(counter, counterText(readCounter(counter->text()) + 1));
-    setCaption(lblChances, counterText(readCounter(lblChances->text()) - 1));
+    if (guess.kind == GuessResult::AlreadyPlayed) {
+        announcer->say(alreadyGuessedAnnouncement(capital));
+        return;
+    }
+    drawWord(currentRound.mask());
+    if (guess.matched)
+        drawCount(lblCorrectGuess, currentRound.correct());
+    else
+        drawCount(lblWrongGuess, currentRound.wrong());
+    drawChances();
     Letter[Index]->setVisible(false);
 
     // The guess that ends the game is told by its box, with the word: a
     // screen reader may put a box before an announcement sent just ahead of
     // it, and a key pressed once the box is closed would cut off whatever
     // came after it.
-    if (!HasHiddenLetters(lblHiddenWord->text(), CurrentWord)) {
-        const int score =
-            points(readCounter(lblChances->text()), readCounter(lblCorrectGuess->text()),
-                   readCounter(lblWrongGuess->text()));
+    const QString &word = currentRound.word();
+    switch (guess.end) {
+    case RoundEnd::Won:
         Notify::message(
             this, QMessageBox::Information, QStringLiteral("Tamvory !"),
-            Notify::lines({QStringLiteral("Congratulations ! You won the game. "),
-                           QStringLiteral("Correct Guesses: ") + lblCorrectGuess->text(),
-                           QStringLiteral("Wrong Guesses: ") + lblWrongGuess->text(),
-                           QStringLiteral("Points: ") + counterText(score)}),
-            QMessageBox::Ok, QMessageBox::NoButton, wordWasAnnouncement(CurrentWord));
-    } else if (readCounter(lblChances->text()) == 0) {
+            Notify::lines(
+                {QStringLiteral("Congratulations ! You won the game. "),
+                 QStringLiteral("Correct Guesses: ") + countCaption(currentRound.correct()),
+                 QStringLiteral("Wrong Guesses: ") + countCaption(currentRound.wrong()),
+                 QStringLiteral("Points: ") + QString::number(guess.points)}),
+            QMessageBox::Ok, QMessageBox::NoButton, wordWasAnnouncement(word));
+        break;
+    case RoundEnd::Lost:
         Notify::message(this, QMessageBox::Information, QStringLiteral("Tamvory !"),
                         QStringLiteral("Sorry ! You lose the game ... "), QMessageBox::Ok,
-                        QMessageBox::NoButton, wordWasAnnouncement(CurrentWord));
-        setCaption(lblHiddenWord, CurrentWord);
-    } else {
-        announcer->say(guessAnnouncement(capital, guess.matched, lblHiddenWord->text(), CurrentWord,
-                                         readCounter(lblChances->text())));
+                        QMessageBox::NoButton, wordWasAnnouncement(word));
+        drawWord(word);
+        break;
+    case RoundEnd::Running:
+        announcer->say(guessAnnouncement(capital, guess.matched, currentRound.mask(), word,
+                                         currentRound.chances()));
+        break;
     }
 }
 
@@ -378,13 +406,9 @@ void Form1::keyPressEvent(QKeyEvent *event)
         QWidget::keyPressEvent(event);
         return;
     }
-    const int index = key - Qt::Key_A;
-    // A tile already hidden in the running game is no guess any more, only
-    // said to be played; with no game running the key beeps as a click would.
-    if (!Letter[index]->isHidden() || !gameRunning())
-        Letter_Click(index);
-    else
-        announcer->say(alreadyGuessedAnnouncement(QChar(u'A' + index)));
+    // A letter already played in the running round is only said to be
+    // played; with no round running the key beeps as a click would.
+    Letter_Click(key - Qt::Key_A);
 }
 
 // Each dialog exists once: showing it again only brings it to the front.

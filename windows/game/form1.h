@@ -1,7 +1,9 @@
 // The main window: the banner, the five buttons, the word display, the
-// counters and the letter board. The state of the current game lives in its
-// controls and in CurrentWord.
+// counters and the letter board. It draws the current round and hands it the
+// player's guesses.
 #pragma once
+
+#include "rules/game/round.h"
 
 #include <QPointer>
 #include <QRandomGenerator>
@@ -23,8 +25,8 @@ class Form1 : public QWidget
 public:
     explicit Form1(QWidget *parent = nullptr);
 
-    // The word of the current game, exactly as read from the word file.
-    QString CurrentWord;
+    // The current round; its word exactly as read from the word file.
+    const Round &round() const { return currentRound; }
 
     // Where each New Game that goes ahead takes the seed of its draw: the
     // clock. A test puts its own seeds here to repeat a run.
@@ -48,10 +50,12 @@ private:
     void buildControls();
     void placeAtScreenCentre();
     template <typename Dialog> void showDialog(QPointer<Dialog> &dialog);
-    // A game is running while the masked word still hides a position of the word.
-    bool gameRunning() const;
-    // Writes a caption of the game's state and tells screen readers what it shows.
-    void setCaption(QLabel *label, const QString &caption);
+    // Writes a caption of the game's state and tells screen readers the value it shows.
+    void setCaption(QLabel *label, const QString &caption, const QString &spokenValue);
+    // Draws the word display: the mask, or the word once the round is lost.
+    void drawWord(const QString &shown);
+    void drawChances();
+    void drawCount(QLabel *label, int count);
 
     QLabel *Image1;
     QPushButton *cmdNewGame;
@@ -72,6 +76,7 @@ private:
 
     // The game's one random source, handed to every draw.
     QRandomGenerator random;
+    Round currentRound;
 
     QPointer<frmAddWord> addWordDialog;
     QPointer<frmSettings> settingsDialog;

@@ -1,4 +1,4 @@
-// The rules of a guess: the letters it uncovers, the counters and the points.
+// The rules of a guess: the letters it uncovers and the points.
 #include "rules/game/guessing.h"
 
 #include <QTest>
@@ -11,8 +11,6 @@ private slots:
     void uncoveringTile();
     void applyGuess_data();
     void applyGuess();
-    void counters_data();
-    void counters();
     void points_data();
     void points();
 };
@@ -106,27 +104,6 @@ void tst_GuessingRules::applyGuess()
     const GuessOutcome outcome = ::applyGuess(word, mask, capital);
     QCOMPARE(outcome.mask, newMask);
     QCOMPARE(outcome.matched, matched);
-}
-
-void tst_GuessingRules::counters_data()
-{
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<int>("value");
-    QTest::addColumn<QString>("written");
-    QTest::newRow("start") << "00" << 0 << "0";
-    QTest::newRow("one") << "1" << 1 << "1";
-    QTest::newRow("leading zero") << "07" << 7 << "7";
-    QTest::newRow("two digits") << "27" << 27 << "27";
-    QTest::newRow("negative") << "-2" << -2 << "-2";
-}
-
-void tst_GuessingRules::counters()
-{
-    QFETCH(QString, caption);
-    QFETCH(int, value);
-    QFETCH(QString, written);
-    QCOMPARE(readCounter(caption), value);
-    QCOMPARE(counterText(value), written);
 }
 
 void tst_GuessingRules::points_data()

@@ -85,7 +85,7 @@ void tst_Faults::newGameWithoutAWordFile()
     compareMessage(spy.shown[0], message);
     QCOMPARE(game.caption("lblHiddenWord"), QString());
     QCOMPARE(game.caption("lblChances"), QStringLiteral("00"));
-    QCOMPARE(game.form.CurrentWord, QString());
+    QCOMPARE(game.form.round().word(), QString());
     QCOMPARE(game.visibleTiles(), 26);
     // Nothing was made in the word file's place.
     QCOMPARE(QFileInfo(Module1::WordFilePath).isDir(), place == Place::Folder);
@@ -195,7 +195,7 @@ void tst_Faults::damagedWordFile()
 
     game.click("cmdNewGame");
     QCOMPARE(spy.shown.size(), 0);
-    QCOMPARE(game.form.CurrentWord, drawn);
+    QCOMPARE(game.form.round().word(), drawn);
     // NULs and control characters, which no tile uncovers, show as they are.
     QCOMPARE(game.caption("lblHiddenWord"), maskWord(drawn));
     QCOMPARE(game.caption("lblChances"), QString::number(drawn.size() + 5));

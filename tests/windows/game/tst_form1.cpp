@@ -100,7 +100,7 @@ void tst_Form1::startsWithNoGame()
     QCOMPARE(game.caption("lblCorrectGuess"), QStringLiteral("00"));
     QCOMPARE(game.caption("lblWrongGuess"), QStringLiteral("00"));
     QCOMPARE(game.visibleTiles(), 26);
-    QVERIFY(game.form.CurrentWord.isEmpty());
+    QVERIFY(game.form.round().word().isEmpty());
     // Starting touches no word file, so none need be there.
     QVERIFY(!QFile::exists(Module1::WordFilePath));
     QVERIFY(spy.shown.isEmpty());

@@ -84,32 +84,14 @@ void tst_Guessing::gamePlayedToItsEnd_data()
                             << QString::fromLatin1(correct) << QString::fromLatin1(wrong) << 0
                             << afterEnd;
     };
-    // Chances start at the length plus 5, marks and digits counted.
+    // What the window shows of a round; the rules of every round are tst_round's.
     won("no wrong guess", "Apple", "?????", "APLE", "APPLE", "4", "00", 70);
     won("wrong guesses", "APPLE", "?????", "APXLE", "APPLE", "4", "1", 61);
-    won("on the last chance", "NOON", "????", "ABCDEFGNO", "NOON", "2", "7", -4);
     // After a finished game a click only beeps and New Game asks nothing.
     won("clicks after the end only beep", "OWL", "???", "OWL", "OWL", "3", "00", 55, 'A');
-    // 22 characters, 27 chances for 26 tiles; the digit is shown from the
-    // start, so the letters alone win.
-    won("long word, before the tiles run out", "ABCDEFGHIJKLMNOPQRSTU1",
-        u("?????????????????????1"), "ABCDEFGHIJKLMNOPQRSTU", "ABCDEFGHIJKLMNOPQRSTU1", "21", "00",
-        240, 'Z');
-    won("accented letter, in capitals", u("CAFÉ"), "????", "CAFE", u("CAFÉ"), "4", "00", 65);
     won("accented letter stored in small letters", u("café"), "????", "CXAFE", u("CAFÉ"), "4", "1",
         56);
-    won("apostrophe", "DOG'S", "???\'?", "DOGS", "DOG'S", "4", "00", 70);
-    won("its own question mark", "WHY?", "????", "WHY", "WHY?", "3", "00", 60);
-    won("its own question mark, wrong guesses first", "why?", "????", "AEIWHY", "WHY?", "3", "3",
-        35);
-    won("digits and a hyphen", "R2-D2", "?2-?2", "DR", "R2-D2", "2", "00", 60);
-    won("ring and diaeresis", u("ÅNGSTRÖM"), "????????", "ANGSTROM", u("ÅNGSTRÖM"), "8", "00", 105);
     won("sharp s shown", u("Straße"), u("????ß?"), "STRAE", u("STRAßE"), "5", "00", 80);
-    won("AE shown", u("Æsop"), u("Æ???"), "SOP", u("ÆSOP"), "3", "00", 60);
-    won("full stop and space", "ST. IVES", "??. ????", "STIVE", "ST. IVES", "5", "00", 90);
-    // Words of A to Z and spaces play as they always have.
-    won("plain word", "Banana", "??????", "BAN", "BANANA", "3", "00", 70);
-    won("plain words with a space", "RED LAMP", "??? ????", "REDLAMP", "RED LAMP", "7", "00", 100);
     // The word as stored is shown only once the loss message is closed.
     lost("loss shows the word as stored", "Owl", "???", "OWABCDEF", "OW?", "2", "6", 'Z');
     // The revealed word still holds a "?", but the game is over.

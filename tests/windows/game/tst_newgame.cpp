@@ -34,7 +34,7 @@ void tst_NewGame::firstGameAsksNothing()
     game.writeWordFile(writtenFile({"####Simple Nouns and Verbs", "PLANT"}));
     game.click("cmdNewGame");
     QVERIFY(spy.shown.isEmpty());
-    QCOMPARE(game.form.CurrentWord, QStringLiteral("PLANT"));
+    QCOMPARE(game.form.round().word(), QStringLiteral("PLANT"));
     QCOMPARE(game.caption("lblHiddenWord"), QStringLiteral("?????"));
     QCOMPARE(game.caption("lblChances"), QStringLiteral("10"));
     QCOMPARE(game.caption("lblCorrectGuess"), QStringLiteral("00"));
@@ -48,7 +48,7 @@ void tst_NewGame::twoWordItem()
     game.writeWordFile(writtenFile({"####Simple Nouns and Verbs", "RED LAMP", "AB"}));
     Module1::WordLengthSetting = QStringLiteral("Medium");
     game.click("cmdNewGame");
-    QCOMPARE(game.form.CurrentWord, QStringLiteral("RED LAMP"));
+    QCOMPARE(game.form.round().word(), QStringLiteral("RED LAMP"));
     QCOMPARE(game.caption("lblHiddenWord"), QStringLiteral("??? ????"));
     QCOMPARE(game.caption("lblChances"), QStringLiteral("13"));
 }
@@ -62,7 +62,7 @@ void tst_NewGame::singleCandidateIsAlwaysDrawn()
     Module1::WordLengthSetting = QStringLiteral("Small");
     for (int i = 0; i < 20; ++i) {
         game.click("cmdNewGame");
-        QCOMPARE(game.form.CurrentWord, QStringLiteral("CAT"));
+        QCOMPARE(game.form.round().word(), QStringLiteral("CAT"));
         spy.answers = {QMessageBox::Yes};
     }
 }
@@ -89,7 +89,7 @@ void tst_NewGame::answeringNoLeavesTheGameAsItWas()
     for (const QString &label : labels)
         after << game.caption(label.toLatin1());
     QCOMPARE(after, before);
-    QCOMPARE(game.form.CurrentWord, QStringLiteral("PLANT"));
+    QCOMPARE(game.form.round().word(), QStringLiteral("PLANT"));
     QVERIFY(!game.tile('P')->isVisible());
     QVERIFY(!game.tile('Q')->isVisible());
     QCOMPARE(game.visibleTiles(), 24);
@@ -105,7 +105,7 @@ void tst_NewGame::answeringYesStartsAFreshGame()
     spy.answers = {QMessageBox::Yes};
     game.click("cmdNewGame");
     QCOMPARE(spy.shown.size(), 1);
-    QCOMPARE(game.form.CurrentWord, QStringLiteral("TIGER"));
+    QCOMPARE(game.form.round().word(), QStringLiteral("TIGER"));
     QCOMPARE(game.caption("lblHiddenWord"), QStringLiteral("?????"));
     QCOMPARE(game.caption("lblChances"), QStringLiteral("10"));
     QCOMPARE(game.caption("lblCorrectGuess"), QStringLiteral("00"));
@@ -133,7 +133,7 @@ void tst_NewGame::noWordFound()
     QCOMPARE(game.visibleTiles(), 26);
     QCOMPARE(game.caption("lblHiddenWord"), QStringLiteral("P????"));
     QCOMPARE(game.caption("lblChances"), QStringLiteral("8"));
-    QCOMPARE(game.form.CurrentWord, QStringLiteral("PLANT"));
+    QCOMPARE(game.form.round().word(), QStringLiteral("PLANT"));
 }
 
 void tst_NewGame::missingWordFile()
@@ -189,7 +189,7 @@ void tst_NewGame::emptyCandidatesAreNeverDrawn()
     game.writeWordFile(writtenFile(QStringList{"####Simple Nouns and Verbs"} + items));
     for (int i = 0; i < 20; ++i) {
         game.click("cmdNewGame");
-        QCOMPARE(game.form.CurrentWord, QStringLiteral("OWL"));
+        QCOMPARE(game.form.round().word(), QStringLiteral("OWL"));
         spy.answers = {QMessageBox::Yes};
     }
 }
@@ -213,7 +213,7 @@ void tst_NewGame::everyNewGameThatGoesAheadIsReseeded()
         seed = newSeed;
         spy.answers = {QMessageBox::Yes};
         game.click("cmdNewGame");
-        return game.form.CurrentWord;
+        return game.form.round().word();
     };
 
     const QString first = drawWith(1);

@@ -52,7 +52,7 @@ void tst_PlayerCopy::newGameReadsTheCopyOnceAWordMadeIt()
     const QByteArray &installedList = install.installedList;
 
     game.click("cmdNewGame");
-    QCOMPARE(game.form.CurrentWord, QStringLiteral("PLANT"));
+    QCOMPARE(game.form.round().word(), QStringLiteral("PLANT"));
     QVERIFY(!QFileInfo::exists(Module1::WordFilePath));
 
     auto *add = openDialog<frmAddWord>(game, "cmdAddWord");
@@ -76,7 +76,7 @@ void tst_PlayerCopy::newGameReadsTheCopyOnceAWordMadeIt()
     game.click("cmdNewGame");
     QCOMPARE(spy.shown.size(), 3);
     QCOMPARE(spy.shown.last().text, QStringLiteral("Do you want to close the current game ?"));
-    QCOMPARE(game.form.CurrentWord, QStringLiteral("QUARK"));
+    QCOMPARE(game.form.round().word(), QStringLiteral("QUARK"));
 }
 
 void tst_PlayerCopy::refusedWordMakesNoCopyFolderNorLock_data()

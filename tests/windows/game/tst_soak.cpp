@@ -120,7 +120,7 @@ public:
 private:
     Board board()
     {
-        Board b{game.form.CurrentWord,
+        Board b{game.form.round().word(),
                 game.caption("lblHiddenWord"),
                 game.caption("lblChances").toInt(),
                 game.caption("lblCorrectGuess").toInt(),

@@ -782,7 +782,7 @@ void tst_FrmAddWord::addedWordIsDrawnByNewGame()
 
     game.click("cmdNewGame");
     QCOMPARE(spy.shown.size(), 2);
-    QCOMPARE(game.form.CurrentWord, QStringLiteral("QUARK"));
+    QCOMPARE(game.form.round().word(), QStringLiteral("QUARK"));
     QCOMPARE(game.caption("lblHiddenWord"), QStringLiteral("?????"));
 }
 
