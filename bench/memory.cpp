@@ -72,7 +72,7 @@ int main(int argc, char *argv[])
 
     control<QLineEdit>(dialog, "txtWord")->setText(QStringLiteral("MEASURED"));
     auto *category = control<QComboBox>(dialog, "CategoryCombo");
-    category->setCurrentIndex(category->findText(Module1::SelectedCategory));
+    category->setCurrentIndex(category->findText(window.settings.category));
     if (!resetPeakMemory())
         return 1;
     const long beforeSave = bench::peakMemoryKiB();

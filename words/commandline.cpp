@@ -118,11 +118,8 @@ struct Options
 // The Settings choice of that name, letter case aside; Random is no class.
 std::optional<LengthClass> lengthClassGiven(const QString &name)
 {
-    for (const char *setting : {"Small", "Medium", "Long"}) {
-        if (name.compare(QLatin1String(setting), Qt::CaseInsensitive) == 0)
-            return lengthClassNamed(QLatin1String(setting));
-    }
-    return std::nullopt;
+    const std::optional<LengthClass> given = lengthClassNamed(name, Qt::CaseInsensitive);
+    return given == LengthClass::Random ? std::nullopt : given;
 }
 
 // Why the command line's form is wrong for the command, or nothing.

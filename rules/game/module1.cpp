@@ -19,8 +19,6 @@ void initialise()
 {
     for (std::size_t i = 0; i < CategoryNames.size(); ++i)
         Categories[i] = QString::fromLatin1(CategoryNames[i]);
-    SelectedCategory = QStringLiteral("Simple Nouns and Verbs");
-    WordLengthSetting = QStringLiteral("Random");
     const QString programFolder = QCoreApplication::applicationDirPath();
     // Asked of the folder a save would write: the word file's own, or that of
     // the file it links to (the installed list of the Debian layout).

@@ -325,14 +325,14 @@ void Form1::cmdNewGame_Click()
 
         random.seed(newGameSeed());
         const std::optional<QString> word =
-            drawPlayableWord(Module1::wordFileToRead(), Module1::SelectedCategory,
-                             Module1::WordLengthSetting, random);
+            drawPlayableWord(Module1::wordFileToRead(), settings.category, settings.length, random);
         if (!word) {
             Notify::message(
                 this, QMessageBox::Information, QStringLiteral("No word found !"),
                 Notify::lines({QStringLiteral("Sorry ! No word was found in \"") +
-                                   Module1::SelectedCategory + QStringLiteral("\" category with ") +
-                                   Module1::WordLengthSetting + QStringLiteral(" word length !"),
+                                   settings.category + QStringLiteral("\" category with ") +
+                                   lengthClassName(settings.length) +
+                                   QStringLiteral(" word length !"),
                                QStringLiteral("Change the Word length or Category from Settings "
                                               "then try again.")}));
             return;
@@ -412,10 +412,11 @@ void Form1::keyPressEvent(QKeyEvent *event)
 }
 
 // Each dialog exists once: showing it again only brings it to the front.
-template <typename Dialog> void Form1::showDialog(QPointer<Dialog> &dialog)
+template <typename Dialog, typename... Given>
+void Form1::showDialog(QPointer<Dialog> &dialog, Given &...given)
 {
     if (!dialog)
-        dialog = new Dialog(this);
+        dialog = new Dialog(this, given...);
     dialog->show();
     dialog->raise();
     dialog->activateWindow();
@@ -428,7 +429,7 @@ void Form1::cmdAddWord_Click()
 
 void Form1::cmdSettings_Click()
 {
-    showDialog(settingsDialog);
+    showDialog(settingsDialog, settings);
 }
 
 void Form1::cmdAbout_Click()

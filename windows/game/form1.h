@@ -3,6 +3,7 @@
 // player's guesses.
 #pragma once
 
+#include "rules/game/gamesettings.h"
 #include "rules/game/round.h"
 
 #include <QPointer>
@@ -27,6 +28,8 @@ public:
 
     // The current round; its word exactly as read from the word file.
     const Round &round() const { return currentRound; }
+    // What the next New Game draws from; the Settings dialog changes it.
+    GameSettings settings;
 
     // Where each New Game that goes ahead takes the seed of its draw: the
     // clock. A test puts its own seeds here to repeat a run.
@@ -49,7 +52,9 @@ private:
     void Form_Load();
     void buildControls();
     void placeAtScreenCentre();
-    template <typename Dialog> void showDialog(QPointer<Dialog> &dialog);
+    // Made with the window and what it is given.
+    template <typename Dialog, typename... Given>
+    void showDialog(QPointer<Dialog> &dialog, Given &...given);
     // Writes a caption of the game's state and tells screen readers the value it shows.
     void setCaption(QLabel *label, const QString &caption, const QString &spokenValue);
     // Draws the word display: the mask, or the word once the round is lost.

@@ -1,6 +1,5 @@
 #include "windows/settings/frmsettings.h"
 
-#include "rules/game/module1.h"
 #include "windows/parts/dialogparts.h"
 #include "windows/parts/notify.h"
 #include "windows/parts/standardcolours.h"
@@ -12,7 +11,8 @@
 
 using DialogParts::LabelKind;
 
-frmSettings::frmSettings(QWidget *owner) : QDialog(owner)
+frmSettings::frmSettings(QWidget *owner, GameSettings &chosen)
+    : QDialog(owner), settings(chosen)
 {
     buildControls();
     Form_Load();
@@ -40,9 +40,19 @@ void frmSettings::buildControls()
         return option;
     };
     // Options that share a parent form one group: picking one clears the others.
-    optSmall = addOption("optSmall", QStringLiteral("Small  ( 3-4 Characters)"), 1080);
-    optMedium = addOption("optMedium", QStringLiteral("Medium ( 5-9 Characters )"), 1440);
-    optLong = addOption("optLong", QStringLiteral("Long ( Above 9 Characters )"), 1800);
+    const LengthClassInfo &small = lengthClassInfo(LengthClass::Small);
+    const LengthClassInfo &medium = lengthClassInfo(LengthClass::Medium);
+    optSmall = addOption(
+        "optSmall",
+        QStringLiteral("Small  ( %1-%2 Characters)").arg(small.shortest).arg(small.longest), 1080);
+    optMedium = addOption(
+        "optMedium",
+        QStringLiteral("Medium ( %1-%2 Characters )").arg(medium.shortest).arg(medium.longest),
+        1440);
+    optLong = addOption("optLong",
+                        QStringLiteral("Long ( Above %1 Characters )")
+                            .arg(lengthClassInfo(LengthClass::Long).shortest - 1),
+                        1800);
     optRandom = addOption("optRandom", QStringLiteral("Random"), 2160);
     optRandom->setChecked(true);
 
@@ -75,25 +85,25 @@ void frmSettings::buildControls()
     cmdCancel->setFocus();
 }
 
-std::array<std::pair<QRadioButton *, QString>, 4> frmSettings::lengthOptions() const
+std::array<std::pair<QRadioButton *, LengthClass>, 4> frmSettings::lengthOptions() const
 {
     return {{
-        {optSmall, QStringLiteral("Small")},
-        {optMedium, QStringLiteral("Medium")},
-        {optLong, QStringLiteral("Long")},
-        {optRandom, QStringLiteral("Random")},
+        {optSmall, LengthClass::Small},
+        {optMedium, LengthClass::Medium},
+        {optLong, LengthClass::Long},
+        {optRandom, LengthClass::Random},
     }};
 }
 
 void frmSettings::Form_Load()
 {
-    for (const auto &[option, setting] : lengthOptions()) {
-        if (Module1::WordLengthSetting == setting)
+    for (const auto &[option, lengthClass] : lengthOptions()) {
+        if (settings.length == lengthClass)
             option->setChecked(true);
     }
     DialogParts::fillWithCategories(CategoryCombo);
-    if (!Module1::SelectedCategory.isEmpty())
-        CategoryCombo->setCurrentText(Module1::SelectedCategory);
+    if (!settings.category.isEmpty())
+        CategoryCombo->setCurrentText(settings.category);
 }
 
 void frmSettings::Command1_Click()
@@ -104,11 +114,11 @@ void frmSettings::Command1_Click()
                             QStringLiteral("Please select a category first !"));
             return;
         }
-        for (const auto &[option, setting] : lengthOptions()) {
+        for (const auto &[option, lengthClass] : lengthOptions()) {
             if (option->isChecked())
-                Module1::WordLengthSetting = setting;
+                settings.length = lengthClass;
         }
-        Module1::SelectedCategory = CategoryCombo->currentText();
+        settings.category = CategoryCombo->currentText();
         Notify::message(this, QMessageBox::Information, QStringLiteral("Tamvory !"),
                         QStringLiteral("Game settings has been changed successfully !"));
         close();

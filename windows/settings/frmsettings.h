@@ -1,6 +1,8 @@
 // The Settings dialog: the player picks the word-length class and the category
-// that the next games use.
+// that the next games use, in the settings it was opened on.
 #pragma once
+
+#include "rules/game/gamesettings.h"
 
 #include <QDialog>
 #include <array>
@@ -14,7 +16,8 @@ class frmSettings : public QDialog
 {
     Q_OBJECT
 public:
-    explicit frmSettings(QWidget *owner);
+    // Shows and changes the settings, which outlive the dialog.
+    frmSettings(QWidget *owner, GameSettings &chosen);
 
 private slots:
     void Command1_Click();
@@ -23,9 +26,10 @@ private slots:
 private:
     void buildControls();
     void Form_Load();
-    // Each option with the word-length setting it stands for, in the order
-    // the dialog tests them.
-    std::array<std::pair<QRadioButton *, QString>, 4> lengthOptions() const;
+    // Each option with the class it stands for, in the order the dialog tests them.
+    std::array<std::pair<QRadioButton *, LengthClass>, 4> lengthOptions() const;
+
+    GameSettings &settings;
 
     QRadioButton *optSmall;
     QRadioButton *optMedium;

@@ -63,7 +63,9 @@ void frmAddWord::buildControls()
     wordLabel->setBuddy(txtWord);
     categoryLabel->setBuddy(CategoryCombo);
     txtWord->setAccessibleName(QStringLiteral("Word"));
-    txtWord->setAccessibleDescription(QStringLiteral("The word to add, 3 to 25 characters"));
+    txtWord->setAccessibleDescription(QStringLiteral("The word to add, %1 to %2 characters")
+                                          .arg(worddb::shortestWord)
+                                          .arg(worddb::longestWord));
     CategoryCombo->setAccessibleDescription(QStringLiteral("The category to add the word to"));
     Command1->setAccessibleDescription(QStringLiteral("Add the word to the database"));
     cmdCancel->setAccessibleDescription(QStringLiteral("Close without adding a word"));

@@ -1,5 +1,6 @@
 #include "support/categories.h"
 
+#include "rules/game/gamesettings.h"
 #include "rules/game/module1.h"
 
 #include <QCoreApplication>
@@ -10,20 +11,19 @@ class tst_Module1 : public QObject
 {
     Q_OBJECT
 private slots:
-    void initialiseSetsTheDefaults();
+    void settingsStartAtTheDefaults();
     void categoriesInTableOrder();
     void wordFilePathIn_data();
     void wordFilePathIn();
     void wordFilePathIsBesideTheProgramEvenWithoutAFile();
 };
 
-void tst_Module1::initialiseSetsTheDefaults()
+void tst_Module1::settingsStartAtTheDefaults()
 {
-    Module1::SelectedCategory = QStringLiteral("Science");
-    Module1::WordLengthSetting = QStringLiteral("Long");
-    Module1::initialise();
-    QCOMPARE(Module1::SelectedCategory, QStringLiteral("Simple Nouns and Verbs"));
-    QCOMPARE(Module1::WordLengthSetting, QStringLiteral("Random"));
+    const GameSettings settings;
+    QCOMPARE(settings.category, QStringLiteral("Simple Nouns and Verbs"));
+    QCOMPARE(settings.length, LengthClass::Random);
+    QCOMPARE(lengthClassName(settings.length), QStringLiteral("Random"));
 }
 
 void tst_Module1::categoriesInTableOrder()

@@ -73,7 +73,8 @@ void tst_ShippedWords::everyClassHasEnoughWords()
     for (const QString &category : Module1::Categories) {
         for (const char *lengthClass : {"Small", "Medium", "Long"}) {
             const auto count =
-                collectCandidates(bytes, category, QLatin1String(lengthClass)).size();
+                collectCandidates(bytes, category, *lengthClassNamed(QLatin1String(lengthClass)))
+                    .size();
             QVERIFY2(count >= 25, qPrintable(category + ' ' + lengthClass));
             words += int(count);
         }

@@ -191,7 +191,7 @@ void tst_Faults::damagedWordFile()
     MessageSpy spy;
     GameWindow game;
     game.writeWordFile(file);
-    Module1::SelectedCategory = category;
+    game.form.settings.category = category;
 
     game.click("cmdNewGame");
     QCOMPARE(spy.shown.size(), 0);

@@ -46,7 +46,7 @@ void tst_NewGame::twoWordItem()
     MessageSpy spy;
     GameWindow game;
     game.writeWordFile(writtenFile({"####Simple Nouns and Verbs", "RED LAMP", "AB"}));
-    Module1::WordLengthSetting = QStringLiteral("Medium");
+    game.form.settings.length = *lengthClassNamed(QStringLiteral("Medium"));
     game.click("cmdNewGame");
     QCOMPARE(game.form.round().word(), QStringLiteral("RED LAMP"));
     QCOMPARE(game.caption("lblHiddenWord"), QStringLiteral("??? ????"));
@@ -59,7 +59,7 @@ void tst_NewGame::singleCandidateIsAlwaysDrawn()
     GameWindow game;
     game.writeWordFile(
         writtenFile({"####Simple Nouns and Verbs", "CAT", "HORSE", "####Science", "ION"}));
-    Module1::WordLengthSetting = QStringLiteral("Small");
+    game.form.settings.length = *lengthClassNamed(QStringLiteral("Small"));
     for (int i = 0; i < 20; ++i) {
         game.click("cmdNewGame");
         QCOMPARE(game.form.round().word(), QStringLiteral("CAT"));
@@ -120,8 +120,8 @@ void tst_NewGame::noWordFound()
     game.writeWordFile(writtenFile({"####Simple Nouns and Verbs", "PLANT", "####Science", "AB"}));
     game.click("cmdNewGame");
     game.guessAll("PX");
-    Module1::SelectedCategory = QStringLiteral("Science");
-    Module1::WordLengthSetting = QStringLiteral("Small");
+    game.form.settings.category = QStringLiteral("Science");
+    game.form.settings.length = *lengthClassNamed(QStringLiteral("Small"));
     spy.answers = {QMessageBox::Yes, QMessageBox::Ok};
     game.click("cmdNewGame");
     QCOMPARE(spy.shown.size(), 2);

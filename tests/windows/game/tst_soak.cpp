@@ -187,8 +187,9 @@ private:
         for (const QString &item : items) {
             if (item.startsWith(u"####"))
                 category = item.sliced(4);
-            else if (category.toLower() == Module1::SelectedCategory.toLower() &&
-                     admits(Module1::WordLengthSetting, item.size()) && !item.isEmpty())
+            else if (category.toLower() == game.form.settings.category.toLower() &&
+                     admits(lengthClassName(game.form.settings.length), item.size()) &&
+                     !item.isEmpty())
                 words << item;
         }
         return words;
@@ -267,8 +268,8 @@ private:
         const int option = int(random.bounded(4u));
         const QString category = categoryNames[int(random.bounded(11u))];
         const bool confirm = random.bounded(3u) != 0;
-        const QString lengthBefore = Module1::WordLengthSetting;
-        const QString categoryBefore = Module1::SelectedCategory;
+        const QString lengthBefore = lengthClassName(game.form.settings.length);
+        const QString categoryBefore = game.form.settings.category;
         // On its round mark: the rest of the button's width takes no click.
         auto *lengthOption = part<QRadioButton>(dialog, qPrintable(lengthOptions[option]));
         QTest::mouseClick(lengthOption, Qt::LeftButton, {}, QPoint(6, lengthOption->height() / 2));
@@ -284,12 +285,12 @@ private:
             QCOMPARE(shown.size(), 1);
             QCOMPARE(shown[0].text,
                      QStringLiteral("Game settings has been changed successfully !"));
-            QCOMPARE(Module1::WordLengthSetting, lengthSettings[option]);
-            QCOMPARE(Module1::SelectedCategory, category);
+            QCOMPARE(lengthClassName(game.form.settings.length), lengthSettings[option]);
+            QCOMPARE(game.form.settings.category, category);
         } else {
             QVERIFY(shown.isEmpty());
-            QCOMPARE(Module1::WordLengthSetting, lengthBefore);
-            QCOMPARE(Module1::SelectedCategory, categoryBefore);
+            QCOMPARE(lengthClassName(game.form.settings.length), lengthBefore);
+            QCOMPARE(game.form.settings.category, categoryBefore);
         }
     }
 

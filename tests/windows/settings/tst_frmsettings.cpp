@@ -200,10 +200,6 @@ void tst_FrmSettings::opensWithTheStoredSettings_data()
     QTest::newRow("Random") << "Random"
                             << "Music, Drama and Shows"
                             << "optRandom";
-    // Compared exactly: any other text leaves the designed choice.
-    QTest::newRow("other case") << "long"
-                                << "Science"
-                                << "optRandom";
 }
 
 void tst_FrmSettings::opensWithTheStoredSettings()
@@ -213,8 +209,8 @@ void tst_FrmSettings::opensWithTheStoredSettings()
     QFETCH(QString, option);
     MessageSpy spy;
     GameWindow game;
-    Module1::WordLengthSetting = length;
-    Module1::SelectedCategory = category;
+    game.form.settings.length = *lengthClassNamed(length);
+    game.form.settings.category = category;
     SettingsDialog settings(game);
     QCOMPARE(settings.selected(), option);
     QCOMPARE(settings.CategoryCombo->currentText(), category);
@@ -254,8 +250,8 @@ void tst_FrmSettings::confirmStoresTheChoice()
     QTest::mouseClick(settings.Command1, Qt::LeftButton);
     QCOMPARE(spy.shown.size(), 1);
     compareMessage(spy.shown[0], changed);
-    QCOMPARE(Module1::WordLengthSetting, length);
-    QCOMPARE(Module1::SelectedCategory, category);
+    QCOMPARE(lengthClassName(game.form.settings.length), length);
+    QCOMPARE(game.form.settings.category, category);
     QVERIFY(!dialog->isVisible());
     letEventsRun();
     QVERIFY(dialog.isNull());
@@ -275,16 +271,16 @@ void tst_FrmSettings::confirmWithoutChange()
     QCOMPARE(spy.shown.size(), 1);
     compareMessage(spy.shown[0], changed);
     QVERIFY(!settings.dialog->isVisible());
-    QCOMPARE(Module1::WordLengthSetting, QStringLiteral("Random"));
-    QCOMPARE(Module1::SelectedCategory, QStringLiteral("Simple Nouns and Verbs"));
+    QCOMPARE(lengthClassName(game.form.settings.length), QStringLiteral("Random"));
+    QCOMPARE(game.form.settings.category, QStringLiteral("Simple Nouns and Verbs"));
 }
 
 void tst_FrmSettings::cancelKeepsTheSettings()
 {
     MessageSpy spy;
     GameWindow game;
-    Module1::WordLengthSetting = QStringLiteral("Medium");
-    Module1::SelectedCategory = QStringLiteral("Religion");
+    game.form.settings.length = *lengthClassNamed(QStringLiteral("Medium"));
+    game.form.settings.category = QStringLiteral("Religion");
     SettingsDialog settings(game);
     const QPointer<frmSettings> dialog = settings.dialog;
     settings.pick(QStringLiteral("optLong"));
@@ -292,8 +288,8 @@ void tst_FrmSettings::cancelKeepsTheSettings()
     QTest::mouseClick(settings.cmdCancel, Qt::LeftButton);
     QVERIFY(spy.shown.isEmpty());
     QVERIFY(!dialog->isVisible());
-    QCOMPARE(Module1::WordLengthSetting, QStringLiteral("Medium"));
-    QCOMPARE(Module1::SelectedCategory, QStringLiteral("Religion"));
+    QCOMPARE(lengthClassName(game.form.settings.length), QStringLiteral("Medium"));
+    QCOMPARE(game.form.settings.category, QStringLiteral("Religion"));
     letEventsRun();
     QVERIFY(dialog.isNull());
 
@@ -307,7 +303,7 @@ void tst_FrmSettings::noCategoryChosen()
 {
     MessageSpy spy;
     GameWindow game;
-    Module1::SelectedCategory.clear();
+    game.form.settings.category.clear();
     SettingsDialog settings(game);
     QCOMPARE(settings.CategoryCombo->currentIndex(), -1);
     QCOMPARE(settings.CategoryCombo->currentText(), QString());
@@ -318,16 +314,16 @@ void tst_FrmSettings::noCategoryChosen()
     compareMessage(spy.shown[0], noCategory);
     QVERIFY(settings.dialog->isVisible());
     // Nothing is stored, not even the length, which comes before the category.
-    QCOMPARE(Module1::WordLengthSetting, QStringLiteral("Random"));
-    QCOMPARE(Module1::SelectedCategory, QString());
+    QCOMPARE(lengthClassName(game.form.settings.length), QStringLiteral("Random"));
+    QCOMPARE(game.form.settings.category, QString());
     QCOMPARE(settings.selected(), QStringLiteral("optLong"));
 
     choose(settings.CategoryCombo, QStringLiteral("Famous People"));
     QTest::mouseClick(settings.Command1, Qt::LeftButton);
     QCOMPARE(spy.shown.size(), 2);
     compareMessage(spy.shown[1], changed);
-    QCOMPARE(Module1::WordLengthSetting, QStringLiteral("Long"));
-    QCOMPARE(Module1::SelectedCategory, QStringLiteral("Famous People"));
+    QCOMPARE(lengthClassName(game.form.settings.length), QStringLiteral("Long"));
+    QCOMPARE(game.form.settings.category, QStringLiteral("Famous People"));
     QVERIFY(!settings.dialog->isVisible());
 }
 
@@ -445,8 +441,8 @@ void tst_FrmSettings::enterAfterMovingTheFocusConfirms()
     QCOMPARE(spy.shown.size(), 1);
     compareMessage(spy.shown[0], changed);
     QVERIFY(!settings.dialog->isVisible());
-    QCOMPARE(Module1::WordLengthSetting, length);
-    QCOMPARE(Module1::SelectedCategory, QStringLiteral("Religion"));
+    QCOMPARE(lengthClassName(game.form.settings.length), length);
+    QCOMPARE(game.form.settings.category, QStringLiteral("Religion"));
 }
 
 void tst_FrmSettings::escapeDoesNothing()
@@ -475,8 +471,8 @@ void tst_FrmSettings::secondClickKeepsUnconfirmedChoices()
     QCOMPARE(again.dialog, settings.dialog);
     QCOMPARE(again.selected(), QStringLiteral("optSmall"));
     QCOMPARE(again.CategoryCombo->currentText(), QStringLiteral("Computers and IT"));
-    QCOMPARE(Module1::WordLengthSetting, QStringLiteral("Random"));
-    QCOMPARE(Module1::SelectedCategory, QStringLiteral("Simple Nouns and Verbs"));
+    QCOMPARE(lengthClassName(game.form.settings.length), QStringLiteral("Random"));
+    QCOMPARE(game.form.settings.category, QStringLiteral("Simple Nouns and Verbs"));
     QVERIFY(spy.shown.isEmpty());
     settings.dialog->close();
 }

@@ -778,7 +778,7 @@ void tst_FrmAddWord::addedWordIsDrawnByNewGame()
     auto *settings = openDialog<frmSettings>(game, "cmdSettings");
     choose(part<QComboBox>(settings, "CategoryCombo"), QStringLiteral("Science"));
     QTest::mouseClick(part<QPushButton>(settings, "Command1"), Qt::LeftButton);
-    QCOMPARE(Module1::SelectedCategory, QStringLiteral("Science"));
+    QCOMPARE(game.form.settings.category, QStringLiteral("Science"));
 
     game.click("cmdNewGame");
     QCOMPARE(spy.shown.size(), 2);
