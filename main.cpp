@@ -1,5 +1,5 @@
 #include "rules/game/module1.h"
-#include "rules/game/utf8locale.h"
+#include "rules/startup/utf8locale.h"
 #include "windows/game/form1.h"
 #include "windows/game/windowsystem.h"
 
