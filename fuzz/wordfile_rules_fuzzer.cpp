@@ -178,9 +178,9 @@ void checkRules(QByteArrayView bytes)
         for (const qsizetype bufferSize : {8 + qsizetype(size % 128), bytes.size() + 9}) {
             for (const bool onePart : {true, false}) {
                 QStringList found;
-                worddb::checkWordFile(
+                check::checkWordFile(
                     path, categories,
-                    [&](const worddb::Finding &finding) {
+                    [&](const check::Finding &finding) {
                         found << QString::number(finding.line) + QStringLiteral(": ") +
                                      finding.message;
                     },

@@ -141,8 +141,8 @@ int list(const Request &request)
 
 int check(const Request &request)
 {
-    const qint64 found = worddb::checkWordFile(
-        request.files.source, Module1::Categories, [](const worddb::Finding &finding) {
+    const qint64 found = check::checkWordFile(
+        request.files.source, Module1::Categories, [](const check::Finding &finding) {
             print(stdout, QString::number(finding.line) % QLatin1String(": ") % finding.message);
         });
     if (found > 0)

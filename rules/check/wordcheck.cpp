@@ -10,7 +10,19 @@
 #include <algorithm>
 #include <utility>
 
-namespace worddb {
+namespace check {
+
+using worddb::decode;
+using worddb::firstNonUtf8Byte;
+using worddb::headerName;
+using worddb::holdsTileLetter;
+using worddb::isControl;
+using worddb::isHeader;
+using worddb::isWrittenForm;
+using worddb::longestWord;
+using worddb::shortestWord;
+using worddb::startsWithUtf16Mark;
+using worddb::undefinedInWindows1252;
 
 namespace {
 
@@ -245,4 +257,4 @@ void WordFileCheck::finish()
     }
 }
 
-} // namespace worddb
+} // namespace check

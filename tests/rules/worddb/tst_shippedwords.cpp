@@ -86,11 +86,11 @@ void tst_ShippedWords::passesTheCheck()
 {
     // The list the game comes with is clean.
     QStringList found;
-    const auto sink = [&](const worddb::Finding &finding) {
+    const auto sink = [&](const check::Finding &finding) {
         found << QString::number(finding.line) + QStringLiteral(": ") + finding.message;
     };
-    QCOMPARE(worddb::checkWordFile(QStringLiteral(TAMVORY_SOURCE_DIR "/resources/word.SYS"),
-                                   Module1::Categories, sink),
+    QCOMPARE(check::checkWordFile(QStringLiteral(TAMVORY_SOURCE_DIR "/resources/word.SYS"),
+                                  Module1::Categories, sink),
              0);
     QCOMPARE(found, QStringList());
 }
