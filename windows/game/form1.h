@@ -52,7 +52,7 @@ private:
     void Form_Load();
     void buildControls();
     void placeAtScreenCentre();
-    // Made with the window and what it is given.
+    // Each dialog is made once, owned by this window, with the values given here.
     template <typename Dialog, typename... Given>
     void showDialog(QPointer<Dialog> &dialog, Given &...given);
     // Writes a caption of the game's state and tells screen readers the value it shows.
