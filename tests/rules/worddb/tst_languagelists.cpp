@@ -44,6 +44,33 @@ QSet<QString> searchedLines(const QString &path)
     return lines;
 }
 
+// The plurals of the dictionary's words by the rules of Spanish spelling:
+// Debian's Spanish dictionary holds only the singular (CASA, not CASAS;
+// CANCIÓN, not CANCIONES). A word ending in an accented vowel and -n or -s may
+// lose its accent (CANCIONES) or keep it (PAÍSES): both are made.
+QSet<QString> spanishPlurals(const QSet<QString> &words)
+{
+    static const QString vowels = QStringLiteral("aeiouáéó");
+    QSet<QString> plurals;
+    for (const QString &word : words) {
+        const QChar last = word.back();
+        if (vowels.contains(last)) {
+            plurals.insert(word + u's');
+        } else if (last == u'z') {
+            plurals.insert(word.chopped(1) + QLatin1String("ces"));
+        } else {
+            plurals.insert(word + QLatin1String("es"));
+            if (word.size() > 1 && (last == u'n' || last == u's')) {
+                const QChar vowel = QString(word.at(word.size() - 2))
+                                        .normalized(QString::NormalizationForm_D)
+                                        .front();
+                plurals.insert(word.chopped(2) + vowel + last + QLatin1String("es"));
+            }
+        }
+    }
+    return plurals;
+}
+
 // A word the board can play: capitals a tile uncovers, in parts with one space
 // between them.
 bool isPlayable(const QString &word)
@@ -104,12 +131,14 @@ void tst_LanguageLists::languages()
     QTest::addColumn<QString>("wordList");
     QTest::addColumn<QString>("names");
     QTest::addColumn<QString>("dictionary");
+    // Whether the dictionary leaves the plurals out, to be made by the language's rule.
+    QTest::addColumn<bool>("singularOnly");
     QTest::newRow("fr") << source("word.fr.SYS") << source("names.fr.txt")
-                        << QStringLiteral("/usr/share/dict/french");
+                        << QStringLiteral("/usr/share/dict/french") << false;
     QTest::newRow("de") << source("word.de.SYS") << source("names.de.txt")
-                        << QStringLiteral("/usr/share/dict/ngerman");
+                        << QStringLiteral("/usr/share/dict/ngerman") << false;
     QTest::newRow("es") << source("word.es.SYS") << source("names.es.txt")
-                        << QStringLiteral("/usr/share/dict/spanish");
+                        << QStringLiteral("/usr/share/dict/spanish") << true;
 }
 
 void tst_LanguageLists::isInTheWrittenForm()
@@ -174,8 +203,11 @@ void tst_LanguageLists::wordsAreInTheDictionaryOrTheNames()
     QVERIFY2(bytes, "the language has no word list");
     QFETCH(QString, names);
     QFETCH(QString, dictionary);
-    const QSet<QString> words = searchedLines(dictionary);
+    QFETCH(bool, singularOnly);
+    QSet<QString> words = searchedLines(dictionary);
     QVERIFY2(!words.isEmpty(), qPrintable(dictionary + QStringLiteral(" is missing")));
+    if (singularOnly)
+        words += spanishPlurals(words);
     const QSet<QString> known = words + searchedLines(names);
     QStringList unknown;
     for (const QString &item : readItems(*bytes)) {
