@@ -186,21 +186,28 @@ void RefusalReport::present(qint64 line, const QString &word, const std::optiona
                     : QStringLiteral("already in the word file, before the first header"));
 }
 
+void RefusalReport::notFound(qint64 line, const QString &word, const QString &reason)
+{
+    notThereReason = reason;
+    if (counted(notThere))
+        tell(line, word, reason);
+}
+
 void RefusalReport::tellHidden() const
 {
-    for (const Count &count : counts) {
-        if (!all && count.lines > shownOfEachKind)
-            printError(QStringLiteral("%1: %2 more lines refused for %3 not shown (--verbose "
-                                      "shows every line)")
-                           .arg(list)
-                           .arg(count.lines - shownOfEachKind)
-                           .arg(count.kind));
-    }
-    if (!all && alreadyThere.lines > shownOfEachKind)
+    for (const Count &count : counts)
+        tellHidden(count, QStringLiteral("refused for ") + count.kind);
+    tellHidden(alreadyThere, alreadyThere.kind);
+    tellHidden(notThere, notThereReason);
+}
+
+void RefusalReport::tellHidden(const Count &count, const QString &lines) const
+{
+    if (!all && count.lines > shownOfEachKind)
         printError(QStringLiteral("%1: %2 more lines %3 not shown (--verbose shows every line)")
                        .arg(list)
-                       .arg(alreadyThere.lines - shownOfEachKind)
-                       .arg(alreadyThere.kind));
+                       .arg(count.lines - shownOfEachKind)
+                       .arg(lines));
 }
 
 void RefusalReport::tellConversion(const worddb::ImportList &words) const

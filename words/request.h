@@ -26,7 +26,7 @@ struct Request
     std::optional<LengthClass> length; // list and sheet: only words of this class
     bool sorted = false;               // list: in alphabetical order
     bool verbose = false;              // import and remove: every refused line
-    bool dryRun = false;               // import and remove: tell, but write nothing
+    bool dryRun = false;               // add, import and remove: tell, but write nothing
     std::optional<QString> fromFile;   // remove: the words of this list
     QString output;                    // sheet: the PDF file
 };
