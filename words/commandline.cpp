@@ -70,10 +70,11 @@ Commands:
                                 only the words of LIST (- for standard input)
                                 that stand under CATEGORY, naming the others
 
-Category names are matched ignoring letter case. Without --word-file, the
-word file is the game's own. Exit status: 0 done (every line added or there
-already), 1 something refused or failed, or check found something (the reasons
-on standard error), 2 usage error.)";
+Category names are matched ignoring letter case and the spaces at their ends.
+Without --word-file, the word file is the game's own.
+Exit status: 0 done (every line added or there already), 1 something refused
+or failed, or check found something (the reasons on standard error),
+2 usage error.)";
 
 // The options, in the order --help shows them.
 struct Options
@@ -83,7 +84,8 @@ struct Options
                                 QStringLiteral("path")};
     QCommandLineOption category{
         QStringLiteral("category"),
-        QStringLiteral("The category of add, import and remove (letter case ignored)."),
+        QStringLiteral("The category of add, import and remove (letter case and spaces at its "
+                       "ends ignored)."),
         QStringLiteral("name")};
     QCommandLineOption length{QStringLiteral("length"),
                               QStringLiteral("list and sheet: only words of <class>: small, "
@@ -156,10 +158,11 @@ std::variant<Request, QString> requestFrom(const QCommandLineParser &parser, con
     Request request;
     request.arguments = std::move(arguments);
     if (parser.isSet(options.category)) {
-        request.category = gameCategory(parser.value(options.category));
+        const QString named = categoryNamed(parser.value(options.category));
+        request.category = gameCategory(named);
         if (!request.category)
             return QStringLiteral("no category is named \"%1\"; the game's categories are: %2")
-                .arg(parser.value(options.category), gameCategoriesListed());
+                .arg(named, gameCategoriesListed());
     }
     if (parser.isSet(options.length)) {
         request.length = lengthClassGiven(parser.value(options.length));

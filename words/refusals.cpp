@@ -48,6 +48,29 @@ bool readsAsWindows1252(const QString &bytes)
     });
 }
 
+// The commas, semicolons and tabs between a line's words, as "commas" or "a
+// semicolon and tabs".
+QString separatorsNamed(const QString &separators)
+{
+    struct Separator
+    {
+        char16_t character;
+        const char *one;
+        const char *several;
+    };
+    QStringList named;
+    for (const Separator &separator :
+         {Separator{u',', "a comma", "commas"}, Separator{u';', "a semicolon", "semicolons"},
+          Separator{u'\t', "a tab", "tabs"}}) {
+        const qsizetype count = separators.count(QChar(separator.character));
+        if (count > 0)
+            named << QLatin1String(count == 1 ? separator.one : separator.several);
+    }
+    const QString last = named.takeLast();
+    return named.isEmpty() ? last
+                           : named.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+}
+
 QString controlShown(char32_t c)
 {
     if (c == U'\t')
@@ -126,6 +149,11 @@ Reason lineReason(const worddb::ImportRefusal &refusal)
     case LineRefusal::TooLong:
         return {QStringLiteral("a line too long"),
                 QStringLiteral("a line of %1 bytes, longer than any word").arg(refusal.bytes)};
+    case LineRefusal::SeveralWords:
+        return {QStringLiteral("more than one word"),
+                QStringLiteral("one word a line: this line holds %1 words separated by %2")
+                    .arg(refusal.words)
+                    .arg(separatorsNamed(refusal.separators))};
     case LineRefusal::Word:
         break;
     }

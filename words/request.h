@@ -39,6 +39,12 @@ int remove(const Request &request);
 int check(const Request &request);
 int sheet(const Request &request);
 
+// A category's name as the command line gives it, without the spaces at its
+// ends (a name typed or pasted with a space too many).
+inline QString categoryNamed(const QString &given)
+{
+    return given.trimmed();
+}
 // The game's category whose name equals this one ignoring letter case.
 std::optional<QString> gameCategory(const QString &name);
 // The eleven, for a message about a name that is none of them.

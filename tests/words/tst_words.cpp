@@ -260,6 +260,9 @@ void tst_Words::list_data()
         << QByteArray("tamvory-words: no header for the category \"Literature\"\n") << file;
     const QByteArray lengths = writtenFile({"####Science", "PLANT", "ION", "ELECTRICITY", "ATOM",
                                             QString::fromUtf8("CAFÉ"), "AB", "BOTANY", "CELL"});
+    QTest::newRow("a category with spaces at its ends")
+        << file << QStringList{"list", " Science  "} << none << none << 0
+        << QByteArray("ATOM\nCAF\xC3\x89\nION\n") << none << file;
     QTest::newRow("words of one length class")
         << lengths << QStringList{"list", "science", "--length", "small"} << none << none << 0
         << QByteArray("ION\nATOM\nCAF\xC3\x89\nCELL\n") << none << lengths;
@@ -360,6 +363,14 @@ void tst_Words::add_data()
     QTest::newRow("category in other letter case")
         << twoCategories << QStringList{"add", "CELL", "--category", "sCIENCE"} << none << none << 0
         << added << none << writtenFile({"####Science", "CELL", "ATOM", "####Religion", "PRAYER"});
+    QTest::newRow("category with spaces at its ends")
+        << twoCategories << QStringList{"add", "CELL", "--category", " Science"} << none << none
+        << 0 << added << none
+        << writtenFile({"####Science", "CELL", "ATOM", "####Religion", "PRAYER"});
+    QTest::newRow("a dry run, category with spaces at its ends")
+        << twoCategories << QStringList{"add", "CELL", "--category", "Science ", "--dry-run"}
+        << none << none << 0 << QByteArray("dry run: would add \"CELL\" under \"Science\"\n")
+        << none << twoCategories;
     QTest::newRow("no header for the category")
         << twoCategories << QStringList{"add", "CELL", "--category", "literature"} << none << none
         << 1 << none << error("the word file has no header for the category \"Literature\"")
@@ -410,13 +421,14 @@ void tst_Words::import_data()
         << QByteArray("atom\nab\ncell\nPrayer\nsay \"hi\"\nCELL\ncaf\xE9\nhouse\tHaus\nxy\n")
         << none << 1
         << QByteArray("added 1, already present 3, refused 5 (2 wrong length, 1 a character the "
-                      "word file cannot store, 1 not UTF-8, 1 a control character)\n")
+                      "word file cannot store, 1 not UTF-8, 1 more than one word)\n")
         << error("list.txt:2: \"ab\": 2 characters, but a word has 3 to 25") +
                error("list.txt:5: \"say \"hi\"\": a double quote cannot be stored in the word "
                      "file") +
                error("list.txt:6: \"CELL\": already on line 3") +
                error("list.txt:7: \"caf\xC3\xA9\": not UTF-8 text (byte 0xE9)") +
-               error("list.txt:8: \"house\\tHaus\": holds a tab") +
+               error("list.txt:8: \"house\\tHaus\": one word a line: this line holds 2 words "
+                     "separated by a tab") +
                error("list.txt:9: \"xy\": 2 characters, but a word has 3 to 25") +
                error("list.txt:1: \"ATOM\": already under \"Science\"") +
                error("list.txt:4: \"PRAYER\": already under \"Religion\"") + windows1252Hint
@@ -426,6 +438,27 @@ void tst_Words::import_data()
         << QByteArray("added 0, already present 0, refused 1 (1 wrong length)\n")
         << error("(standard input):1: \"ab\": 2 characters, but a word has 3 to 25")
         << twoCategories;
+    QTest::newRow("lines of words separated by commas, semicolons or tabs")
+        << twoCategories << QStringList{"import", "list.txt"} + science
+        << QByteArray("friend,school,because\ncell\nfriend; school\nion;\tquark\t\tokapi\n") << none
+        << 1 << QByteArray("added 1, already present 0, refused 3 (3 more than one word)\n")
+        << error("list.txt:1: \"friend,school,because\": one word a line: this line holds 3 "
+                 "words separated by commas") +
+               error("list.txt:3: \"friend; school\": one word a line: this line holds 2 words "
+                     "separated by a semicolon") +
+               error("list.txt:4: \"ion;\\tquark\\t\\tokapi\": one word a line: this line "
+                     "holds 3 words separated by a semicolon and tabs")
+        << writtenFile({"####Science", "CELL", "ATOM", "####Religion", "PRAYER"});
+    QTest::newRow("a list with old Mac line ends, CR alone")
+        << twoCategories << QStringList{"import", "list.txt"} + science
+        << QByteArray("cell\rab\rion\r") << none << 1
+        << QByteArray("added 2, already present 0, refused 1 (1 wrong length)\n")
+        << error("list.txt:2: \"ab\": 2 characters, but a word has 3 to 25")
+        << writtenFile({"####Science", "CELL", "ION", "ATOM", "####Religion", "PRAYER"});
+    QTest::newRow("a category with spaces at its ends")
+        << twoCategories << QStringList{"import", "-", "--category", " science  "} << none
+        << QByteArray("cell\n") << 0 << QByteArray("added 1, already present 0, refused 0\n")
+        << none << writtenFile({"####Science", "CELL", "ATOM", "####Religion", "PRAYER"});
     QTest::newRow("nothing new leaves the file as it is")
         << unquoted << QStringList{"import", "list.txt"} + science << QByteArray("atom\n") << none
         << 0 << QByteArray("added 0, already present 1, refused 0\n")
@@ -610,6 +643,10 @@ void tst_Words::remove_data()
                                << none
                                << QByteArray("tamvory-words: \"CELL\" is not in the word file\n")
                                << unquoted;
+    QTest::newRow("under a category with spaces at its ends")
+        << twice << QStringList{"remove", "cell", "--category", " science "} << none << none << 0
+        << QByteArray("removed 1\n") << none
+        << writtenFile({"CELL", "####Science", "ATOM", "####Religion", "CELL", "PRAYER"});
     QTest::newRow("not under the category")
         << unquoted << QStringList{"remove", "atom", "--category", "Religion"} << none << none << 1
         << none << QByteArray("tamvory-words: \"ATOM\" is not under the category \"Religion\"\n")
@@ -909,6 +946,11 @@ void tst_Words::sheetOfOneLength()
     QVERIFY(process.waitForFinished(30000));
     QCOMPARE(process.readAllStandardOutput().simplified(),
              QByteArray("Science: words of 3 or 4 letters ATOM CELL"));
+    run = words.run(
+        {"--word-file", "word.SYS", "sheet", " science ", "--length", "small", "-o", "spaced.pdf"});
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.out, QByteArray("2 words on spaced.pdf\n"));
+    QCOMPARE(run.status, 0);
     run = words.run({"--word-file", "word.SYS", "sheet", "Religion", "-o", "none.pdf"});
     QCOMPARE(run.err, error("no header for the category \"Religion\""));
     QCOMPARE(run.status, 1);
