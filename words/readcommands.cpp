@@ -130,7 +130,7 @@ int list(const Request &request)
         });
         return Done;
     }
-    const QString &category = request.arguments.first();
+    const QString category = categoryNamed(request.arguments.first());
     const std::optional<QStringList> words = wordsOf(request, category, request.sorted);
     if (!words)
         return failedStatus(category);
@@ -157,7 +157,7 @@ int sheet(const Request &request)
 {
     if (const std::optional<QString> refusal = sheetFileRefusal(request.output, request.files))
         return refuse(*refusal);
-    const QString &category = request.arguments.first();
+    const QString category = categoryNamed(request.arguments.first());
     int status = Done;
     const std::optional<QStringList> words = sheetWords(request, category, status);
     if (!words)

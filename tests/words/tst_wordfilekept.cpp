@@ -375,16 +375,9 @@ void tst_WordFileKept::unreadableDataFolder()
     words.writeFile(QStringLiteral("a file"), "not a folder\n");
     const QString dataHome = words.dir.filePath(QStringLiteral("a file/data"));
     words.environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
-    QTemporaryDir install;
-    const QString program = install.filePath(QStringLiteral("tamvory-words"));
-    QVERIFY(QFile::copy(QStringLiteral(TAMVORY_WORDS_PROGRAM), program));
-    writeFileBytes(install.filePath(QStringLiteral("word.SYS")), twoCategories);
-    const auto readAndEnter = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
-                              QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
-    QVERIFY(QFile::setPermissions(install.path(), readAndEnter));
+    const InstalledProgram install(twoCategories);
+    const QString &program = install.program;
     QVERIFY(QFile::setPermissions(words.dir.path(), readAndEnter | QFile::WriteOwner));
-    const auto cleanup = qScopeGuard(
-        [&] { QFile::setPermissions(install.path(), readAndEnter | QFile::WriteOwner); });
     const auto runAsPlayer = [&](const QStringList &arguments) {
         if (::geteuid() != 0)
             return words.run(arguments, QByteArray(), program);
