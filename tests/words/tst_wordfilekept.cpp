@@ -107,8 +107,8 @@ void tst_WordFileKept::sheetRefusesWhatItWouldDestroy_data()
                                           "written only over an empty file or an earlier sheet");
     QTest::newRow("a folder") << Setup([](const QDir &folder) { QVERIFY(folder.mkdir("sheets")); })
                               << "sheets"
-                              << error("sheets: is neither empty nor a PDF file; a sheet is "
-                                       "written only over an empty file or an earlier sheet");
+                              << error("sheets: is a folder; -o names the sheet's file, such "
+                                       "as sheets/sheet.pdf");
 }
 
 void tst_WordFileKept::sheetRefusesWhatItWouldDestroy()
