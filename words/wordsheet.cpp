@@ -28,7 +28,7 @@ struct Columns
     int count;
     qreal width;
     int rows;
-    qreal room; // for a word, the gap to the next column aside
+    qreal room; // the widest a word may be: the column's width, less the gap to the next
 };
 
 // The width the columns are made to hold: the widest word's, leaving aside
@@ -87,6 +87,8 @@ ShownWord shownIn(qreal room, const QString &word, qreal width, QFont font, QPai
 {
     if (width <= room)
         return {font, {word}};
+    // From the size its width alone would give, a quarter point at a time, as
+    // glyphs do not shrink in exact proportion.
     for (qreal points = wordPoints * room / width; points >= smallestPoints; points -= 0.25) {
         font.setPointSizeF(points);
         if (QFontMetricsF(font, device).horizontalAdvance(word) <= room)
@@ -96,8 +98,31 @@ ShownWord shownIn(qreal room, const QString &word, qreal width, QFont font, QPai
     return {font, wrapped(word, font, room, device)};
 }
 
-// The lines of each column of a page, its words put down one column, then
-// the next, a word never split between two: as few as let them all into the
+// Where a word of a page stands: its column, and its first line in it.
+struct Place
+{
+    int column;
+    qsizetype line;
+};
+
+// The words of a page put down one column, then the next, in columns of
+// `length` lines, a word never split between two.
+std::vector<Place> placesOf(const std::vector<ShownWord> &shown, qsizetype first, qsizetype count,
+                            qsizetype length)
+{
+    std::vector<Place> places;
+    Place next{0, 0};
+    for (qsizetype i = first; i < first + count; ++i) {
+        const qsizetype height = shown[std::size_t(i)].lines.size();
+        if (next.line + height > length)
+            next = {next.column + 1, 0};
+        places.push_back(next);
+        next.line += height;
+    }
+    return places;
+}
+
+// The lines of each column of a page: as few as let all its words into the
 // columns, or nothing when they do not fit.
 std::optional<qsizetype> linesInColumns(const std::vector<ShownWord> &shown, qsizetype first,
                                         qsizetype count, const Columns &columns)
@@ -110,17 +135,8 @@ std::optional<qsizetype> linesInColumns(const std::vector<ShownWord> &shown, qsi
     }
     for (qsizetype length = std::max(tallest, (lines + columns.count - 1) / columns.count);
          length <= columns.rows; ++length) {
-        int column = 0;
-        qsizetype used = 0;
-        for (qsizetype i = first; i < first + count && column < columns.count; ++i) {
-            const qsizetype height = shown[std::size_t(i)].lines.size();
-            if (used + height > length) {
-                ++column;
-                used = 0;
-            }
-            used += height;
-        }
-        if (column < columns.count)
+        const std::vector<Place> places = placesOf(shown, first, count, length);
+        if (places.empty() || places.back().column < columns.count)
             return length;
     }
     return std::nullopt;
@@ -128,22 +144,23 @@ std::optional<qsizetype> linesInColumns(const std::vector<ShownWord> &shown, qsi
 
 // How many words each page holds: as few pages as the words need, and the
 // words spread evenly over them, each page holding as many as the next or one
-// more, so that no last page holds a handful.
+// more, so that no last page holds a handful; fewer on a page where words
+// wrapped onto more lines would not all fit.
 std::vector<qsizetype> wordsOnPages(const std::vector<ShownWord> &shown, const Columns &columns)
 {
     const qsizetype words = qsizetype(shown.size());
     const qsizetype most = qsizetype(columns.count) * columns.rows;
     for (qsizetype pages = std::max<qsizetype>(1, (words + most - 1) / most);; ++pages) {
-        std::vector<qsizetype> counts(std::size_t(pages), words / pages);
-        for (qsizetype page = 0; page < words % pages; ++page)
-            ++counts[std::size_t(page)];
+        std::vector<qsizetype> counts;
         qsizetype first = 0;
-        bool fit = true;
-        for (const qsizetype count : counts) {
-            fit = fit && linesInColumns(shown, first, count, columns).has_value();
+        for (qsizetype left = pages; left > 0; --left) {
+            qsizetype count = (words - first + left - 1) / left;
+            while (count > 1 && !linesInColumns(shown, first, count, columns))
+                --count;
+            counts.push_back(count);
             first += count;
         }
-        if (fit || pages >= words)
+        if (first == words)
             return counts;
     }
 }
@@ -209,20 +226,16 @@ void drawPage(QPainter &painter, const SheetLayout &layout, const QString &headi
     // Only a word taller than a column, which no word of the file is, finds none.
     const qsizetype length =
         linesInColumns(layout.shown, first, count, layout.columns).value_or(layout.columns.rows);
-    int column = 0;
-    qsizetype line = 0;
-    for (qsizetype i = first; i < first + count; ++i) {
-        const ShownWord &shown = layout.shown[std::size_t(i)];
-        if (line + shown.lines.size() > length) {
-            ++column;
-            line = 0;
-        }
+    const std::vector<Place> places = placesOf(layout.shown, first, count, length);
+    for (qsizetype i = 0; i < count; ++i) {
+        const ShownWord &shown = layout.shown[std::size_t(first + i)];
+        const Place &place = places[std::size_t(i)];
         painter.setFont(shown.font);
-        for (const QString &text : shown.lines)
-            painter.drawText(
-                QPointF(qreal(column) * layout.columns.width,
-                        layout.top + layout.wordAscent + qreal(line++) * layout.lineSpacing),
-                text);
+        for (qsizetype line = 0; line < shown.lines.size(); ++line)
+            painter.drawText(QPointF(qreal(place.column) * layout.columns.width,
+                                     layout.top + layout.wordAscent +
+                                         qreal(place.line + line) * layout.lineSpacing),
+                             shown.lines[line]);
     }
     painter.setFont(layout.wordFont);
     if (layout.pages.size() > 1)

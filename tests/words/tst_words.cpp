@@ -929,11 +929,12 @@ struct WordBox
 {
     qreal left;
     qreal right;
+    qreal bottom;
     QString text;
 };
 
-// The words of the sheet's one page, and the page's width, in points.
-std::pair<QList<WordBox>, qreal> wordBoxes(const QString &pdf)
+// The words of the sheet's pages, and the size of a page, in points.
+std::pair<QList<WordBox>, QSizeF> wordBoxes(const QString &pdf)
 {
     QProcess process;
     process.start(QStringLiteral("pdftotext"), {"-bbox", pdf, "-"});
@@ -941,17 +942,19 @@ std::pair<QList<WordBox>, qreal> wordBoxes(const QString &pdf)
         return {};
     const QString html = QString::fromUtf8(process.readAllStandardOutput());
     const QRegularExpressionMatch page =
-        QRegularExpression(QStringLiteral("<page width=\"([\\d.]+)\"")).match(html);
+        QRegularExpression(QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\""))
+            .match(html);
     QList<WordBox> boxes;
     QRegularExpressionMatchIterator words =
         QRegularExpression(QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"[\\d.]+\" "
-                                          "xMax=\"([\\d.]+)\" yMax=\"[\\d.]+\">([^<]*)</word>"))
+                                          "xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"))
             .globalMatch(html);
     while (words.hasNext()) {
         const QRegularExpressionMatch word = words.next();
-        boxes.append({word.captured(1).toDouble(), word.captured(2).toDouble(), word.captured(3)});
+        boxes.append({word.captured(1).toDouble(), word.captured(2).toDouble(),
+                      word.captured(3).toDouble(), word.captured(4)});
     }
-    return {boxes, page.captured(1).toDouble()};
+    return {boxes, QSizeF(page.captured(1).toDouble(), page.captured(2).toDouble())};
 }
 
 // The columns of a page: the places where the words that start with the
@@ -976,6 +979,10 @@ void tst_Words::sheetHoldsLongWords_data()
     QTest::newRow("64 characters in words")
         << QStringList{"THE QUICK BROWN FOX JUMPS OVER THE LAZY DOG AND RUNS AWAY AT ONE"};
     QTest::newRow("two of them") << QStringList{QString(64, u'M'), QString(25, u'W')};
+    QStringList many;
+    for (int i = 10; i < 40; ++i)
+        many << QString(62, u'M') + QString::number(i);
+    QTest::newRow("30 of them, on more than one page") << many;
 }
 
 void tst_Words::sheetHoldsLongWords()
@@ -996,23 +1003,31 @@ void tst_Words::sheetHoldsLongWords()
         0);
     QCOMPARE(words.run({"--word-file", "word.SYS", "sheet", "Science", "-o", "sheet.pdf"}).status,
              0);
-    const auto [ordinaryBoxes, ordinaryWidth] =
-        wordBoxes(words.dir.filePath(QStringLiteral("ordinary.pdf")));
-    const auto [boxes, pageWidth] = wordBoxes(words.dir.filePath(QStringLiteral("sheet.pdf")));
-    QVERIFY(pageWidth > 500);
+    const QList<WordBox> ordinaryBoxes =
+        wordBoxes(words.dir.filePath(QStringLiteral("ordinary.pdf"))).first;
+    const auto [boxes, page] = wordBoxes(words.dir.filePath(QStringLiteral("sheet.pdf")));
+    QVERIFY(page.width() > 500);
     const qreal margin = 18 / 25.4 * 72;
-    QString text;
     for (const WordBox &box : boxes) {
-        QVERIFY2(box.left >= margin - 0.5 && box.right <= pageWidth - margin + 0.5,
-                 qPrintable(QStringLiteral("%1 from %2 to %3 of %4")
+        QVERIFY2(box.left >= margin - 0.5 && box.right <= page.width() - margin + 0.5 &&
+                     box.bottom <= page.height() - margin + 0.5,
+                 qPrintable(QStringLiteral("%1 from %2 to %3, down to %4")
                                 .arg(box.text)
                                 .arg(box.left)
                                 .arg(box.right)
-                                .arg(pageWidth)));
-        text += box.text;
+                                .arg(box.bottom)));
     }
+    // Every word whole, its lines one after the other as they are drawn.
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"),
+                    {"-raw", words.dir.filePath(QStringLiteral("sheet.pdf")), "-"});
+    QVERIFY(pdftotext.waitForFinished(30000));
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput())
+                             .remove(QRegularExpression(QStringLiteral("\\s")));
     for (const QString &word : wide)
         QVERIFY2(text.contains(QString(word).remove(u' ')), qPrintable(word));
+    for (const QString &word : ordinary)
+        QVERIFY2(text.contains(word), qPrintable(word));
     const QString cell = QStringLiteral("CELL");
     QVERIFY(columnsOf(ordinaryBoxes, cell) > 2);
     QCOMPARE(columnsOf(boxes, cell), columnsOf(ordinaryBoxes, cell));
