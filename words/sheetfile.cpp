@@ -85,8 +85,11 @@ public:
             fd = ::mkostemp(name.data(), O_CLOEXEC);
             if (fd < 0)
                 return errno;
+            // On a file system without locks, the file stays unlocked; no
+            // sheet then takes it for a leftover, for none can lock it.
+            ::flock(fd, LOCK_EX);
             struct stat status;
-            if (::flock(fd, LOCK_EX) != 0 || ::fstat(fd, &status) != 0)
+            if (::fstat(fd, &status) != 0)
                 return errno;
             if (status.st_nlink > 0)
                 break;
