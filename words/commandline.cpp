@@ -104,9 +104,10 @@ struct Options
                                 QStringLiteral("remove: every word of the list in <file>; "
                                                "sheet: only its words."),
                                 QStringLiteral("file")};
-    QCommandLineOption output{{QStringLiteral("o"), QStringLiteral("output")},
-                              QStringLiteral("sheet: the PDF file to write."),
-                              QStringLiteral("file")};
+    QCommandLineOption output{
+        {QStringLiteral("o"), QStringLiteral("output")},
+        QStringLiteral("sheet: the PDF file to write (- for standard output)."),
+        QStringLiteral("file")};
 
     QList<QCommandLineOption> all() const
     {

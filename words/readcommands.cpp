@@ -168,8 +168,10 @@ int sheet(const Request &request)
     if (const std::optional<QString> error = writeSheetFile(request.output, [&](QIODevice &device) {
             return writeWordSheet(device, title, request.length, *words);
         }))
-        return refuse(QStringLiteral("%1: %2").arg(request.output, *error));
-    print(stdout, QStringLiteral("%1 words on %2").arg(words->size()).arg(request.output));
+        return refuse(QStringLiteral("%1: %2").arg(outputShown(request.output), *error));
+    // Standard output holds the sheet alone.
+    if (!isStandardOutput(request.output))
+        print(stdout, QStringLiteral("%1 words on %2").arg(words->size()).arg(request.output));
     return status;
 }
 

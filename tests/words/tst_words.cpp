@@ -37,6 +37,8 @@ private slots:
     void sheet();
     void sheetOfOneLength();
     void sheetOfAList();
+    void sheetHoldsLongWords_data();
+    void sheetHoldsLongWords();
     void missingWordFile_data();
     void missingWordFile();
     void noRegularFile_data();
@@ -1015,6 +1017,117 @@ void tst_Words::sheetOfAList()
                      "-o", "none.pdf"});
     QCOMPARE(run.err, error("missing.txt: No such file or directory"));
     QCOMPARE(run.status, 1);
+}
+
+namespace {
+
+// A word as pdftotext -bbox finds it on the page, in points.
+struct WordBox
+{
+    qreal left;
+    qreal right;
+    qreal bottom;
+    QString text;
+};
+
+// The words of the sheet's pages, and the size of a page, in points.
+std::pair<QList<WordBox>, QSizeF> wordBoxes(const QString &pdf)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {"-bbox", pdf, "-"});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return {};
+    const QString html = QString::fromUtf8(process.readAllStandardOutput());
+    const QRegularExpressionMatch page =
+        QRegularExpression(QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\""))
+            .match(html);
+    QList<WordBox> boxes;
+    QRegularExpressionMatchIterator words =
+        QRegularExpression(QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"[\\d.]+\" "
+                                          "xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"))
+            .globalMatch(html);
+    while (words.hasNext()) {
+        const QRegularExpressionMatch word = words.next();
+        boxes.append({word.captured(1).toDouble(), word.captured(2).toDouble(),
+                      word.captured(3).toDouble(), word.captured(4)});
+    }
+    return {boxes, QSizeF(page.captured(1).toDouble(), page.captured(2).toDouble())};
+}
+
+// The columns of a page: the places where the words that start with the
+// prefix start.
+qsizetype columnsOf(const QList<WordBox> &boxes, const QString &prefix)
+{
+    QList<int> starts;
+    for (const WordBox &box : boxes) {
+        if (box.text.startsWith(prefix) && !starts.contains(qRound(box.left)))
+            starts.append(qRound(box.left));
+    }
+    return starts.size();
+}
+
+} // namespace
+
+void tst_Words::sheetHoldsLongWords_data()
+{
+    QTest::addColumn<QStringList>("wide");
+    QTest::newRow("25 wide letters") << QStringList{QString(25, u'W')};
+    QTest::newRow("64 wide letters, the longest item") << QStringList{QString(64, u'M')};
+    QTest::newRow("64 characters in words")
+        << QStringList{"THE QUICK BROWN FOX JUMPS OVER THE LAZY DOG AND RUNS AWAY AT ONE"};
+    QTest::newRow("two of them") << QStringList{QString(64, u'M'), QString(25, u'W')};
+    QStringList many;
+    for (int i = 10; i < 40; ++i)
+        many << QString(62, u'M') + QString::number(i);
+    QTest::newRow("30 of them, on more than one page") << many;
+}
+
+void tst_Words::sheetHoldsLongWords()
+{
+    // A word too wide for its column is shrunk or wrapped, whole within the
+    // margins (18 mm, 51 points), and does not narrow the other columns.
+    QFETCH(QStringList, wide);
+    QStringList ordinary;
+    for (int i = 0; i < 40; ++i)
+        ordinary << QStringLiteral("CELL%1").arg(10 + i) + QString(i % 4, u'S');
+    WordsProgram words;
+    words.writeFile(QStringLiteral("ordinary.SYS"),
+                    writtenFile(QStringList{"####Science"} + ordinary));
+    words.writeFile(QStringLiteral("word.SYS"),
+                    writtenFile(QStringList{"####Science"} + ordinary + wide));
+    QCOMPARE(
+        words.run({"--word-file", "ordinary.SYS", "sheet", "Science", "-o", "ordinary.pdf"}).status,
+        0);
+    QCOMPARE(words.run({"--word-file", "word.SYS", "sheet", "Science", "-o", "sheet.pdf"}).status,
+             0);
+    const QList<WordBox> ordinaryBoxes =
+        wordBoxes(words.dir.filePath(QStringLiteral("ordinary.pdf"))).first;
+    const auto [boxes, page] = wordBoxes(words.dir.filePath(QStringLiteral("sheet.pdf")));
+    QVERIFY(page.width() > 500);
+    const qreal margin = 18 / 25.4 * 72;
+    for (const WordBox &box : boxes) {
+        QVERIFY2(box.left >= margin - 0.5 && box.right <= page.width() - margin + 0.5 &&
+                     box.bottom <= page.height() - margin + 0.5,
+                 qPrintable(QStringLiteral("%1 from %2 to %3, down to %4")
+                                .arg(box.text)
+                                .arg(box.left)
+                                .arg(box.right)
+                                .arg(box.bottom)));
+    }
+    // Every word whole, its lines one after the other as they are drawn.
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"),
+                    {"-raw", words.dir.filePath(QStringLiteral("sheet.pdf")), "-"});
+    QVERIFY(pdftotext.waitForFinished(30000));
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput())
+                             .remove(QRegularExpression(QStringLiteral("\\s")));
+    for (const QString &word : wide)
+        QVERIFY2(text.contains(QString(word).remove(u' ')), qPrintable(word));
+    for (const QString &word : ordinary)
+        QVERIFY2(text.contains(word), qPrintable(word));
+    const QString cell = QStringLiteral("CELL");
+    QVERIFY(columnsOf(ordinaryBoxes, cell) > 2);
+    QCOMPARE(columnsOf(boxes, cell), columnsOf(ordinaryBoxes, cell));
 }
 
 void tst_Words::missingWordFile_data()
