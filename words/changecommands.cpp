@@ -12,6 +12,17 @@ namespace words {
 
 namespace {
 
+worddb::SaveMode saveMode(const Request &request)
+{
+    return request.dryRun ? worddb::SaveMode::DryRun : worddb::SaveMode::Save;
+}
+
+// How the summary of a removal starts.
+QString removedSaid(const Request &request)
+{
+    return request.dryRun ? QStringLiteral("dry run: would remove") : QStringLiteral("removed");
+}
+
 QString noHeader(const QString &category)
 {
     return QStringLiteral("the word file has no header for the category \"%1\"").arg(category);
@@ -22,10 +33,14 @@ QString noHeader(const QString &category)
 int add(const Request &request)
 {
     const QString &typed = request.arguments.first();
-    const worddb::AddWordOutcome outcome = worddb::saveWord(
-        request.files.source, request.files.target, worddb::preparedWord(typed), *request.category);
+    const QString word = worddb::preparedWord(typed);
+    const auto save = request.dryRun ? worddb::outcomeOfSave : worddb::saveWord;
+    const worddb::AddWordOutcome outcome =
+        save(request.files.source, request.files.target, word, *request.category);
     if (outcome == worddb::AddWordOutcome::Added) {
-        print(stdout, worddb::outcomeMessage(outcome));
+        print(stdout, request.dryRun ? QStringLiteral("dry run: would add %1 under \"%2\"")
+                                           .arg(shownWord(word), *request.category)
+                                     : worddb::outcomeMessage(outcome));
         return Done;
     }
     if (outcome == worddb::AddWordOutcome::CategoryNotFound)
@@ -44,9 +59,8 @@ int import(const Request &request)
         return Refused;
     const worddb::ImportList &words = list->words;
     RefusalReport &report = list->report;
-    const worddb::ImportResult result =
-        worddb::importWords(request.files.source, request.files.target, words, *request.category,
-                            request.dryRun ? worddb::SaveMode::DryRun : worddb::SaveMode::Save);
+    const worddb::ImportResult result = worddb::importWords(
+        request.files.source, request.files.target, words, *request.category, saveMode(request));
     if (!result.categoryFound) {
         report.tellHidden();
         return refuse(noHeader(*request.category));
@@ -68,18 +82,22 @@ int import(const Request &request)
 
 namespace {
 
+// Where remove did not find a word.
+QString notFound(const Request &request)
+{
+    if (request.category)
+        return QStringLiteral("not under the category \"%1\"").arg(*request.category);
+    return QStringLiteral("not in the word file");
+}
+
 int removeOne(const Request &request)
 {
     const QString word = worddb::preparedWord(request.arguments.first());
-    const qint64 removed =
-        worddb::removeWord(request.files.source, request.files.target, word, request.category);
-    if (removed == 0) {
-        if (request.category)
-            return refuse(QStringLiteral("%1 is not under the category \"%2\"")
-                              .arg(shownWord(word), *request.category));
-        return refuse(QStringLiteral("%1 is not in the word file").arg(shownWord(word)));
-    }
-    print(stdout, QStringLiteral("removed %1").arg(removed));
+    const qint64 removed = worddb::removeWord(request.files.source, request.files.target, word,
+                                              request.category, saveMode(request));
+    if (removed == 0)
+        return refuse(QStringLiteral("%1 is %2").arg(shownWord(word), notFound(request)));
+    print(stdout, QStringLiteral("%1 %2").arg(removedSaid(request)).arg(removed));
     return Done;
 }
 
@@ -112,20 +130,27 @@ int removeList(const Request &request)
     const worddb::ImportList &words = list->words;
     RefusalReport &report = list->report;
     std::vector<worddb::WordPlace> taken;
-    const qint64 removed =
-        worddb::removeWords(request.files.source, request.files.target, words, request.category,
-                            request.dryRun ? worddb::SaveMode::DryRun : worddb::SaveMode::Save,
-                            [&](const worddb::WordPlace &place) { taken.push_back(place); });
+    const qint64 removed = worddb::removeWords(
+        request.files.source, request.files.target, words, request.category, saveMode(request),
+        [&](const worddb::WordPlace &place) { taken.push_back(place); });
     tellTaken(*list, taken, request.dryRun);
+    std::vector<bool> found(words.words().size(), false);
+    for (const worddb::WordPlace &place : taken)
+        found[std::size_t(place.word)] = true;
+    for (std::size_t word = 0; word < found.size(); ++word) {
+        if (!found[word])
+            report.notFound(words.lineOf(qsizetype(word)), worddb::decode(words.words()[word]),
+                            notFound(request));
+    }
     report.tellHidden();
     report.tellConversion(words);
-    print(stdout, QStringLiteral("%1 %2, refused %3%4")
-                      .arg(request.dryRun ? QStringLiteral("dry run: would remove")
-                                          : QStringLiteral("removed"))
+    print(stdout, QStringLiteral("%1 %2, not found %3, refused %4%5")
+                      .arg(removedSaid(request))
                       .arg(removed)
+                      .arg(report.notFoundLines())
                       .arg(words.refused)
                       .arg(report.countsByKind()));
-    return words.refused > 0 ? Refused : Done;
+    return words.refused > 0 || report.notFoundLines() > 0 ? Refused : Done;
 }
 
 } // namespace

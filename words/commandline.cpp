@@ -38,7 +38,7 @@ struct Command
 
 constexpr Command commands[] = {
     {"list", list, 0, 1, LengthOption | SortedOption, false},
-    {"add", add, 1, 1, CategoryOption, true},
+    {"add", add, 1, 1, CategoryOption | DryRunOption, true},
     {"import", import, 1, 1, CategoryOption | VerboseOption | DryRunOption, true},
     {"remove", remove, 1, 1, CategoryOption | VerboseOption | DryRunOption | FromFileOption, false},
     {"check", check, 0, 0, 0, false},
@@ -54,11 +54,13 @@ Commands:
                                 the words under every header named CATEGORY,
                                 one a line; CLASS is small (3 or 4 characters),
                                 medium (5 to 9) or long (10 or more)
-  add WORD --category NAME      add one word, by the Add Word dialog's rules
+  add WORD --category NAME [--dry-run]
+                                add one word, by the Add Word dialog's rules
   import FILE --category NAME [--dry-run] [--verbose]
                                 add every non-blank line of FILE (- for standard
                                 input) in one save
-  remove WORD [--category NAME] remove the word (only under that header when given)
+  remove WORD [--category NAME] [--dry-run]
+                                remove the word (only under that header when given)
   remove --from-file FILE [--category NAME] [--dry-run] [--verbose]
                                 remove every word of FILE in one save
   check                         report whatever is odd in the word file
@@ -68,10 +70,11 @@ Commands:
                                 only the words of LIST (- for standard input)
                                 that stand under CATEGORY, naming the others
 
-Category names are matched ignoring letter case. Without --word-file, the
-word file is the game's own. Exit status: 0 done (every line added or there
-already), 1 something refused or failed, or check found something (the reasons
-on standard error), 2 usage error.)";
+Category names are matched ignoring letter case and the spaces at their ends.
+Without --word-file, the word file is the game's own.
+Exit status: 0 done (every line added or there already), 1 something refused
+or failed, or check found something (the reasons on standard error),
+2 usage error.)";
 
 // The options, in the order --help shows them.
 struct Options
@@ -81,7 +84,8 @@ struct Options
                                 QStringLiteral("path")};
     QCommandLineOption category{
         QStringLiteral("category"),
-        QStringLiteral("The category of add, import and remove (letter case ignored)."),
+        QStringLiteral("The category of add, import and remove (letter case and spaces at its "
+                       "ends ignored)."),
         QStringLiteral("name")};
     QCommandLineOption length{QStringLiteral("length"),
                               QStringLiteral("list and sheet: only words of <class>: small, "
@@ -91,18 +95,19 @@ struct Options
                               QStringLiteral("list: in alphabetical order.")};
     QCommandLineOption verbose{QStringLiteral("verbose"),
                                QStringLiteral("import and remove: show every refused line (and "
-                                              "word already present), not the first 20 of "
-                                              "each reason.")};
+                                              "word already present or not found), not the "
+                                              "first 20 of each reason.")};
     QCommandLineOption dryRun{QStringLiteral("dry-run"),
-                              QStringLiteral("import and remove: tell what would be done, and "
-                                             "write nothing.")};
+                              QStringLiteral("add, import and remove: tell what would be done, "
+                                             "and write nothing.")};
     QCommandLineOption fromFile{QStringLiteral("from-file"),
                                 QStringLiteral("remove: every word of the list in <file>; "
                                                "sheet: only its words."),
                                 QStringLiteral("file")};
-    QCommandLineOption output{{QStringLiteral("o"), QStringLiteral("output")},
-                              QStringLiteral("sheet: the PDF file to write."),
-                              QStringLiteral("file")};
+    QCommandLineOption output{
+        {QStringLiteral("o"), QStringLiteral("output")},
+        QStringLiteral("sheet: the PDF file to write (- for standard output)."),
+        QStringLiteral("file")};
 
     QList<QCommandLineOption> all() const
     {
@@ -151,10 +156,11 @@ std::variant<Request, QString> requestFrom(const QCommandLineParser &parser, con
     Request request;
     request.arguments = std::move(arguments);
     if (parser.isSet(options.category)) {
-        request.category = gameCategory(parser.value(options.category));
+        const QString named = categoryNamed(parser.value(options.category));
+        request.category = gameCategory(named);
         if (!request.category)
             return QStringLiteral("no category is named \"%1\"; the game's categories are: %2")
-                .arg(parser.value(options.category), gameCategoriesListed());
+                .arg(named, gameCategoriesListed());
     }
     if (parser.isSet(options.length)) {
         request.length = lengthClassGiven(parser.value(options.length));

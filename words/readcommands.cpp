@@ -130,7 +130,7 @@ int list(const Request &request)
         });
         return Done;
     }
-    const QString &category = request.arguments.first();
+    const QString category = categoryNamed(request.arguments.first());
     const std::optional<QStringList> words = wordsOf(request, category, request.sorted);
     if (!words)
         return failedStatus(category);
@@ -157,7 +157,7 @@ int sheet(const Request &request)
 {
     if (const std::optional<QString> refusal = sheetFileRefusal(request.output, request.files))
         return refuse(*refusal);
-    const QString &category = request.arguments.first();
+    const QString category = categoryNamed(request.arguments.first());
     int status = Done;
     const std::optional<QStringList> words = sheetWords(request, category, status);
     if (!words)
@@ -168,8 +168,10 @@ int sheet(const Request &request)
     if (const std::optional<QString> error = writeSheetFile(request.output, [&](QIODevice &device) {
             return writeWordSheet(device, title, request.length, *words);
         }))
-        return refuse(QStringLiteral("%1: %2").arg(request.output, *error));
-    print(stdout, QStringLiteral("%1 words on %2").arg(words->size()).arg(request.output));
+        return refuse(QStringLiteral("%1: %2").arg(outputShown(request.output), *error));
+    // Standard output holds the sheet alone.
+    if (!isStandardOutput(request.output))
+        print(stdout, QStringLiteral("%1 words on %2").arg(words->size()).arg(request.output));
     return status;
 }
 

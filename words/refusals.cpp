@@ -48,6 +48,29 @@ bool readsAsWindows1252(const QString &bytes)
     });
 }
 
+// The commas, semicolons and tabs between a line's words, as "commas" or "a
+// semicolon and tabs".
+QString separatorsNamed(const QString &separators)
+{
+    struct Separator
+    {
+        char16_t character;
+        const char *one;
+        const char *several;
+    };
+    QStringList named;
+    for (const Separator &separator :
+         {Separator{u',', "a comma", "commas"}, Separator{u';', "a semicolon", "semicolons"},
+          Separator{u'\t', "a tab", "tabs"}}) {
+        const qsizetype count = separators.count(QChar(separator.character));
+        if (count > 0)
+            named << QLatin1String(count == 1 ? separator.one : separator.several);
+    }
+    const QString last = named.takeLast();
+    return named.isEmpty() ? last
+                           : named.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+}
+
 QString controlShown(char32_t c)
 {
     if (c == U'\t')
@@ -128,6 +151,11 @@ Reason lineReason(const worddb::ImportRefusal &refusal)
     case LineRefusal::TooLong:
         return {QStringLiteral("a line too long"),
                 QStringLiteral("a line of %1 bytes, longer than any word").arg(refusal.bytes)};
+    case LineRefusal::SeveralWords:
+        return {QStringLiteral("more than one word"),
+                QStringLiteral("one word a line: this line holds %1 words separated by %2")
+                    .arg(refusal.words)
+                    .arg(separatorsNamed(refusal.separators))};
     case LineRefusal::Word:
         break;
     }
@@ -188,21 +216,28 @@ void RefusalReport::present(qint64 line, const QString &word, const std::optiona
                     : QStringLiteral("already in the word file, before the first header"));
 }
 
+void RefusalReport::notFound(qint64 line, const QString &word, const QString &reason)
+{
+    notThereReason = reason;
+    if (counted(notThere))
+        tell(line, word, reason);
+}
+
 void RefusalReport::tellHidden() const
 {
-    for (const Count &count : counts) {
-        if (!all && count.lines > shownOfEachKind)
-            printError(QStringLiteral("%1: %2 more lines refused for %3 not shown (--verbose "
-                                      "shows every line)")
-                           .arg(list)
-                           .arg(count.lines - shownOfEachKind)
-                           .arg(count.kind));
-    }
-    if (!all && alreadyThere.lines > shownOfEachKind)
+    for (const Count &count : counts)
+        tellHidden(count, QStringLiteral("refused for ") + count.kind);
+    tellHidden(alreadyThere, alreadyThere.kind);
+    tellHidden(notThere, notThereReason);
+}
+
+void RefusalReport::tellHidden(const Count &count, const QString &lines) const
+{
+    if (!all && count.lines > shownOfEachKind)
         printError(QStringLiteral("%1: %2 more lines %3 not shown (--verbose shows every line)")
                        .arg(list)
-                       .arg(alreadyThere.lines - shownOfEachKind)
-                       .arg(alreadyThere.kind));
+                       .arg(count.lines - shownOfEachKind)
+                       .arg(lines));
 }
 
 void RefusalReport::tellConversion(const worddb::ImportList &words) const

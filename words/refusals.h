@@ -33,7 +33,8 @@ QString shownWord(const QString &word);
 // The refused lines of one list as they come: each told as
 // "tamvory-words: LIST:LINE: "word": reason", only the first 20 of each kind
 // unless every one is wanted; the rest are counted. The lines whose word is
-// there already are told alike, as one kind of their own.
+// there already are told alike, as one kind of their own, and so are those
+// whose word remove did not find.
 class RefusalReport
 {
 public:
@@ -46,6 +47,10 @@ public:
     // The word of a line, prepared, is in the word file under that header
     // (none: before the first header).
     void present(qint64 line, const QString &word, const std::optional<QString> &header);
+    // The word of a line, prepared, is not where remove looked for it: the
+    // reason says where that was.
+    void notFound(qint64 line, const QString &word, const QString &reason);
+    qint64 notFoundLines() const { return notThere.lines; }
     // The lines not shown, a line for each kind.
     void tellHidden() const;
     // The command that converts the list to UTF-8, when its lines that are
@@ -65,11 +70,15 @@ private:
     // Counts the line under its kind; true when it is to be shown.
     bool counted(Count &count);
     void tell(qint64 line, const QString &word, const QString &reason) const;
+    // The lines of the count not shown, described as `lines`.
+    void tellHidden(const Count &count, const QString &lines) const;
 
     QString list;
     bool all;
     std::vector<Count> counts; // in the order the kinds were met
     Count alreadyThere{QStringLiteral("already present"), 0};
+    Count notThere{QStringLiteral("not found"), 0};
+    QString notThereReason;
     qint64 notUtf8 = 0;
     bool notUtf8AllWindows1252 = true;
 };

@@ -26,7 +26,7 @@ struct Request
     std::optional<LengthClass> length; // list and sheet: only words of this class
     bool sorted = false;               // list: in alphabetical order
     bool verbose = false;              // import and remove: every refused line
-    bool dryRun = false;               // import and remove: tell, but write nothing
+    bool dryRun = false;               // add, import and remove: tell, but write nothing
     std::optional<QString> fromFile;   // remove: the words of this list
     QString output;                    // sheet: the PDF file
 };
@@ -39,6 +39,12 @@ int remove(const Request &request);
 int check(const Request &request);
 int sheet(const Request &request);
 
+// A category's name as the command line gives it, without the spaces at its
+// ends (a name typed or pasted with a space too many).
+inline QString categoryNamed(const QString &given)
+{
+    return given.trimmed();
+}
 // The game's category whose name equals this one ignoring letter case.
 std::optional<QString> gameCategory(const QString &name);
 // The eleven, for a message about a name that is none of them.

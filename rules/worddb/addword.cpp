@@ -205,4 +205,14 @@ AddWordOutcome saveWord(const QString &sourcePath, const QString &targetPath, co
     return AddWordOutcome::Added;
 }
 
+AddWordOutcome outcomeOfSave(const QString &sourcePath, const QString &targetPath,
+                             const QString &word, const QString &category)
+{
+    if (const std::optional<AddWordOutcome> refusal = refusalBeforeReading(word, category))
+        return *refusal;
+    AddWordEdit edit(word, category);
+    return refusedBy(fileToRead(sourcePath, targetPath), edit) ? edit.outcome
+                                                               : AddWordOutcome::Added;
+}
+
 } // namespace worddb

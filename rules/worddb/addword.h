@@ -70,5 +70,10 @@ AddWordResult addWord(QByteArrayView wordFile, const QString &word, const QStrin
 // file. Throws FileError when the file cannot be read or rewritten.
 AddWordOutcome saveWord(const QString &sourcePath, const QString &targetPath, const QString &word,
                         const QString &category);
+// The outcome saveWord would have, found by the same checks and one reading
+// of the file it would read, with nothing written: no lock, no folder, no
+// file. Throws FileError when the file cannot be read.
+AddWordOutcome outcomeOfSave(const QString &sourcePath, const QString &targetPath,
+                             const QString &word, const QString &category);
 
 } // namespace worddb

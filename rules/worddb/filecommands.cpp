@@ -274,7 +274,7 @@ private:
 // Runs the edit, or for a dry run only its rule over the items read; when
 // there is nothing to remove, only opens the file, which must still be there.
 qint64 removeIn(const QString &sourcePath, const QString &targetPath, RemoveEdit &edit,
-                bool nothingToRemove, SaveMode mode = SaveMode::Save)
+                bool nothingToRemove, SaveMode mode)
 {
     const QString readPath = fileToRead(sourcePath, targetPath);
     if (nothingToRemove) {
@@ -300,7 +300,7 @@ std::optional<QByteArray> categoryHeader(const std::optional<QString> &category)
 } // namespace
 
 qint64 removeWord(const QString &sourcePath, const QString &targetPath, const QString &word,
-                  const std::optional<QString> &category)
+                  const std::optional<QString> &category, SaveMode mode)
 {
     const std::optional<QByteArray> wordBytes = encode(word);
     const std::optional<QByteArray> header = categoryHeader(category);
@@ -308,7 +308,7 @@ qint64 removeWord(const QString &sourcePath, const QString &targetPath, const QS
     RemoveEdit edit([&](QByteArrayView item) { return item == wanted ? 0 : -1; }, header,
                     writtenLine(wanted));
     // What Windows-1252 cannot hold stands nowhere in the file.
-    return removeIn(sourcePath, targetPath, edit, !wordBytes || (category && !header));
+    return removeIn(sourcePath, targetPath, edit, !wordBytes || (category && !header), mode);
 }
 
 qint64 removeWords(const QString &sourcePath, const QString &targetPath, const ImportList &list,

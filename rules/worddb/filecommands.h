@@ -65,10 +65,10 @@ ImportResult importWords(const QString &sourcePath, const QString &targetPath,
 
 // Takes out every item equal to the word (under headers named exactly the
 // category only, when one is given) and writes the rest as Add Word's save
-// does, from sourcePath to targetPath. Returns how many items went; nothing is
-// written when none did. Throws FileError.
+// does, from sourcePath to targetPath. Returns how many items went, or for a
+// dry run would go; nothing is written when none did. Throws FileError.
 qint64 removeWord(const QString &sourcePath, const QString &targetPath, const QString &word,
-                  const std::optional<QString> &category);
+                  const std::optional<QString> &category, SaveMode mode = SaveMode::Save);
 // The same for every word of a list, in one save, or, for a dry run, how many
 // would go. Once saved (or counted), each item taken goes to `taken`, in file
 // order, with the header it stood under.

@@ -70,8 +70,16 @@ qsizetype ImportList::take(QByteArrayView word, qint64 line)
 
 namespace {
 
+// The first line end in the bytes, LF or CR, or null.
+const char *lineEndIn(const char *from, const char *to)
+{
+    const char *end = std::find_if(from, to, [](char c) { return c == '\n' || c == '\r'; });
+    return end == to ? nullptr : end;
+}
+
 // The lines of a list, cut from one fixed buffer: a line longer than
-// longestListLine is passed over, only its start and length kept.
+// longestListLine is passed over, only its start and length kept. A line ends
+// with LF, CR LF or CR alone.
 class ListLines
 {
 public:
@@ -90,17 +98,27 @@ public:
     {
         if (!fillToLineEnd())
             return false;
+        // The LF of a CR LF whose CR ended the line before, in this reading
+        // or the last.
+        if (lineFeedPending) {
+            lineFeedPending = false;
+            if (buffer[std::size_t(at)] == '\n') {
+                ++at;
+                if (!fillToLineEnd())
+                    return false;
+            }
+        }
         line.number = ++number;
         const char *start = buffer.data() + at;
-        const auto *lineFeed =
-            static_cast<const char *>(std::memchr(start, '\n', std::size_t(used - at)));
-        const qsizetype held = lineFeed ? lineFeed - start : used - at;
+        const char *end = lineEndIn(start, buffer.data() + used);
+        const qsizetype held = end ? end - start : used - at;
         line.bytes = QByteArrayView(start, std::min(held, longestListLine + 1));
         line.size = held;
         line.hasNul = std::memchr(start, 0, std::size_t(held)) != nullptr;
         at += held;
-        if (lineFeed) {
+        if (end) {
             ++at;
+            lineFeedPending = *end == '\r';
             return true;
         }
         // A line longer than the buffer: the rest of it is read and passed
@@ -117,7 +135,7 @@ private:
     // false when nothing is left.
     bool fillToLineEnd()
     {
-        while (!atEnd && !std::memchr(buffer.data() + at, '\n', std::size_t(used - at))) {
+        while (!atEnd && !lineEndIn(buffer.data() + at, buffer.data() + used)) {
             if (at > 0) {
                 std::memmove(buffer.data(), buffer.data() + at, std::size_t(used - at));
                 used -= at;
@@ -154,15 +172,15 @@ private:
             if (atEnd)
                 return;
             const char *from = buffer.data() + keptBytes;
-            const auto *lineFeed =
-                static_cast<const char *>(std::memchr(from, '\n', std::size_t(used - keptBytes)));
-            const qsizetype passed = lineFeed ? lineFeed - from : used - keptBytes;
+            const char *end = lineEndIn(from, buffer.data() + used);
+            const qsizetype passed = end ? end - from : used - keptBytes;
             line.size += passed;
             line.hasNul = std::memchr(from, 0, std::size_t(passed)) != nullptr;
             if (line.hasNul)
                 return;
-            if (lineFeed) {
+            if (end) {
                 at = keptBytes + passed + 1;
+                lineFeedPending = *end == '\r';
                 return;
             }
         }
@@ -175,6 +193,7 @@ private:
     qint64 number = 0;
     bool atEnd = false;
     bool readFailed = false;
+    bool lineFeedPending = false; // the last line ended with a CR
 };
 
 // What is told of a list's lines as they are read.
@@ -184,12 +203,28 @@ struct LineSinks
     const RepeatSink &repeats;
 };
 
+// A line that holds words between commas, semicolons or tabs, as a list
+// written on one line or a table's columns do, refused: one word a line.
+std::optional<ImportRefusal> severalWords(qint64 number, const QString &text)
+{
+    ImportRefusal refusal{number, LineRefusal::SeveralWords, text};
+    bool inWord = false;
+    for (const QChar c : text) {
+        if (c == u',' || c == u';' || c == u'\t') {
+            refusal.separators += c;
+            inWord = false;
+        } else if (c != u' ' && !inWord) {
+            ++refusal.words;
+            inWord = true;
+        }
+    }
+    return refusal.words > 1 ? std::optional(refusal) : std::nullopt;
+}
+
 // One line of a list through the checks: its word taken, or its refusal told.
 void takeLine(ImportList &list, qint64 number, QByteArrayView bytes, const QString &category,
               const LineSinks &tell)
 {
-    if (bytes.endsWith('\r'))
-        bytes.chop(1);
     const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
     while (!bytes.isEmpty() && isBlank(bytes.front()))
         bytes = bytes.sliced(1);
@@ -210,6 +245,10 @@ void takeLine(ImportList &list, qint64 number, QByteArrayView bytes, const QStri
     // UTF-16 takes fewer code units than UTF-8 bytes only beyond ASCII.
     if (text.size() != bytes.size())
         ++list.nonAsciiUtf8Lines;
+    if (std::optional<ImportRefusal> several = severalWords(number, text)) {
+        refuse(std::move(*several));
+        return;
+    }
     const auto control =
         std::find_if(text.begin(), text.end(), [](QChar c) { return isControl(c.unicode()); });
     if (control != text.end()) {

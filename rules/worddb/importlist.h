@@ -1,6 +1,7 @@
 // The lists of words that tamvory-words imports, and takes out again: UTF-8
 // text, one word a line, read as a stream through one fixed buffer, each line
-// through Add Word's checks, only the distinct words kept.
+// through Add Word's checks, only the distinct words kept. A line ends with
+// LF, CR LF or CR alone (as old Macs end them).
 #pragma once
 
 #include "rules/worddb/addword.h"
@@ -24,7 +25,8 @@ inline constexpr qsizetype longestListLine = 256;
 // Why a line of a list is refused.
 enum class LineRefusal {
     NotUtf8,
-    ControlCharacter, // a C0 or C1 control character inside the word, a tab included
+    SeveralWords,     // words separated by commas, semicolons or tabs
+    ControlCharacter, // a C0 or C1 control character inside the word
     TooLong,          // longer than longestListLine bytes
     Word,             // Add Word refuses the word (see ImportRefusal::outcome)
 };
@@ -42,6 +44,10 @@ struct ImportRefusal
     qsizetype at = -1;
     AddWordOutcome outcome = AddWordOutcome::Added; // for LineRefusal::Word
     qint64 bytes = 0;                               // the line's length, for TooLong
+    // For SeveralWords: how many words the line holds, and its separators
+    // (the commas, semicolons and tabs between its words), in line order.
+    qsizetype words = 0;
+    QString separators{};
 };
 using RefusalSink = std::function<void(const ImportRefusal &)>;
 

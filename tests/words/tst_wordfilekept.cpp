@@ -13,6 +13,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <functional>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -22,7 +23,11 @@ class tst_WordFileKept : public QObject
 private slots:
     void sheetRefusesWhatItWouldDestroy_data();
     void sheetRefusesWhatItWouldDestroy();
+    void failedSheetKeepsTheEarlierOne_data();
     void failedSheetKeepsTheEarlierOne();
+    void leftoversOfCutSheetsRemoved();
+    void sheetOnStandardOutput_data();
+    void sheetOnStandardOutput();
     void sheetWhateverTheSpellingAndPlatform_data();
     void sheetWhateverTheSpellingAndPlatform();
     void linkedWordFileKeepsItsLink_data();
@@ -107,8 +112,15 @@ void tst_WordFileKept::sheetRefusesWhatItWouldDestroy_data()
                                           "written only over an empty file or an earlier sheet");
     QTest::newRow("a folder") << Setup([](const QDir &folder) { QVERIFY(folder.mkdir("sheets")); })
                               << "sheets"
-                              << error("sheets: is neither empty nor a PDF file; a sheet is "
-                                       "written only over an empty file or an earlier sheet");
+                              << error("sheets: is a folder; -o names the sheet's file, such "
+                                       "as sheets/sheet.pdf");
+    QTest::newRow("a folder, with its slash")
+        << Setup([](const QDir &folder) { QVERIFY(folder.mkdir("sheets")); }) << "sheets/"
+        << error("sheets/: is a folder; -o names the sheet's file, such as sheets/sheet.pdf");
+    QTest::newRow("a link to a folder") << Setup([](const QDir &folder) {
+        QVERIFY(folder.mkdir("sheets"));
+        link(folder, "link", "sheets");
+    }) << "link" << error("link: is a folder; -o names the sheet's file, such as link/sheet.pdf");
 }
 
 void tst_WordFileKept::sheetRefusesWhatItWouldDestroy()
@@ -132,10 +144,20 @@ void tst_WordFileKept::sheetRefusesWhatItWouldDestroy()
     QCOMPARE(folderState(folder.path()), before);
 }
 
+void tst_WordFileKept::failedSheetKeepsTheEarlierOne_data()
+{
+    // SIGXFSZ, which a process over its file size limit is sent, kills it
+    // unless it is ignored.
+    QTest::addColumn<bool>("signalIgnored");
+    QTest::newRow("its signal ignored") << true;
+    QTest::newRow("its signal killing") << false;
+}
+
 void tst_WordFileKept::failedSheetKeepsTheEarlierOne()
 {
     // A disk that fills up while the sheet is written, as a file size limit
     // makes it: the earlier sheet stays whole and nothing is left beside it.
+    QFETCH(bool, signalIgnored);
     QStringList items{"####Science"};
     for (int i = 0; i < 3000; ++i)
         items << QStringLiteral("WORD%1").arg(i);
@@ -152,18 +174,83 @@ void tst_WordFileKept::failedSheetKeepsTheEarlierOne()
     process.setProcessEnvironment(words.environment);
     process.setWorkingDirectory(words.dir.path());
     const rlim_t limit = rlim_t(earlier.size()) * 2;
-    process.setChildProcessModifier([limit] {
-        std::signal(SIGXFSZ, SIG_IGN);
+    process.setChildProcessModifier([limit, signalIgnored] {
+        std::signal(SIGXFSZ, signalIgnored ? SIG_IGN : SIG_DFL);
         const rlimit size{limit, limit};
         ::setrlimit(RLIMIT_FSIZE, &size);
     });
     process.start(QStringLiteral(TAMVORY_WORDS_PROGRAM),
                   {"--word-file", "word.SYS", "sheet", "Science", "-o", "sheet.pdf"});
     QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.readAllStandardError(), error("sheet.pdf: File too large"));
     QCOMPARE(process.readAllStandardOutput(), QByteArray());
     QCOMPARE(process.exitCode(), 1);
     QCOMPARE(folderState(words.dir.path()), before);
+}
+
+void tst_WordFileKept::leftoversOfCutSheetsRemoved()
+{
+    // New files that sheets cut short (a kill) left beside the output go at
+    // the next sheet to it; a sheet's new file at work (locked) and the
+    // user's own files, whatever their names, stay.
+    WordsProgram words;
+    words.writeFile(QStringLiteral("word.SYS"), twoCategories);
+    const QStringList leftovers{".week.pdf.sheet-zxdMYe", ".week.pdf.sheet-09AbCd"};
+    const QStringList usersOwn{"week.pdf.backup",         "week.pdf.zxdMYe",
+                               ".week.pdf.sheet-zxdMY",   ".week.pdf.sheet-zxdMYee",
+                               ".other.pdf.sheet-zxdMYe", ".week.pdf.sheet-AtWork"};
+    for (const QString &name : leftovers + usersOwn)
+        words.writeFile(name, "%PDF-1.4 kept?\n");
+    const int atWork =
+        ::open(QFile::encodeName(words.dir.filePath(usersOwn.last())).constData(), O_RDONLY);
+    QVERIFY(atWork >= 0);
+    const auto unlock = qScopeGuard([&] { ::close(atWork); });
+    QCOMPARE(::flock(atWork, LOCK_EX), 0);
+    QMap<QString, QByteArray> expected = folderState(words.dir.path());
+    for (const QString &name : leftovers)
+        expected.remove(name);
+
+    const WordsRun run =
+        words.run({"--word-file", "word.SYS", "sheet", "Science", "-o", "week.pdf"});
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.status, 0);
+    QMap<QString, QByteArray> after = folderState(words.dir.path());
+    QVERIFY(after.take(QStringLiteral("week.pdf")).startsWith("%PDF-"));
+    QCOMPARE(after, expected);
+}
+
+void tst_WordFileKept::sheetOnStandardOutput_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("input");
+    QTest::newRow("-o -") << QStringList{"sheet", "Science", "-o", "-"} << QByteArray();
+    QTest::newRow("--output=-") << QStringList{"sheet", "--output=-", "Science"} << QByteArray();
+    QTest::newRow("the list from standard input")
+        << QStringList{"sheet", "Science", "--from-file", "-", "-o", "-"} << QByteArray("atom\n");
+}
+
+void tst_WordFileKept::sheetOnStandardOutput()
+{
+    // The PDF alone on standard output, as a pipe to a printer takes it; no
+    // file is made.
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, input);
+    WordsProgram words;
+    words.writeFile(QStringLiteral("word.SYS"), twoCategories);
+    const QMap<QString, QByteArray> before = folderState(words.dir.path());
+    const WordsRun run = words.run(QStringList{"--word-file", "word.SYS"} + arguments, input);
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.status, 0);
+    QVERIFY(run.out.startsWith("%PDF-"));
+    QVERIFY(run.out.trimmed().endsWith("%%EOF"));
+    QCOMPARE(folderState(words.dir.path()), before);
+    words.writeFile(QStringLiteral("out.pdf"), run.out);
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"),
+                    {"-raw", words.dir.filePath(QStringLiteral("out.pdf")), "-"});
+    QVERIFY(pdftotext.waitForFinished(30000));
+    QCOMPARE(pdftotext.readAllStandardOutput().simplified(), QByteArray("Science ATOM"));
 }
 
 void tst_WordFileKept::sheetWhateverTheSpellingAndPlatform_data()
@@ -375,16 +462,9 @@ void tst_WordFileKept::unreadableDataFolder()
     words.writeFile(QStringLiteral("a file"), "not a folder\n");
     const QString dataHome = words.dir.filePath(QStringLiteral("a file/data"));
     words.environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
-    QTemporaryDir install;
-    const QString program = install.filePath(QStringLiteral("tamvory-words"));
-    QVERIFY(QFile::copy(QStringLiteral(TAMVORY_WORDS_PROGRAM), program));
-    writeFileBytes(install.filePath(QStringLiteral("word.SYS")), twoCategories);
-    const auto readAndEnter = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
-                              QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
-    QVERIFY(QFile::setPermissions(install.path(), readAndEnter));
+    const InstalledProgram install(twoCategories);
+    const QString &program = install.program;
     QVERIFY(QFile::setPermissions(words.dir.path(), readAndEnter | QFile::WriteOwner));
-    const auto cleanup = qScopeGuard(
-        [&] { QFile::setPermissions(install.path(), readAndEnter | QFile::WriteOwner); });
     const auto runAsPlayer = [&](const QStringList &arguments) {
         if (::geteuid() != 0)
             return words.run(arguments, QByteArray(), program);

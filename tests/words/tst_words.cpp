@@ -30,12 +30,15 @@ private slots:
     void check_data();
     void check();
     void refusalsCountedAfterTwenty();
-    void presentWordsCountedAfterTwenty();
+    void wordsCountedAfterTwenty_data();
+    void wordsCountedAfterTwenty();
     void removeUndoesAnImport();
     void sheet_data();
     void sheet();
     void sheetOfOneLength();
     void sheetOfAList();
+    void sheetHoldsLongWords_data();
+    void sheetHoldsLongWords();
     void missingWordFile_data();
     void missingWordFile();
     void noRegularFile_data();
@@ -148,9 +151,8 @@ void tst_Words::usageErrors_data()
         << QByteArray("--length and --sorted go with list CATEGORY");
     QTest::newRow("sorted for another command")
         << QStringList{"check", "--sorted"} << QByteArray("check takes no --sorted");
-    QTest::newRow("a dry run of add")
-        << QStringList{"add", "CELL", "--category", "Science", "--dry-run"}
-        << QByteArray("add takes no --dry-run");
+    QTest::newRow("a dry run of list")
+        << QStringList{"list", "Science", "--dry-run"} << QByteArray("list takes no --dry-run");
     QTest::newRow("remove of a word and a list")
         << QStringList{"remove", "CELL", "--from-file", "list.txt"}
         << QByteArray("wrong number of arguments for remove");
@@ -260,6 +262,9 @@ void tst_Words::list_data()
         << QByteArray("tamvory-words: no header for the category \"Literature\"\n") << file;
     const QByteArray lengths = writtenFile({"####Science", "PLANT", "ION", "ELECTRICITY", "ATOM",
                                             QString::fromUtf8("CAFÉ"), "AB", "BOTANY", "CELL"});
+    QTest::newRow("a category with spaces at its ends")
+        << file << QStringList{"list", " Science  "} << none << none << 0
+        << QByteArray("ATOM\nCAF\xC3\x89\nION\n") << none << file;
     QTest::newRow("words of one length class")
         << lengths << QStringList{"list", "science", "--length", "small"} << none << none << 0
         << QByteArray("ION\nATOM\nCAF\xC3\x89\nCELL\n") << none << lengths;
@@ -308,6 +313,12 @@ void tst_Words::add_data()
     QTest::newRow("every item comes back written")
         << unquoted << QStringList{"add", "HYMN", "--category", "Religion"} << none << none << 0
         << added << none << writtenFile({"####Science", "ATOM", "####Religion", "HYMN", "PRAYER"});
+    QTest::newRow("a dry run tells and writes nothing")
+        << twoCategories << QStringList{"add", "--dry-run", " cell"} + science << none << none << 0
+        << QByteArray("dry run: would add \"CELL\" under \"Science\"\n") << none << twoCategories;
+    QTest::newRow("a dry run refuses as the save does")
+        << twoCategories << QStringList{"add", "prayer", "--dry-run"} + science << none << none << 1
+        << none << error("\"prayer\": already in the word file") << twoCategories;
     QTest::newRow("present under another category")
         << twoCategories << QStringList{"add", "prayer"} + science << none << none << 1 << none
         << error("\"prayer\": already in the word file") << twoCategories;
@@ -354,6 +365,14 @@ void tst_Words::add_data()
     QTest::newRow("category in other letter case")
         << twoCategories << QStringList{"add", "CELL", "--category", "sCIENCE"} << none << none << 0
         << added << none << writtenFile({"####Science", "CELL", "ATOM", "####Religion", "PRAYER"});
+    QTest::newRow("category with spaces at its ends")
+        << twoCategories << QStringList{"add", "CELL", "--category", " Science"} << none << none
+        << 0 << added << none
+        << writtenFile({"####Science", "CELL", "ATOM", "####Religion", "PRAYER"});
+    QTest::newRow("a dry run, category with spaces at its ends")
+        << twoCategories << QStringList{"add", "CELL", "--category", "Science ", "--dry-run"}
+        << none << none << 0 << QByteArray("dry run: would add \"CELL\" under \"Science\"\n")
+        << none << twoCategories;
     QTest::newRow("no header for the category")
         << twoCategories << QStringList{"add", "CELL", "--category", "literature"} << none << none
         << 1 << none << error("the word file has no header for the category \"Literature\"")
@@ -404,13 +423,14 @@ void tst_Words::import_data()
         << QByteArray("atom\nab\ncell\nPrayer\nsay \"hi\"\nCELL\ncaf\xE9\nhouse\tHaus\nxy\n")
         << none << 1
         << QByteArray("added 1, already present 3, refused 5 (2 wrong length, 1 a character the "
-                      "word file cannot store, 1 not UTF-8, 1 a control character)\n")
+                      "word file cannot store, 1 not UTF-8, 1 more than one word)\n")
         << error("list.txt:2: \"ab\": 2 characters, but a word has 3 to 25") +
                error("list.txt:5: \"say \"hi\"\": a double quote cannot be stored in the word "
                      "file") +
                error("list.txt:6: \"CELL\": already on line 3") +
                error("list.txt:7: \"caf\xC3\xA9\": not UTF-8 text (byte 0xE9)") +
-               error("list.txt:8: \"house\\tHaus\": holds a tab") +
+               error("list.txt:8: \"house\\tHaus\": one word a line: this line holds 2 words "
+                     "separated by a tab") +
                error("list.txt:9: \"xy\": 2 characters, but a word has 3 to 25") +
                error("list.txt:1: \"ATOM\": already under \"Science\"") +
                error("list.txt:4: \"PRAYER\": already under \"Religion\"") + windows1252Hint
@@ -420,6 +440,27 @@ void tst_Words::import_data()
         << QByteArray("added 0, already present 0, refused 1 (1 wrong length)\n")
         << error("(standard input):1: \"ab\": 2 characters, but a word has 3 to 25")
         << twoCategories;
+    QTest::newRow("lines of words separated by commas, semicolons or tabs")
+        << twoCategories << QStringList{"import", "list.txt"} + science
+        << QByteArray("friend,school,because\ncell\nfriend; school\nion;\tquark\t\tokapi\n") << none
+        << 1 << QByteArray("added 1, already present 0, refused 3 (3 more than one word)\n")
+        << error("list.txt:1: \"friend,school,because\": one word a line: this line holds 3 "
+                 "words separated by commas") +
+               error("list.txt:3: \"friend; school\": one word a line: this line holds 2 words "
+                     "separated by a semicolon") +
+               error("list.txt:4: \"ion;\\tquark\\t\\tokapi\": one word a line: this line "
+                     "holds 3 words separated by a semicolon and tabs")
+        << writtenFile({"####Science", "CELL", "ATOM", "####Religion", "PRAYER"});
+    QTest::newRow("a list with old Mac line ends, CR alone")
+        << twoCategories << QStringList{"import", "list.txt"} + science
+        << QByteArray("cell\rab\rion\r") << none << 1
+        << QByteArray("added 2, already present 0, refused 1 (1 wrong length)\n")
+        << error("list.txt:2: \"ab\": 2 characters, but a word has 3 to 25")
+        << writtenFile({"####Science", "CELL", "ION", "ATOM", "####Religion", "PRAYER"});
+    QTest::newRow("a category with spaces at its ends")
+        << twoCategories << QStringList{"import", "-", "--category", " science  "} << none
+        << QByteArray("cell\n") << 0 << QByteArray("added 1, already present 0, refused 0\n")
+        << none << writtenFile({"####Science", "CELL", "ATOM", "####Religion", "PRAYER"});
     QTest::newRow("nothing new leaves the file as it is")
         << unquoted << QStringList{"import", "list.txt"} + science << QByteArray("atom\n") << none
         << 0 << QByteArray("added 0, already present 1, refused 0\n")
@@ -556,15 +597,16 @@ void tst_Words::remove_data()
                       "list.txt:2: \"CELL\": taken from before the first header\n"
                       "list.txt:2: \"CELL\": taken from \"Science\"\n"
                       "list.txt:2: \"CELL\": taken from \"Religion\"\n"
-                      "removed 4, refused 1 (1 wrong length)\n")
-        << error("list.txt:4: \"ab\": 2 characters, but a word has 3 to 25")
+                      "removed 4, not found 1, refused 1 (1 wrong length)\n")
+        << error("list.txt:4: \"ab\": 2 characters, but a word has 3 to 25") +
+               error("list.txt:3: \"QUARK\": not in the word file")
         << writtenFile({"####Science", "ATOM", "####Religion"});
     QTest::newRow("every word of a list, under the category")
         << twice << QStringList{"remove", "--from-file", "-", "--category", "religion"} << none
         << QByteArray("cell\nprayer\n") << 0
         << QByteArray("(standard input):1: \"CELL\": taken from \"Religion\"\n"
                       "(standard input):2: \"PRAYER\": taken from \"Religion\"\n"
-                      "removed 2, refused 0\n")
+                      "removed 2, not found 0, refused 0\n")
         << none << writtenFile({"CELL", "####Science", "CELL", "ATOM", "####Religion"});
     QTest::newRow("a dry run of a list")
         << twice << QStringList{"remove", "--from-file", "list.txt", "--dry-run"}
@@ -572,12 +614,41 @@ void tst_Words::remove_data()
         << QByteArray("list.txt:1: \"CELL\": would be taken from before the first header\n"
                       "list.txt:1: \"CELL\": would be taken from \"Science\"\n"
                       "list.txt:1: \"CELL\": would be taken from \"Religion\"\n"
-                      "dry run: would remove 3, refused 0\n")
+                      "dry run: would remove 3, not found 0, refused 0\n")
         << none << twice;
+    QTest::newRow("words not found are named, in list order, and counted")
+        << twice << QStringList{"remove", "--from-file", "list.txt"}
+        << QByteArray("zzqqxx\nprayer\nab\nquark\n") << none << 1
+        << QByteArray("list.txt:2: \"PRAYER\": taken from \"Religion\"\n"
+                      "removed 1, not found 2, refused 1 (1 wrong length)\n")
+        << error("list.txt:3: \"ab\": 2 characters, but a word has 3 to 25") +
+               error("list.txt:1: \"ZZQQXX\": not in the word file") +
+               error("list.txt:4: \"QUARK\": not in the word file")
+        << writtenFile({"CELL", "####Science", "CELL", "ATOM", "####Religion", "CELL"});
+    QTest::newRow("words not under the category, in a dry run")
+        << twice << QStringList{"remove", "--from-file", "-", "--category", "science", "--dry-run"}
+        << none << QByteArray("atom\nprayer\n") << 1
+        << QByteArray("(standard input):1: \"ATOM\": would be taken from \"Science\"\n"
+                      "dry run: would remove 1, not found 1, refused 0\n")
+        << error("(standard input):2: \"PRAYER\": not under the category \"Science\"") << twice;
+    QTest::newRow("none of the list found")
+        << unquoted << QStringList{"remove", "--from-file", "-"} << none << QByteArray("zzqqxx\n")
+        << 1 << QByteArray("removed 0, not found 1, refused 0\n")
+        << error("(standard input):1: \"ZZQQXX\": not in the word file") << unquoted;
+    QTest::newRow("a dry run of a word")
+        << twice << QStringList{"remove", "cell", "--dry-run"} << none << none << 0
+        << QByteArray("dry run: would remove 3\n") << none << twice;
+    QTest::newRow("a dry run of a word not there")
+        << unquoted << QStringList{"remove", "--dry-run", "cell"} << none << none << 1 << none
+        << error("\"CELL\" is not in the word file") << unquoted;
     QTest::newRow("not there") << unquoted << QStringList{"remove", "cell"} << none << none << 1
                                << none
                                << QByteArray("tamvory-words: \"CELL\" is not in the word file\n")
                                << unquoted;
+    QTest::newRow("under a category with spaces at its ends")
+        << twice << QStringList{"remove", "cell", "--category", " science "} << none << none << 0
+        << QByteArray("removed 1\n") << none
+        << writtenFile({"CELL", "####Science", "ATOM", "####Religion", "CELL", "PRAYER"});
     QTest::newRow("not under the category")
         << unquoted << QStringList{"remove", "atom", "--category", "Religion"} << none << none << 1
         << none << QByteArray("tamvory-words: \"ATOM\" is not under the category \"Religion\"\n")
@@ -590,7 +661,7 @@ void tst_Words::remove_data()
         << QByteArray("\"####Science\"\r\n\"CAF\xC9\"\r\n\"ATOM\"\r\n")
         << QStringList{"remove", "--from-file", "-"} << none << QByteArray("cafe\xCC\x81\n") << 0
         << QByteArray("(standard input):1: \"CAF\xC3\x89\": taken from \"Science\"\n"
-                      "removed 1, refused 0\n")
+                      "removed 1, not found 0, refused 0\n")
         << none << writtenFile({"####Science", "ATOM"});
 }
 
@@ -710,9 +781,32 @@ void tst_Words::refusalsCountedAfterTwenty()
     QCOMPARE(words.fileBytes(), twoCategories);
 }
 
-void tst_Words::presentWordsCountedAfterTwenty()
+void tst_Words::wordsCountedAfterTwenty_data()
+{
+    QTest::addColumn<QStringList>("command");
+    QTest::addColumn<QByteArray>("reason");
+    QTest::addColumn<QByteArray>("hidden");
+    QTest::addColumn<QByteArray>("out");
+    QTest::addColumn<int>("status");
+    QTest::newRow("already present")
+        << QStringList{"import", "list.txt", "--category", "Science", "--dry-run"}
+        << QByteArray("already under \"Science\"") << QByteArray("already present")
+        << QByteArray("dry run: would add 0, already present 25, refused 0\n") << 0;
+    QTest::newRow("not found") << QStringList{"remove", "--from-file", "list.txt", "--category",
+                                              "religion"}
+                               << QByteArray("not under the category \"Religion\"")
+                               << QByteArray("not under the category \"Religion\"")
+                               << QByteArray("removed 0, not found 25, refused 0\n") << 1;
+}
+
+void tst_Words::wordsCountedAfterTwenty()
 {
     // Told as the refused lines are: the first 20, then how many more.
+    QFETCH(QStringList, command);
+    QFETCH(QByteArray, reason);
+    QFETCH(QByteArray, hidden);
+    QFETCH(QByteArray, out);
+    QFETCH(int, status);
     QStringList items = {"####Science"};
     QByteArray list;
     QByteArray twenty;
@@ -721,23 +815,23 @@ void tst_Words::presentWordsCountedAfterTwenty()
         const QByteArray word = "WORD" + QByteArray(1, char('A' + i));
         items << QString::fromLatin1(word);
         list += word.toLower() + '\n';
-        (i <= 20 ? twenty : five) += error("list.txt:" + QByteArray::number(i) + ": \"" + word +
-                                           "\": already under \"Science\"");
+        (i <= 20 ? twenty : five) +=
+            error("list.txt:" + QByteArray::number(i) + ": \"" + word + "\": " + reason);
     }
     WordsProgram words;
     words.writeFile(QStringLiteral("word.SYS"), writtenFile(items));
     words.writeFile(QStringLiteral("list.txt"), list);
-    const QStringList import = {"--word-file", "word.SYS", "import",   "list.txt",
-                                "--category",  "Science",  "--dry-run"};
-    WordsRun run = words.run(import);
-    QCOMPARE(run.err, twenty + error("list.txt: 5 more lines already present not shown (--verbose "
-                                     "shows every line)"));
-    QCOMPARE(run.out, QByteArray("dry run: would add 0, already present 25, refused 0\n"));
-    QCOMPARE(run.status, 0);
+    command = QStringList{"--word-file", "word.SYS"} + command;
+    WordsRun run = words.run(command);
+    QCOMPARE(run.err, twenty + error("list.txt: 5 more lines " + hidden +
+                                     " not shown (--verbose shows every line)"));
+    QCOMPARE(run.out, out);
+    QCOMPARE(run.status, status);
 
-    run = words.run(import + QStringList{"--verbose"});
+    run = words.run(command + QStringList{"--verbose"});
     QCOMPARE(run.err, twenty + five);
-    QCOMPARE(run.status, 0);
+    QCOMPARE(run.status, status);
+    QCOMPARE(words.fileBytes(), writtenFile(items));
 }
 
 void tst_Words::removeUndoesAnImport()
@@ -759,7 +853,7 @@ void tst_Words::removeUndoesAnImport()
     QCOMPARE(run.out, QByteArray("list.txt:1: \"CELL\": taken from \"Science\"\n"
                                  "list.txt:2: \"ION\": taken from \"Science\"\n"
                                  "list.txt:3: \"CAF\xC3\x89\": taken from \"Science\"\n"
-                                 "removed 3, refused 0\n"));
+                                 "removed 3, not found 0, refused 0\n"));
     QCOMPARE(run.status, 0);
     QCOMPARE(words.fileBytes(), twoCategories);
 }
@@ -854,6 +948,11 @@ void tst_Words::sheetOfOneLength()
     QVERIFY(process.waitForFinished(30000));
     QCOMPARE(process.readAllStandardOutput().simplified(),
              QByteArray("Science: words of 3 or 4 letters ATOM CELL"));
+    run = words.run(
+        {"--word-file", "word.SYS", "sheet", " science ", "--length", "small", "-o", "spaced.pdf"});
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.out, QByteArray("2 words on spaced.pdf\n"));
+    QCOMPARE(run.status, 0);
     run = words.run({"--word-file", "word.SYS", "sheet", "Religion", "-o", "none.pdf"});
     QCOMPARE(run.err, error("no header for the category \"Religion\""));
     QCOMPARE(run.status, 1);
@@ -918,6 +1017,117 @@ void tst_Words::sheetOfAList()
                      "-o", "none.pdf"});
     QCOMPARE(run.err, error("missing.txt: No such file or directory"));
     QCOMPARE(run.status, 1);
+}
+
+namespace {
+
+// A word as pdftotext -bbox finds it on the page, in points.
+struct WordBox
+{
+    qreal left;
+    qreal right;
+    qreal bottom;
+    QString text;
+};
+
+// The words of the sheet's pages, and the size of a page, in points.
+std::pair<QList<WordBox>, QSizeF> wordBoxes(const QString &pdf)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {"-bbox", pdf, "-"});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return {};
+    const QString html = QString::fromUtf8(process.readAllStandardOutput());
+    const QRegularExpressionMatch page =
+        QRegularExpression(QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\""))
+            .match(html);
+    QList<WordBox> boxes;
+    QRegularExpressionMatchIterator words =
+        QRegularExpression(QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"[\\d.]+\" "
+                                          "xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"))
+            .globalMatch(html);
+    while (words.hasNext()) {
+        const QRegularExpressionMatch word = words.next();
+        boxes.append({word.captured(1).toDouble(), word.captured(2).toDouble(),
+                      word.captured(3).toDouble(), word.captured(4)});
+    }
+    return {boxes, QSizeF(page.captured(1).toDouble(), page.captured(2).toDouble())};
+}
+
+// The columns of a page: the places where the words that start with the
+// prefix start.
+qsizetype columnsOf(const QList<WordBox> &boxes, const QString &prefix)
+{
+    QList<int> starts;
+    for (const WordBox &box : boxes) {
+        if (box.text.startsWith(prefix) && !starts.contains(qRound(box.left)))
+            starts.append(qRound(box.left));
+    }
+    return starts.size();
+}
+
+} // namespace
+
+void tst_Words::sheetHoldsLongWords_data()
+{
+    QTest::addColumn<QStringList>("wide");
+    QTest::newRow("25 wide letters") << QStringList{QString(25, u'W')};
+    QTest::newRow("64 wide letters, the longest item") << QStringList{QString(64, u'M')};
+    QTest::newRow("64 characters in words")
+        << QStringList{"THE QUICK BROWN FOX JUMPS OVER THE LAZY DOG AND RUNS AWAY AT ONE"};
+    QTest::newRow("two of them") << QStringList{QString(64, u'M'), QString(25, u'W')};
+    QStringList many;
+    for (int i = 10; i < 40; ++i)
+        many << QString(62, u'M') + QString::number(i);
+    QTest::newRow("30 of them, on more than one page") << many;
+}
+
+void tst_Words::sheetHoldsLongWords()
+{
+    // A word too wide for its column is shrunk or wrapped, whole within the
+    // margins (18 mm, 51 points), and does not narrow the other columns.
+    QFETCH(QStringList, wide);
+    QStringList ordinary;
+    for (int i = 0; i < 40; ++i)
+        ordinary << QStringLiteral("CELL%1").arg(10 + i) + QString(i % 4, u'S');
+    WordsProgram words;
+    words.writeFile(QStringLiteral("ordinary.SYS"),
+                    writtenFile(QStringList{"####Science"} + ordinary));
+    words.writeFile(QStringLiteral("word.SYS"),
+                    writtenFile(QStringList{"####Science"} + ordinary + wide));
+    QCOMPARE(
+        words.run({"--word-file", "ordinary.SYS", "sheet", "Science", "-o", "ordinary.pdf"}).status,
+        0);
+    QCOMPARE(words.run({"--word-file", "word.SYS", "sheet", "Science", "-o", "sheet.pdf"}).status,
+             0);
+    const QList<WordBox> ordinaryBoxes =
+        wordBoxes(words.dir.filePath(QStringLiteral("ordinary.pdf"))).first;
+    const auto [boxes, page] = wordBoxes(words.dir.filePath(QStringLiteral("sheet.pdf")));
+    QVERIFY(page.width() > 500);
+    const qreal margin = 18 / 25.4 * 72;
+    for (const WordBox &box : boxes) {
+        QVERIFY2(box.left >= margin - 0.5 && box.right <= page.width() - margin + 0.5 &&
+                     box.bottom <= page.height() - margin + 0.5,
+                 qPrintable(QStringLiteral("%1 from %2 to %3, down to %4")
+                                .arg(box.text)
+                                .arg(box.left)
+                                .arg(box.right)
+                                .arg(box.bottom)));
+    }
+    // Every word whole, its lines one after the other as they are drawn.
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"),
+                    {"-raw", words.dir.filePath(QStringLiteral("sheet.pdf")), "-"});
+    QVERIFY(pdftotext.waitForFinished(30000));
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput())
+                             .remove(QRegularExpression(QStringLiteral("\\s")));
+    for (const QString &word : wide)
+        QVERIFY2(text.contains(QString(word).remove(u' ')), qPrintable(word));
+    for (const QString &word : ordinary)
+        QVERIFY2(text.contains(word), qPrintable(word));
+    const QString cell = QStringLiteral("CELL");
+    QVERIFY(columnsOf(ordinaryBoxes, cell) > 2);
+    QCOMPARE(columnsOf(boxes, cell), columnsOf(ordinaryBoxes, cell));
 }
 
 void tst_Words::missingWordFile_data()

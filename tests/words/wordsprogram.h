@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QFileDevice>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
@@ -75,4 +76,35 @@ public:
     // Where the program runs, when not in its folder.
     QString workingDirectory;
     QProcessEnvironment environment = englishMessages();
+};
+
+// Every user may read and enter, no one write: a folder as a system install
+// leaves it, for its owner too but root.
+inline constexpr QFileDevice::Permissions readAndEnter =
+    QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+    QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+
+// A copy of the program in a folder of its own with a word file beside it,
+// the folder then made read-only as a system install is: an ordinary user
+// who runs it has the game's list in their own copy, in their data folder.
+class InstalledProgram
+{
+public:
+    explicit InstalledProgram(const QByteArray &wordFile)
+        : program(folder.filePath(QStringLiteral("tamvory-words")))
+    {
+        QFile list(folder.filePath(QStringLiteral("word.SYS")));
+        if (!QFile::copy(QStringLiteral(TAMVORY_WORDS_PROGRAM), program) ||
+            !list.open(QIODevice::WriteOnly) || list.write(wordFile) != wordFile.size())
+            qFatal("cannot install a copy of the program in %s", qPrintable(folder.path()));
+        list.close();
+        if (!QFile::setPermissions(folder.path(), readAndEnter))
+            qFatal("cannot make %s read-only", qPrintable(folder.path()));
+    }
+    ~InstalledProgram() { QFile::setPermissions(folder.path(), readAndEnter | QFile::WriteOwner); }
+    InstalledProgram(const InstalledProgram &) = delete;
+    InstalledProgram &operator=(const InstalledProgram &) = delete;
+
+    QTemporaryDir folder;
+    QString program;
 };

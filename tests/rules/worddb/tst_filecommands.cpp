@@ -51,6 +51,10 @@ QString refusalShown(const worddb::ImportRefusal &refusal)
                           .arg(refusal.text);
     case worddb::LineRefusal::TooLong:
         return line + QStringLiteral("a line of %1 bytes").arg(refusal.bytes);
+    case worddb::LineRefusal::SeveralWords:
+        return line + QStringLiteral("%1 words separated by \"%2\" in \"%3\"")
+                          .arg(refusal.words)
+                          .arg(refusal.separators, refusal.text);
     case worddb::LineRefusal::Word:
         break;
     }
@@ -136,11 +140,44 @@ void tst_FileCommands::importList_data()
                        QString::fromLatin1("5: not UTF-8 at 0 in \"\xC0\xAFzz\"")}
         << none;
     QTest::newRow("control characters inside a word")
-        << QByteArray("house\tHaus\nbell\x07\nze\xC2\x85ro\nATOM\n") << science
+        << QByteArray("house\x7FHaus\nbell\x07\nze\xC2\x85ro\nATOM\n") << science
         << QByteArrayList{"ATOM"} << qint64(0)
-        << QStringList{"1: control character at 5 in \"house\tHaus\"",
+        << QStringList{"1: control character at 5 in \"house\x7FHaus\"",
                        "2: control character at 4 in \"bell\x07\"",
                        QString::fromUtf8("3: control character at 2 in \"ze\xC2\x85ro\"")}
+        << none;
+    QTest::newRow("words separated by commas, semicolons or tabs")
+        << QByteArray("friend,school,because\nhouse\tHaus\n red ; lamp \nATOM\na, b;c\tdd\n"
+                      "cell,\n,ion\nx,,y\nred lamp\n")
+        << science << QByteArrayList{"ATOM", "CELL,", ",ION", "RED LAMP"} << qint64(0)
+        << QStringList{"1: 3 words separated by \",,\" in \"friend,school,because\"",
+                       "2: 2 words separated by \"\t\" in \"house\tHaus\"",
+                       "3: 2 words separated by \";\" in \"red ; lamp\"",
+                       "5: 4 words separated by \",;\t\" in \"a, b;c\tdd\"",
+                       "8: 2 words separated by \",,\" in \"x,,y\""}
+        << none;
+    QTest::newRow("CR alone ends a line, as on an old Mac")
+        << QByteArray("atom\rab\rcell\r\rion") << science << QByteArrayList{"ATOM", "CELL", "ION"}
+        << qint64(0)
+        << QStringList{"2: \"ab\": Sorry ! The Word length should be in between 3 and 25."} << none;
+    QTest::newRow("CR LF, LF and CR mixed, CR LF one line end")
+        << QByteArray("atom\r\nab\ncell\r\r\nxy\n\rion\r\n") << science
+        << QByteArrayList{"ATOM", "CELL", "ION"} << qint64(0)
+        << QStringList{"2: \"ab\": Sorry ! The Word length should be in between 3 and 25.",
+                       "5: \"xy\": Sorry ! The Word length should be in between 3 and 25."}
+        << none;
+    // The reading buffer holds 64 KiB: its last byte is the CR, the next
+    // reading's first the LF.
+    QTest::newRow("CR LF across the reading buffer's end")
+        << QByteArray(65535, '\n') + "\r\nab\n"
+        << science << QByteArrayList() << qint64(0)
+        << QStringList{"65537: \"ab\": Sorry ! The Word length should be in between 3 and 25."}
+        << none;
+    QTest::newRow("CR alone ending a line longer than the buffer")
+        << "cell\r" + QByteArray(70000, 'q') + "\r\nab\rion" << science
+        << QByteArrayList{"CELL", "ION"} << qint64(0)
+        << QStringList{"2: a line of 70000 bytes",
+                       "3: \"ab\": Sorry ! The Word length should be in between 3 and 25."}
         << none;
     QTest::newRow("a line longer than any word is passed over")
         << QByteArray("cell\n" + QByteArray(300, 'q') + "\n" + QByteArray(200000, 'q') + "\nion\n" +

@@ -1,11 +1,11 @@
 // The word file shipped with the game: in the written form, every category of
 // the game once, enough words of every length class, every word playable on
 // the board, and nothing that tamvory-words check finds.
-#include "rules/check/checkwordfile.h"
 #include "rules/game/module1.h"
 #include "rules/game/newgame.h"
 #include "rules/worddb/wordfile.h"
 #include "support/listedrules.h"
+#include "support/shippedlist.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -36,20 +36,13 @@ void tst_ShippedWords::initTestCase()
 
 void tst_ShippedWords::isInTheWrittenForm()
 {
-    QByteArray written;
-    for (const QString &item : std::as_const(items))
-        worddb::appendWrittenItem(written, worddb::encode(item).value());
-    QCOMPARE(written, bytes);
+    QCOMPARE(writtenAgain(items), bytes);
 }
 
 void tst_ShippedWords::holdsEveryCategoryOnce()
 {
-    QStringList headers;
-    for (const QString &item : std::as_const(items)) {
-        if (item.startsWith(QLatin1String("####")))
-            headers << item.mid(4);
-    }
-    QCOMPARE(headers, QStringList(Module1::Categories.begin(), Module1::Categories.end()));
+    QCOMPARE(headerNames(items),
+             QStringList(Module1::Categories.begin(), Module1::Categories.end()));
     QVERIFY(items.first().startsWith(QLatin1String("####")));
 }
 
@@ -85,14 +78,8 @@ void tst_ShippedWords::everyClassHasEnoughWords()
 void tst_ShippedWords::passesTheCheck()
 {
     // The list the game comes with is clean.
-    QStringList found;
-    const auto sink = [&](const check::Finding &finding) {
-        found << QString::number(finding.line) + QStringLiteral(": ") + finding.message;
-    };
-    QCOMPARE(check::checkWordFile(QStringLiteral(TAMVORY_SOURCE_DIR "/resources/word.SYS"),
-                                  Module1::Categories, sink),
-             0);
-    QCOMPARE(found, QStringList());
+    QCOMPARE(checkFindings(QStringLiteral(TAMVORY_SOURCE_DIR "/resources/word.SYS")),
+             QStringList());
 }
 
 QTEST_GUILESS_MAIN(tst_ShippedWords)
