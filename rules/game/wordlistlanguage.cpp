@@ -1,0 +1,47 @@
+#include "rules/game/wordlistlanguage.h"
+
+#include "rules/startup/translations.h"
+
+#include <QStringList>
+
+namespace GameSetup {
+
+QString wordListFileName(const QString &language)
+{
+    if (language == QLatin1String(WordListLanguages[0]))
+        return QStringLiteral("word.SYS");
+    return QStringLiteral("word.%1.SYS").arg(language);
+}
+
+bool isWordListLanguage(const QString &language)
+{
+    return std::any_of(WordListLanguages.begin(), WordListLanguages.end(),
+                       [&](const char *shipped) { return language == QLatin1String(shipped); });
+}
+
+std::optional<QString> wordListLanguageError(const QString &source, const QString &value)
+{
+    if (isWordListLanguage(value))
+        return std::nullopt;
+    QStringList languages;
+    for (const char *language : WordListLanguages)
+        languages << QLatin1String(language);
+    return QStringLiteral("%1 is %2 or %3, not \"%4\"")
+        .arg(source, languages.mid(0, languages.size() - 1).join(QStringLiteral(", ")),
+             languages.last(), value);
+}
+
+QString wordListLanguageInEnvironment()
+{
+    return qEnvironmentVariable(WordsVariable);
+}
+
+QString wordListLanguage(const QString &chosen)
+{
+    if (isWordListLanguage(chosen))
+        return chosen;
+    const QString player = playerLanguage();
+    return isWordListLanguage(player) ? player : QLatin1String(WordListLanguages[0]);
+}
+
+} // namespace GameSetup
