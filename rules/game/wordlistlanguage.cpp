@@ -1,7 +1,6 @@
 #include "rules/game/wordlistlanguage.h"
 
-#include "rules/startup/translations.h"
-
+#include <QLocale>
 #include <QStringList>
 
 namespace GameSetup {
@@ -36,12 +35,22 @@ QString wordListLanguageInEnvironment()
     return qEnvironmentVariable(WordsVariable);
 }
 
+QString playersWordListLanguage()
+{
+    for (const QString &name : QLocale::system().uiLanguages()) {
+        const QLocale locale(name);
+        if (locale.language() == QLocale::English)
+            break;
+        const QString language = QLocale::languageToCode(locale.language());
+        if (isWordListLanguage(language))
+            return language;
+    }
+    return QLatin1String(WordListLanguages[0]);
+}
+
 QString wordListLanguage(const QString &chosen)
 {
-    if (isWordListLanguage(chosen))
-        return chosen;
-    const QString player = playerLanguage();
-    return isWordListLanguage(player) ? player : QLatin1String(WordListLanguages[0]);
+    return isWordListLanguage(chosen) ? chosen : playersWordListLanguage();
 }
 
 } // namespace GameSetup

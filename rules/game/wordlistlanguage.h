@@ -30,8 +30,16 @@ std::optional<QString> wordListLanguageError(const QString &source, const QStrin
 // The value of TAMVORY_WORDS, empty when it is not set.
 QString wordListLanguageInEnvironment();
 
+// The list of the player's language: the first of the languages the player
+// asks for (QLocale::system().uiLanguages(): LANGUAGE, LC_ALL, LC_MESSAGES,
+// LANG) that a list ships in, a regional variant counting as its language
+// (fr_CA as fr), English ending the walk; else English. It is asked of the
+// locale, not of the translations loaded, so that the words stay those of the
+// player's language whatever becomes of a catalogue of texts.
+QString playersWordListLanguage();
+
 // The list played: the one chosen (--words, else TAMVORY_WORDS) when it names
-// a list, else the player's language when a list of it ships, else English.
+// a list, else playersWordListLanguage().
 QString wordListLanguage(const QString &chosen);
 
 } // namespace GameSetup

@@ -230,6 +230,11 @@ void tst_WordListChoice::newGameDrawsFromTheListChosen_data()
     QTest::newRow("Italian") << QStringList{"LANGUAGE=it"} << none << "HOUSE" << QByteArray();
     QTest::newRow("Portuguese of Brazil")
         << QStringList{"LANGUAGE=pt_BR"} << none << "HOUSE" << QByteArray();
+    // The first of the player's languages with a list; English ends the search.
+    QTest::newRow("Italian, then French")
+        << QStringList{"LANGUAGE=it:fr"} << none << "MAISON" << QByteArray();
+    QTest::newRow("English, then French")
+        << QStringList{"LANGUAGE=en_GB:fr"} << none << "HOUSE" << QByteArray();
     QTest::newRow("malformed") << QStringList{"LANGUAGE=@@_!!"} << none << "HOUSE" << QByteArray();
     QTest::newRow("variable: English in French")
         << QStringList{"LANGUAGE=fr", "TAMVORY_WORDS=en"} << none << "HOUSE" << QByteArray();
