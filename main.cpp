@@ -1,4 +1,5 @@
 #include "rules/game/gamesetup.h"
+#include "rules/startup/translations.h"
 #include "rules/startup/utf8locale.h"
 #include "windows/game/gamecommandline.h"
 #include "windows/game/mainwindow.h"
@@ -28,11 +29,14 @@ int main(int argc, char *argv[])
     // and a wrong --words are answered with no display.
     const GameCommandLine given(argumentsOf(argc, argv));
     if (given.parsed() && given.answersAlone()) {
-        const QCoreApplication app(argc, argv);
-        return given.answer();
+        QCoreApplication app(argc, argv);
+        installTranslations(app);
+        // Read again, to answer in the player's language.
+        return GameCommandLine(QCoreApplication::arguments()).answer();
     }
     choosePlatform();
     QApplication app(argc, argv);
+    installTranslations(app);
     // Qt's own options taken off.
     const GameCommandLine commandLine(QApplication::arguments());
     if (commandLine.answersAlone())

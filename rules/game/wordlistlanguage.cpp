@@ -1,5 +1,6 @@
 #include "rules/game/wordlistlanguage.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QStringList>
 
@@ -25,7 +26,7 @@ std::optional<QString> wordListLanguageError(const QString &source, const QStrin
     QStringList languages;
     for (const char *language : WordListLanguages)
         languages << QLatin1String(language);
-    return QStringLiteral("%1 is %2 or %3, not \"%4\"")
+    return QCoreApplication::translate("WordList", "%1 is %2 or %3, not \"%4\"")
         .arg(source, languages.mid(0, languages.size() - 1).join(QStringLiteral(", ")),
              languages.last(), value);
 }

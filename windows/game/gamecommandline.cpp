@@ -25,14 +25,15 @@ void printError(const QString &text)
 
 GameCommandLine::GameCommandLine(const QStringList &arguments)
     : words(QStringLiteral("words"),
-            QStringLiteral("Play the word list in <language>: en, fr, de or es."),
+            QCoreApplication::translate("GameCommandLine",
+                                        "Play the word list in <language>: en, fr, de or es."),
             QStringLiteral("language"))
 {
-    parser.setApplicationDescription(
-        QStringLiteral("Tamvory, the word game: uncover a hidden word letter by letter.\n"
-                       "The word list played is that of the player's language (English,\n"
-                       "French, German or Spanish; else English), or that of --words, or\n"
-                       "that of the environment's TAMVORY_WORDS."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "GameCommandLine", "Tamvory, the word game: uncover a hidden word letter by letter.\n"
+                           "The word list played is that of the player's language (English,\n"
+                           "French, German or Spanish; else English), or that of --words, or\n"
+                           "that of the environment's TAMVORY_WORDS."));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption(words);
@@ -62,8 +63,9 @@ int GameCommandLine::answer() const
         parsedWell ? GameSetup::wordListLanguageError(wordsOption, parser.value(words))
                    : std::nullopt;
     printError(wordsError ? *wordsError : parser.errorText());
-    printError(QStringLiteral("try '%1 --help' for more information")
-                   .arg(QCoreApplication::applicationName()));
+    printError(
+        QCoreApplication::translate("GameCommandLine", "try '%1 --help' for more information")
+            .arg(QCoreApplication::applicationName()));
     return 2;
 }
 
@@ -77,6 +79,8 @@ void GameCommandLine::chooseWordList() const
     const std::optional<QString> error =
         GameSetup::wordListLanguageError(QString::fromLatin1(GameSetup::WordsVariable), chosen);
     if (!chosen.isEmpty() && error)
-        printError(*error + QStringLiteral(": playing the list of the player's language"));
+        printError(QCoreApplication::translate("GameCommandLine",
+                                               "%1: playing the list of the player's language")
+                       .arg(*error));
     GameSetup::ChosenWordListLanguage = error ? QString() : chosen;
 }

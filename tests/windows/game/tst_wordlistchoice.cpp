@@ -8,6 +8,7 @@
 #include "support/dialogwindows.h"
 
 #include "rules/game/gamesetup.h"
+#include "rules/startup/translations.h"
 #include "windows/game/gamecommandline.h"
 #include "windows/game/mainwindow.h"
 #include "windows/worddb/addworddialog.h"
@@ -167,6 +168,7 @@ void forEachUser(const std::function<void(const char *, uid_t)> &addRow)
 int playGame(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    installTranslations(app);
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeAt(1); // the switch
     const QString action = arguments.takeAt(1);
@@ -210,7 +212,7 @@ void tst_WordListChoice::newGameDrawsFromTheListChosen_data()
     QTest::addColumn<QStringList>("variables");
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<QString>("word");
-    QTest::addColumn<QByteArray>("err");
+    QTest::addColumn<QByteArray>("err"); // standard error, or its start when it ends in a space
     const QStringList none;
     QTest::newRow("no language") << none << none << "HOUSE" << QByteArray();
     QTest::newRow("C") << QStringList{"LANG=C"} << none << "HOUSE" << QByteArray();
@@ -249,9 +251,13 @@ void tst_WordListChoice::newGameDrawsFromTheListChosen_data()
     // A game started from a desktop's menu has no terminal to be told in: it
     // starts with the player's language's list, and says why on standard error.
     QTest::newRow("variable unknown")
-        << QStringList{"LANGUAGE=fr", "TAMVORY_WORDS=french"} << none << "MAISON"
+        << QStringList{"LANG=en_US.UTF-8", "TAMVORY_WORDS=french"} << none << "HOUSE"
         << QByteArray("tamvory: TAMVORY_WORDS is en, fr, de or es, not \"french\": playing the "
                       "list of the player's language\n");
+    // Told in French there: only its start is English.
+    QTest::newRow("variable unknown in French")
+        << QStringList{"LANGUAGE=fr", "TAMVORY_WORDS=french"} << none << "MAISON"
+        << QByteArray("tamvory: TAMVORY_WORDS ");
 }
 
 void tst_WordListChoice::newGameDrawsFromTheListChosen()
@@ -267,7 +273,10 @@ void tst_WordListChoice::newGameDrawsFromTheListChosen()
     const GameRun run = game.play(QStringList{QStringLiteral("new")} + options);
     QCOMPARE(run.status, 0);
     QCOMPARE(run.shown, QStringList{"word: " + word});
-    QCOMPARE(run.err, err);
+    // All of it, or its start where it is told in the player's language.
+    QVERIFY2(run.err == err || (err.endsWith(' ') && run.err.startsWith(err) &&
+                                run.err.endsWith("\n") && run.err.count('\n') == 1),
+             run.err.constData());
 }
 
 void tst_WordListChoice::unknownWordsOptionIsAUsageError()
@@ -371,16 +380,21 @@ void tst_WordListChoice::missingOrUnreadableListAsAMissingWordFile()
     game.makeReadOnly();
     game.environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("de"));
 
-    // New Game tells what it tells of a missing word file, and Add Word
-    // writes no list where there is none to add to.
-    const QString missingWordFile = QStringLiteral(
-        "message: Sorry ! An unexpected error occured.|Please contact the software developer !");
+    // New Game tells what it tells of a missing word file in the same
+    // language: that of a game whose English list is missing, played in
+    // English there. Add Word writes no list where there is none to add to.
+    GameFolder withoutEnglish;
+    withoutEnglish.environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("de"));
+    const QStringList missingWordFile =
+        withoutEnglish.play({QStringLiteral("new"), QStringLiteral("--words=en")}).shown;
+    QCOMPARE(missingWordFile.size(), 1);
+    QVERIFY(missingWordFile.front().startsWith(QStringLiteral("message: ")));
     GameRun run = game.play({QStringLiteral("new")}, user);
     QCOMPARE(run.status, 0);
-    QCOMPARE(run.shown, QStringList{missingWordFile});
+    QCOMPARE(run.shown, missingWordFile);
     run = game.play({QStringLiteral("add"), QStringLiteral("stuhl")}, user);
     QCOMPARE(run.status, 0);
-    QCOMPARE(run.shown.last(), missingWordFile);
+    QCOMPARE(run.shown.last(), missingWordFile.front());
     QCOMPARE(readFileBytes(game.inGame(QStringLiteral("word.SYS"))), english);
     QCOMPARE(filesIn(game.gameFolder()), folderInItsPlace
                                              ? QStringList({"tamvory", "word.SYS", "word.de.SYS"})
