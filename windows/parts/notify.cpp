@@ -2,7 +2,10 @@
 
 #include "windows/parts/focusreturn.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QHash>
+#include <QIcon>
 #include <QLabel>
 #include <QPointer>
 #include <array>
@@ -28,6 +31,23 @@ void hearAfterText(QMessageBox &box, const QString &heard)
     }
 }
 
+// Each box's buttons load their icons anew, and Qt's pixmap cache keeps every
+// icon painted, under a key of its own, for as long as the cache has room
+// (10 MB): some 2 kB a box, a long session through. The buttons of every box
+// share one icon of each kind instead, the one the first box loaded.
+void shareButtonIcons(QMessageBox &box)
+{
+    static QHash<QMessageBox::StandardButton, QIcon> icons;
+    for (QAbstractButton *button : box.buttons()) {
+        const QMessageBox::StandardButton kind = box.standardButton(button);
+        const auto shared = icons.constFind(kind);
+        if (shared == icons.cend())
+            icons.insert(kind, button->icon());
+        else
+            button->setIcon(*shared);
+    }
+}
+
 // A screen reader goes on asking about a message box for a while after it
 // closes, as it takes in the events of its closing, and one that has fallen
 // behind may still ask about the box before. The two boxes closed last are
@@ -49,6 +69,7 @@ QMessageBox::StandardButton message(QWidget *parent, QMessageBox::Icon icon, con
     auto kept = std::make_unique<QMessageBox>(icon, title, text, buttons, parent);
     QMessageBox &box = *kept;
     box.setTextFormat(Qt::PlainText);
+    shareButtonIcons(box);
     hearAfterText(box, heard);
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);
