@@ -114,11 +114,12 @@ enum class RewriteOutcome { Replaced, Refused };
 // file cannot be made (with the system's cause). Holding it, the rewrite
 // first removes the new files that saves cut short (a power cut, a kill) left
 // beside the target: only names of its own making (".word.SYS.new-" and six
-// letters or digits), read in one look at the folder. If the target changes after it was read (another inode, size
-// or time of change), the rewrite starts again from the changed file, a few
-// times at most. The new file is written beside the target, synced to disk,
-// renamed over it, and the folder synced, before this returns Replaced: a
-// power cut after that cannot bring back the old file.
+// letters or digits), read in one look at the folder. If the target changes
+// after it was read (another inode, size or time of change), the rewrite
+// starts again from the changed file, a few times at most. The new file is
+// written beside the target, synced to disk, renamed over it, and the folder
+// synced, before this returns Replaced: a power cut after that cannot bring
+// back the old file.
 //
 // Refused when the edit refused: the target is then untouched and no file is
 // left beside it. Throws FileError for any failure, logged with its cause and
