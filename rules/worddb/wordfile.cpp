@@ -153,7 +153,8 @@ QString reasonSentence(const std::exception &failure)
     if (!error || error->path.isEmpty())
         return QString();
     QString what = QString::fromUtf8(error->what());
-    what[0] = what[0].toUpper();
+    if (!what.isEmpty())
+        what[0] = what[0].toUpper();
     if (error->cause.isEmpty())
         return QStringLiteral("%1: %2.").arg(what, error->path);
     return QStringLiteral("%1 %2: %3.").arg(what, error->path, error->cause);
