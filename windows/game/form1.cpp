@@ -4,6 +4,7 @@
 #include "rules/game/module1.h"
 #include "rules/game/newgame.h"
 #include "rules/game/spoken.h"
+#include "rules/worddb/wordfile.h"
 #include "windows/game/maker.h"
 #include "windows/parts/accessibleframe.h"
 #include "windows/parts/announcer.h"
@@ -322,10 +323,11 @@ void Form1::cmdNewGame_Click()
         setCaption(lblChances, counterText(CurrentWord.size() + 5));
         setCaption(lblHiddenWord, maskWord(CurrentWord));
         announcer->say(newGameAnnouncement(lblHiddenWord->text(), readCounter(lblChances->text())));
-    } catch (const std::exception &) {
-        Notify::message(this, QMessageBox::Critical, QStringLiteral("Error !"),
+    } catch (const std::exception &failure) {
+        Notify::failure(this,
                         Notify::lines({QStringLiteral("Sorry ! An unexpected error occured."),
-                                       QStringLiteral("Please contact the software developer !")}));
+                                       QStringLiteral("Please contact the software developer !")}),
+                        worddb::reasonSentence(failure));
     }
 }
 

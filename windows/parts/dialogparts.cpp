@@ -116,12 +116,13 @@ void fillWithCategories(QComboBox *list)
     list->setCurrentIndex(-1);
 }
 
-void showUnexpectedError(QWidget *parent)
+void showUnexpectedError(QWidget *parent, const QString &reason)
 {
-    Notify::message(
-        parent, QMessageBox::Critical, QStringLiteral("Error !"),
+    Notify::failure(
+        parent,
         Notify::lines({QStringLiteral("An unexpected error occurred during processing."),
-                       QStringLiteral("Please try contacting the software developer !")}));
+                       QStringLiteral("Please try contacting the software developer !")}),
+        reason);
 }
 
 } // namespace DialogParts

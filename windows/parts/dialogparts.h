@@ -49,7 +49,8 @@ QComboBox *addCategoryList(QWidget *parent, const QRect &geometry);
 // Appends the category names in table order; no entry is chosen afterwards.
 void fillWithCategories(QComboBox *list);
 
-// The message that ends a confirm that failed.
-void showUnexpectedError(QWidget *parent);
+// The message that ends a confirm that failed, with the failure's reason
+// (worddb::reasonSentence) when it has one.
+void showUnexpectedError(QWidget *parent, const QString &reason = QString());
 
 } // namespace DialogParts

@@ -59,17 +59,27 @@ void keepForLateQuestions(std::unique_ptr<QMessageBox> box)
     lastClosed[0] = lastClosed[1];
     lastClosed[1] = box.release();
 }
-} // namespace
 
-QMessageBox::StandardButton message(QWidget *parent, QMessageBox::Icon icon, const QString &title,
-                                    const QString &text, QMessageBox::StandardButtons buttons,
-                                    QMessageBox::StandardButton defaultButton, const QString &heard)
+// Text in a label of the box as it stands, whatever marks it holds.
+void setInformativePlainText(QMessageBox &box, const QString &text)
+{
+    box.setInformativeText(text);
+    if (auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel")))
+        label->setTextFormat(Qt::PlainText);
+}
+
+QMessageBox::StandardButton show(QWidget *parent, QMessageBox::Icon icon, const QString &title,
+                                 const QString &text, QMessageBox::StandardButtons buttons,
+                                 QMessageBox::StandardButton defaultButton, const QString &heard,
+                                 const QString &informative)
 {
     const FocusReturn focusReturn;
     auto kept = std::make_unique<QMessageBox>(icon, title, text, buttons, parent);
     QMessageBox &box = *kept;
     box.setTextFormat(Qt::PlainText);
     shareButtonIcons(box);
+    if (!informative.isEmpty())
+        setInformativePlainText(box, informative);
     hearAfterText(box, heard);
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);
@@ -77,6 +87,20 @@ QMessageBox::StandardButton message(QWidget *parent, QMessageBox::Icon icon, con
         messageHook ? messageHook(box) : static_cast<QMessageBox::StandardButton>(box.exec());
     keepForLateQuestions(std::move(kept));
     return answer;
+}
+} // namespace
+
+QMessageBox::StandardButton message(QWidget *parent, QMessageBox::Icon icon, const QString &title,
+                                    const QString &text, QMessageBox::StandardButtons buttons,
+                                    QMessageBox::StandardButton defaultButton, const QString &heard)
+{
+    return show(parent, icon, title, text, buttons, defaultButton, heard, QString());
+}
+
+void failure(QWidget *parent, const QString &text, const QString &reason)
+{
+    show(parent, QMessageBox::Critical, QStringLiteral("Error !"), text, QMessageBox::Ok,
+         QMessageBox::NoButton, QString(), reason);
 }
 
 QString lines(std::initializer_list<QString> lines)

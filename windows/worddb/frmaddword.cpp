@@ -85,8 +85,8 @@ void frmAddWord::Command1_Click()
         showOutcome(this, worddb::saveWord(Module1::wordFileToRead(), Module1::WordFilePath,
                                            worddb::preparedWord(txtWord->text()),
                                            CategoryCombo->currentText()));
-    } catch (const std::exception &) {
-        DialogParts::showUnexpectedError(this);
+    } catch (const std::exception &failure) {
+        DialogParts::showUnexpectedError(this, worddb::reasonSentence(failure));
     }
 }
 

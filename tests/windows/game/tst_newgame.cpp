@@ -142,7 +142,7 @@ void tst_NewGame::missingWordFile()
     GameWindow game;
     game.click("cmdNewGame");
     QCOMPARE(spy.shown.size(), 1);
-    compareMessage(spy.shown[0], newGameError);
+    compareMessage(spy.shown[0], newGameErrorWithoutFile(Module1::WordFilePath));
     QCOMPARE(game.caption("lblHiddenWord"), QString());
     QCOMPARE(game.caption("lblChances"), QStringLiteral("00"));
 
