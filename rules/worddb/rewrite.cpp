@@ -549,12 +549,17 @@ void setSaveStepHook(void (*hook)(SaveStep))
     saveStepHook = hook;
 }
 
+void refuseIfReadOnly(const QString &targetPath)
+{
+    if (isReadOnly(savedFile(targetPath)))
+        failAsReadOnly(targetPath);
+}
+
 RewriteOutcome rewriteWordFile(const QString &sourcePath, const QString &givenPath,
                                WordFileEdit &edit)
 {
+    refuseIfReadOnly(givenPath);
     const QString targetPath = savedFile(givenPath);
-    if (isReadOnly(targetPath))
-        failAsReadOnly(givenPath);
     const QString folder = QFileInfo(targetPath).absolutePath();
     if (!QDir().mkpath(folder))
         fail(targetPath, "cannot make the word file's folder", folder);

@@ -127,6 +127,11 @@ enum class RewriteOutcome { Replaced, Refused };
 RewriteOutcome rewriteWordFile(const QString &sourcePath, const QString &targetPath,
                                WordFileEdit &edit);
 
+// Throws FileError, as rewriteWordFile does, for a target it never rewrites
+// (read-only, as told above); nothing when it would try. A dry run asks this
+// where the save would rewrite, so that it says what the save would say.
+void refuseIfReadOnly(const QString &targetPath);
+
 // The file a save of the word file at the path rewrites: the path with its
 // symbolic links followed, to a file that need not exist yet.
 QString savedFile(const QString &path);
