@@ -1,6 +1,7 @@
 #include "windows/parts/notify.h"
 
 #include "windows/parts/focusreturn.h"
+#include "windows/parts/screenreaderpause.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -46,6 +47,13 @@ QMessageBox::StandardButton message(QWidget *parent, QMessageBox::Icon icon, con
                                     QMessageBox::StandardButton defaultButton, const QString &heard)
 {
     const FocusReturn focusReturn;
+    // The tests' answers come at once.
+    if (!messageHook) {
+        const QPointer<QWidget> owner(parent);
+        ScreenReaderPause::wait();
+        if (parent && !owner)
+            return QMessageBox::NoButton;
+    }
     auto kept = std::make_unique<QMessageBox>(icon, title, text, buttons, parent);
     QMessageBox &box = *kept;
     box.setTextFormat(Qt::PlainText);
