@@ -41,7 +41,8 @@ RATE = 175
 # How long after the loss's box is gone an impatient player presses Space.
 IMPATIENCE = 0.3
 # How long after a key or a click, at the latest, Orca 48 asks whether the
-# window it knows as active still is, as it handles that input.
+# window it knows as active still is, as it handles that input: here counted
+# from when the test begins to give it, before the game can have it.
 INPUT_HANDLING = 0.04
 # Rounds of a win and a loss played with every processor kept busy.
 BUSY_ROUNDS = 5
@@ -193,13 +194,14 @@ class Listener:
 
     def handle_input(self, give_input):
         """give_input() types a key or clicks; the speech stops once the
-        input is handled, INPUT_HANDLING after it."""
+        input is handled, INPUT_HANDLING after it was begun. Returns when that
+        was, by the clock of time.monotonic()."""
         self.catch_up()
         self.waiting = []
         try:
-            give_input()
             given = time.monotonic()
-            iterate_for(INPUT_HANDLING)
+            give_input()
+            iterate_for(given + INPUT_HANDLING - time.monotonic())
             self.look_at_active_window()
             self.speech.key()
         finally:
@@ -449,13 +451,16 @@ class Game:
         """The next thing the player is told is text, nothing before it."""
         self.hears_one(text, lambda heard: heard == text)
 
-    def hears_alert(self, text, word):
+    def hears_alert(self, text, word=None):
         """The next thing the player is told is the message box, as an alert:
-        its title, its text, and then the word."""
+        its title, its text, and then the word, if any."""
         start = "alert: Tamvory ! " + text
         boxes = self.boxes_before_input
-        self.hears_one(f"{start}… {word}",
-                       lambda heard: heard.startswith(start) and heard.endswith(" " + word))
+        if word is None:
+            self.hears(start)
+        else:
+            self.hears_one(f"{start}… {word}",
+                           lambda heard: heard.startswith(start) and heard.endswith(" " + word))
         iterate_until(lambda: len(self.listener.boxes_active_at) > boxes, "the box to be active")
         self.box_delays[self.busy].append(self.listener.boxes_active_at[boxes] - self.input_at)
 
@@ -476,7 +481,7 @@ class Game:
 
     def type_now(self, key):
         self.session.xdotool("windowfocus", "--sync", self.window_id)
-        self.input_given(lambda: self.session.xdotool("key", key))
+        self.input_given(lambda: self.session.xdotool("key", "--delay", "0", key))
 
     def press_button(self, name):
         button = iterate_until(lambda: find(self.frame, Atspi.Role.PUSH_BUTTON, name), name)
@@ -491,8 +496,8 @@ class Game:
     def press_tile(self, capital):
         self.press_button("Letter " + capital)
 
-    def close_message(self, text):
-        """The message box shows as an alert with its text; OK closes it."""
+    def close_message(self, text, button="OK"):
+        """The message box shows as an alert with its text; the button closes it."""
         def alert():
             """The message box showing; a closed one may stay a while, hidden."""
             for i in range(unless_gone(self.app.get_child_count, 0)):
@@ -508,10 +513,10 @@ class Game:
             raise Failure(f"the alert shows {labels!r}, not {text!r}")
         if not self.speech.last_heard_whole(text):
             raise Failure(f"the box {text!r} was cut off by the input that opened it")
-        self.listener.transcript.append("closed with OK: " + text)
-        ok = find(box, Atspi.Role.PUSH_BUTTON, "OK")
+        self.listener.transcript.append(f"closed with {button}: {text}")
+        answer = find(box, Atspi.Role.PUSH_BUTTON, button)
         self.speech.wait_for_silence()
-        self.input_given(lambda: press(ok))
+        self.input_given(lambda: press(answer))
         iterate_until(lambda: alert() is None, "the message box to close")
         self.listener.catch_up()
         # The focus goes back to the game's window, as a window manager gives
@@ -531,6 +536,7 @@ def spelled(mask):
 WON = "Congratulations ! You won the game. "
 LOST = "Sorry ! You lose the game ... "
 WORD = "The word was PLANT."
+QUESTION = "Do you want to close the current game ?"
 
 
 def play(game):
@@ -576,6 +582,7 @@ def play_busy(game, rounds):
                 game.hears("New game: 5 letters, 10 chances.")
             else:
                 lose_by_keys_then_space(game)
+                keep_game_by_space(game)
     game.busy = False
 
 
@@ -604,6 +611,15 @@ def lose_by_keys_then_space(game):
     game.hears("New game: 5 letters, 10 chances.")
     if not game.speech.last_heard_whole(WORD):
         raise Failure("Space after the loss cut off the word")
+
+
+def keep_game_by_space(game):
+    """Space on New Game, which has the focus, in a running game: its question
+    is heard whole, and No keeps the game."""
+    game.speech.wait_for_silence()
+    game.type_now("space")
+    game.hears_alert(QUESTION)
+    game.close_message(QUESTION, "No")
 
 
 class BusyProcessors:
