@@ -215,13 +215,10 @@ class Listener:
         is; if not, takes in the message box active now."""
         if self.active_window is None:
             return
-        if active_now(self.active_window):
+        if active_now(self.active_window) or not showing(self.active_window):
             return
-        app = unless_gone(self.active_window.get_application)
-        for i in range(unless_gone(app.get_child_count, 0) if app else 0):
-            window = unless_gone(lambda: app.get_child_at_index(i))
-            if (window is not None and unless_gone(window.get_role) == Atspi.Role.ALERT
-                    and active_now(window)):
+        for window in windows_now(unless_gone(self.active_window.get_application)):
+            if unless_gone(window.get_role) == Atspi.Role.ALERT and active_now(window):
                 self.active_window = window
                 self.active_title = unless_gone(window.get_name)
                 self.transcript.append(f"window active, found at the input: {self.active_title}")
@@ -294,6 +291,18 @@ def ask_about(node):
     unless_gone(node.get_attributes)
 
 
+def windows_now(app):
+    """The application's windows as it has them now, not as the listener last
+    heard of them: a box it has since deleted is not asked about."""
+    if app is None:
+        return
+    app.clear_cache()
+    for i in range(unless_gone(app.get_child_count, 0)):
+        window = unless_gone(lambda: app.get_child_at_index(i))
+        if window is not None:
+            yield window
+
+
 def has_state(node, state):
     states = unless_gone(node.get_state_set)
     return states is not None and states.contains(state)
@@ -306,6 +315,11 @@ def active_now(window):
 
 def showing(node):
     return has_state(node, Atspi.StateType.SHOWING)
+
+
+def showing_now(node):
+    node.clear_cache()
+    return showing(node)
 
 
 def find(node, role, name):
@@ -497,16 +511,12 @@ class Game:
         self.press_button("Letter " + capital)
 
     def close_message(self, text, button="OK"):
-        """The message box shows as an alert with its text; the button closes it."""
-        def alert():
-            """The message box showing; a closed one may stay a while, hidden."""
-            for i in range(unless_gone(self.app.get_child_count, 0)):
-                window = unless_gone(lambda: self.app.get_child_at_index(i))
-                if (window is not None and unless_gone(window.get_role) == Atspi.Role.ALERT
-                        and showing(window)):
-                    return window
-            return None
-        box = iterate_until(alert, "the message box " + repr(text))
+        """The message box shows as an alert with its text; the button closes it.
+        The box is the window the listener was last told is active: the boxes
+        closed before it, which the game deletes in time, are not asked about."""
+        box = self.listener.active_window
+        if unless_gone(box.get_role) != Atspi.Role.ALERT or not showing_now(box):
+            raise Failure(f"the message box {text!r} is not the active window")
         labels = [node.get_name() for node in descendants(box)
                   if node.get_role() == Atspi.Role.LABEL]
         if not any(label.startswith(text) for label in labels):
@@ -517,7 +527,7 @@ class Game:
         answer = find(box, Atspi.Role.PUSH_BUTTON, button)
         self.speech.wait_for_silence()
         self.input_given(lambda: press(answer))
-        iterate_until(lambda: alert() is None, "the message box to close")
+        iterate_until(lambda: not showing_now(box), "the message box to close")
         self.listener.catch_up()
         # The focus goes back to the game's window, as a window manager gives
         # it back to the owner of a closed box, and a screen reader must be
