@@ -7,16 +7,21 @@ Run inside a private session bus. Starts a private Xvfb and the AT-SPI bus,
 listens on it as a screen reader does, and plays the game of a copy of
 PROGRAM beside WORD_FILE (one word, PLANT): one game won by keys typed into
 the window, one lost by the tiles' and the buttons' press actions, and one
-lost by keys. After each step the announcement a screen reader would speak
-must arrive, as its text, and nothing else in between: from Qt 6.8 on as an
-announcement, before it as a notification shown again. The guess that ends a
-game is told by its message box alone, the last thing heard of that guess,
-with the word. The listener also speaks as a screen reader does, one text
-after another, each as long as espeak-ng takes to say it: a patient player
-waits for silence before each key, but after the last loss presses Space
-0.3 s after its box is gone; the word must still have been heard whole.
+lost by keys; then, with every processor kept busy by processes it starts,
+five rounds of a win by keys and a loss by keys or by the tiles, and New
+Game's question opened by Space. After each step the announcement a screen
+reader would speak must arrive, as its text, and nothing else in between:
+from Qt 6.8 on as an announcement, before it as a notification shown again.
+The guess that ends a game is told by its message box alone, the last thing
+heard of that guess, with the word, and every box is heard whole, the
+listener handling input as Orca 48 does (see Listener). The listener also
+speaks as a screen reader does, one text after another, each as long as
+espeak-ng takes to say it: a patient player waits for silence before each
+key, but after a loss by keys presses Space 0.3 s after its box is gone; the
+word must still have been heard whole.
 Closing the boxes leaves no accessibility warning in what the game printed.
-Prints what the listener received and ends every process it started.
+Prints what the listener received, how long each box came after the input
+that opened it, and ends every process it started.
 """
 
 import os
@@ -157,7 +162,8 @@ class Listener:
 
     def on_event(self, atspi_event):
         event = Event(atspi_event)
-        if event.type == "window:activate" and unless_gone(event.source.get_role) == Atspi.Role.ALERT:
+        if (event.type == "window:activate"
+                and unless_gone(event.source.get_role) == Atspi.Role.ALERT):
             self.boxes_active_at.append(time.monotonic())
         if self.waiting is not None:
             self.waiting.append(event)
@@ -723,7 +729,7 @@ def main():
     if game is not None:
         for busy, delays in game.box_delays.items():
             if delays:
-                print(f"From the last input to the result box, {'busy' if busy else 'idle'}, "
+                print(f"From the input to the message box it opened, {'busy' if busy else 'idle'}, "
                       f"{len(delays)} boxes: median {statistics.median(delays) * 1000:.0f} ms, "
                       f"{min(delays) * 1000:.0f} to {max(delays) * 1000:.0f} ms")
     if status:
