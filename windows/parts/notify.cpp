@@ -1,6 +1,7 @@
 #include "windows/parts/notify.h"
 
 #include "windows/parts/focusreturn.h"
+#include "windows/parts/screenreaderpause.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -74,6 +75,13 @@ QMessageBox::StandardButton show(QWidget *parent, QMessageBox::Icon icon, const 
                                  const QString &informative)
 {
     const FocusReturn focusReturn;
+    // The tests' answers come at once.
+    if (!messageHook) {
+        const QPointer<QWidget> owner(parent);
+        ScreenReaderPause::wait();
+        if (parent && !owner)
+            return QMessageBox::NoButton;
+    }
     auto kept = std::make_unique<QMessageBox>(icon, title, text, buttons, parent);
     QMessageBox &box = *kept;
     box.setTextFormat(Qt::PlainText);
