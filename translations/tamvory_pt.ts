@@ -149,10 +149,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Error !</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>An unexpected error occurred during processing.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -328,10 +324,6 @@ that of the environment&apos;s TAMVORY_WORDS.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Error !</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Sorry ! An unexpected error occured.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -397,6 +389,13 @@ that of the environment&apos;s TAMVORY_WORDS.</source>
     </message>
     <message>
         <source>Developed by : Quinbel </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Notify</name>
+    <message>
+        <source>Error !</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

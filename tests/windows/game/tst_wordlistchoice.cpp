@@ -56,8 +56,8 @@ QProcessEnvironment withoutLanguage()
     return environment;
 }
 
-// The folder's files, in the order of their names' bytes.
-QStringList filesIn(const QString &folder)
+// The folder's files and folders, in the order of their names' bytes.
+QStringList entriesIn(const QString &folder)
 {
     QStringList names =
         QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
@@ -343,7 +343,7 @@ void tst_WordListChoice::wordAddedGoesToTheListPlayed()
     QCOMPARE(readFileBytes(game.inGame(QStringLiteral("word.de.SYS"))), german);
     if (installed)
         QCOMPARE(readFileBytes(game.inCopies(QStringLiteral("word.SYS"))), playersEnglish);
-    QCOMPARE(filesIn(QFileInfo(game.inCopies(QStringLiteral("word.SYS"))).path()),
+    QCOMPARE(entriesIn(QFileInfo(game.inCopies(QStringLiteral("word.SYS"))).path()),
              copies      ? QStringList({"word.SYS", "word.fr.SYS"})
              : installed ? QStringList{"word.SYS"}
                          : QStringList());
@@ -396,7 +396,7 @@ void tst_WordListChoice::missingOrUnreadableListAsAMissingWordFile()
     QCOMPARE(run.status, 0);
     QCOMPARE(run.shown.last(), missingWordFile.front());
     QCOMPARE(readFileBytes(game.inGame(QStringLiteral("word.SYS"))), english);
-    QCOMPARE(filesIn(game.gameFolder()), folderInItsPlace
+    QCOMPARE(entriesIn(game.gameFolder()), folderInItsPlace
                                              ? QStringList({"tamvory", "word.SYS", "word.de.SYS"})
                                              : QStringList({"tamvory", "word.SYS"}));
     // The English list is played as before.
