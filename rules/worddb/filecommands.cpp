@@ -181,6 +181,8 @@ ImportResult importWords(const QString &sourcePath, const QString &targetPath,
                 result.present.push_back({qsizetype(i), names[std::size_t(under[i])]});
         }
         result.alreadyPresent = list.repeated + qint64(words.size()) - added.size();
+        if (result.categoryFound && !added.isEmpty() && mode == SaveMode::DryRun)
+            refuseIfReadOnly(targetPath);
         if (!result.categoryFound || added.isEmpty() || mode == SaveMode::DryRun) {
             result.added = result.categoryFound ? added.size() : 0;
             return result;
@@ -193,7 +195,9 @@ ImportResult importWords(const QString &sourcePath, const QString &targetPath,
         }
         // Refused: the file changed since it was read, and is read again.
         if (attempt == importAttempts)
-            fail(targetPath, "the word file kept changing while words were imported",
+            fail(targetPath,
+                 QT_TRANSLATE_NOOP("FileError",
+                                   "the word file kept changing while words were imported"),
                  QStringLiteral("read %1 times").arg(attempt));
     }
 }
@@ -282,6 +286,7 @@ qint64 removeIn(const QString &sourcePath, const QString &targetPath, RemoveEdit
         return 0;
     }
     if (mode == SaveMode::DryRun) {
+        refuseIfReadOnly(targetPath);
         edit.start();
         QByteArrayList after;
         forEachItem(readPath, [&](const Item &item) { edit.item(item, after); });

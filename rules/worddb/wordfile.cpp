@@ -4,6 +4,7 @@
 #include "rules/scan/dispatch.h"
 #include "rules/worddb/writtenblocks.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <bit>
@@ -145,10 +146,36 @@ qsizetype findBytes(QByteArrayView haystack, QByteArrayView needle)
     });
 }
 
+namespace {
+constexpr char readOnly[] = QT_TRANSLATE_NOOP("FileError", "the word file is read-only");
+}
+
 void fail(const QString &path, const char *what, const QString &cause)
 {
     qCWarning(wordFileLog, "%s %s: %s", what, qUtf8Printable(path), qUtf8Printable(cause));
-    throw FileError(what);
+    throw FileError(what, path, cause);
+}
+
+void failAsReadOnly(const QString &path)
+{
+    qCWarning(wordFileLog, "%s: %s", qUtf8Printable(path), readOnly);
+    throw FileError(readOnly, path, QString());
+}
+
+QString reasonSentence(const std::exception &failure)
+{
+    const auto *error = dynamic_cast<const FileError *>(&failure);
+    if (!error || error->path.isEmpty())
+        return QString();
+    QString what = QCoreApplication::translate("FileError", error->what());
+    if (!what.isEmpty())
+        what[0] = what[0].toUpper();
+    //: %1 what failed, %2 the file
+    if (error->cause.isEmpty())
+        return QCoreApplication::translate("FileError", "%1: %2.").arg(what, error->path);
+    //: %1 what failed, %2 the file, %3 the system's reason
+    return QCoreApplication::translate("FileError", "%1 %2: %3.")
+        .arg(what, error->path, error->cause);
 }
 
 void failWithErrno(const QString &path, const char *what, int error)
