@@ -11,7 +11,7 @@
 #include "support/listedrules.h"
 
 #include "rules/game/gamesettings.h"
-#include "rules/game/module1.h"
+#include "rules/game/gamesetup.h"
 #include "rules/game/newgame.h"
 #include "rules/worddb/addword.h"
 #include "rules/worddb/filecommands.h"
@@ -265,7 +265,7 @@ void registerAll(const std::string &name, const QString &path)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    Module1::initialise();
+    GameSetup::initialise();
     benchmark::Initialize(&argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     for (const QString &argument : arguments.sliced(1)) {

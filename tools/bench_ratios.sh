@@ -80,8 +80,8 @@ first_frame bench_startup_form1 >/dev/null
 for round in $(seq "$rounds"); do
     echo "Start-up round $round of $rounds"
     first_frame bench_startup_bare >>"$work/bare"
-    first_frame bench_startup_form1 >>"$work/form1"
-    first_frame bench_startup_form1 >>"$work/form1"
+    first_frame bench_startup_form1 >>"$work/mainwindow"
+    first_frame bench_startup_form1 >>"$work/mainwindow"
     first_frame bench_startup_bare >>"$work/bare"
 done
 
@@ -190,14 +190,14 @@ field() { awk -F, -v l="$1" -v s="$2" -v c="$3" '$1 == s && $3 == l { print $c }
 echo
 echo "Medians of $rounds rounds (ms; cat less the start of a cat of nothing):"
 column -t -s, "$csv"
-echo "First frame after launch: bare window $(fmt "$(median bare)") ms, Form1 $(fmt "$(median form1)") ms"
+echo "First frame after launch: bare window $(fmt "$(median bare)") ms, MainWindow $(fmt "$(median mainwindow)") ms"
 echo "Peak memory above idle, New Game / Add Word: 100 MB eleven categories" \
     "$(mib "$((newgame_e - idle_e))") / $(mib "$((save_e - before_e))") MiB, one category" \
     "$(mib "$((newgame_o - idle_o))") / $(mib "$((save_o - before_o))") MiB;" \
     "$size1500 bytes in one category $(mib "$((newgame_l - idle_l))") / $(mib "$((save_l - before_l))") MiB"
 echo
-verdict "start-up: Form1 / bare window = $(fmt "$(ratio "$(median form1)" "$(median bare)")") (target <= 1.05)" \
-    "$(ratio "$(median form1)" "$(median bare)")" "<=" 1.05
+verdict "start-up: MainWindow / bare window = $(fmt "$(ratio "$(median mainwindow)" "$(median bare)")") (target <= 1.05)" \
+    "$(ratio "$(median mainwindow)" "$(median bare)")" "<=" 1.05
 for layout in one eleven; do
     target=$([ "$layout" = one ] && echo 0.5 || echo 1.0)
     share=$(ratio "$(field "$layout" 100 4)" "$(field "$layout" 100 6)")

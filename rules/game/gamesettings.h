@@ -3,14 +3,14 @@
 // its own, with these defaults, and hands it to New Game and to the dialog.
 #pragma once
 
-#include "rules/game/module1.h"
+#include "rules/game/gamesetup.h"
 #include "rules/worddb/wordlengths.h"
 
 #include <QString>
 
 struct GameSettings
 {
-    QString category = QLatin1String(Module1::CategoryNames[0]);
+    QString category = QLatin1String(GameSetup::CategoryNames[0]);
     LengthClass length = LengthClass::Random;
 
     friend bool operator==(const GameSettings &, const GameSettings &) = default;

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "rules/check/checkwordfile.h"
-#include "rules/game/module1.h"
+#include "rules/game/gamesetup.h"
 #include "rules/worddb/wordfile.h"
 
 #include <QByteArray>
@@ -40,7 +40,7 @@ inline QStringList checkFindings(const QString &wordFilePath)
     const auto sink = [&](const check::Finding &finding) {
         found << QString::number(finding.line) + QStringLiteral(": ") + finding.message;
     };
-    const qint64 counted = check::checkWordFile(wordFilePath, Module1::Categories, sink);
+    const qint64 counted = check::checkWordFile(wordFilePath, GameSetup::Categories, sink);
     if (counted != found.size())
         found << QStringLiteral("%1 findings counted").arg(counted);
     return found;

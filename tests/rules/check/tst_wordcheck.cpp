@@ -4,7 +4,7 @@
 #include "rules/check/linereader.h"
 #include "rules/check/repeatedwords.h"
 #include "rules/check/wordcheck.h"
-#include "rules/game/module1.h"
+#include "rules/game/gamesetup.h"
 #include "rules/worddb/wordfile.h"
 #include "support/wordfiles.h"
 
@@ -333,8 +333,8 @@ void tst_WordCheck::repeatSuspectsBeyondTheirMemory()
 void tst_WordCheck::checkWordFile()
 {
     Findings found;
-    Module1::initialise();
-    const std::span<const QString> gameCategories = Module1::Categories;
+    GameSetup::initialise();
+    const std::span<const QString> gameCategories = GameSetup::Categories;
     const QString odd = QStringLiteral(TAMVORY_SOURCE_DIR "/tests/rules/check/oddwords.SYS");
     const QStringList expected = {
         "1: \"STRAY\" stands before the first header, in no category",
@@ -382,9 +382,9 @@ void tst_WordCheck::checkLargeFileInParts()
 {
     // Too large for one part: the words found twice are looked for in a
     // second reading, and all of them are found, each once, in line order.
-    Module1::initialise();
+    GameSetup::initialise();
     QStringList items;
-    for (const QString &category : Module1::Categories) {
+    for (const QString &category : GameSetup::Categories) {
         const QChar c(char16_t(u'A' + items.size() / 4));
         items << "####" + category << QStringLiteral("AB") + c << QStringLiteral("PLANT") + c
               << QStringLiteral("ELECTRICITY") + c;
@@ -397,7 +397,7 @@ void tst_WordCheck::checkLargeFileInParts()
     QVERIFY(wordFile.bytes().size() > check::largestFileForOnePart());
 
     Findings found;
-    QCOMPARE(check::checkWordFile(wordFile.path, Module1::Categories, found.sink()), 4);
+    QCOMPARE(check::checkWordFile(wordFile.path, GameSetup::Categories, found.sink()), 4);
     QStringList expected;
     for (qsizetype i = 0; i < twice.size(); ++i)
         expected << QStringLiteral("%1: \"%2\" is there already, at line %3")
@@ -431,7 +431,7 @@ void tst_WordCheck::checkAtAnyBufferSize()
     // found twice are looked for, the findings are the same.
     QFETCH(qsizetype, bufferSize);
     QFETCH(bool, twoReadings);
-    Module1::initialise();
+    GameSetup::initialise();
     const QString folder = QStringLiteral(TAMVORY_SOURCE_DIR "/tests/rules/check/");
     const QStringList inOneReading = QString::fromUtf8(readFileBytes(folder + "checkedlines.txt"))
                                          .split(u'\n', Qt::SkipEmptyParts);
@@ -454,7 +454,7 @@ void tst_WordCheck::checkAtAnyBufferSize()
     const check::CheckReading how{bufferSize,
                                   twoReadings ? -1 : std::numeric_limits<qint64>::max()};
     QCOMPARE(
-        check::checkWordFile(folder + "checkedlines.SYS", Module1::Categories, found.sink(), how),
+        check::checkWordFile(folder + "checkedlines.SYS", GameSetup::Categories, found.sink(), how),
         expected.size());
     QCOMPARE(found.lines, expected);
 }

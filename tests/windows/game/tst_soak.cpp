@@ -10,8 +10,8 @@
 #include "rules/game/newgame.h"
 #include "rules/worddb/wordstream.h"
 #include "support/listedrules.h"
-#include "windows/settings/frmsettings.h"
-#include "windows/worddb/frmaddword.h"
+#include "windows/settings/settingsdialog.h"
+#include "windows/worddb/addworddialog.h"
 
 #include <QPushButton>
 #include <QRadioButton>
@@ -121,10 +121,10 @@ private:
     Board board()
     {
         Board b{game.form.round().word(),
-                game.caption("lblHiddenWord"),
-                game.caption("lblChances").toInt(),
-                game.caption("lblCorrectGuess").toInt(),
-                game.caption("lblWrongGuess").toInt(),
+                game.caption("wordDisplay"),
+                game.caption("chancesCaption").toInt(),
+                game.caption("correctCaption").toInt(),
+                game.caption("wrongCaption").toInt(),
                 {}};
         for (int i = 0; i < 26; ++i)
             b.visible[i] = game.tile(char('A' + i))->isVisible();
@@ -144,7 +144,7 @@ private:
         const bool answerYes = random.bounded(2u) == 0;
         spy.answers = {answerYes ? QMessageBox::Yes : QMessageBox::No};
         const qsizetype seen = spy.shown.size();
-        game.click("cmdNewGame");
+        game.click("newGameButton");
         spy.answers.clear();
         QList<ShownMessage> shown = messagesSince(seen);
         const Board after = board();
@@ -264,7 +264,7 @@ private:
 
     void changeSettings()
     {
-        auto *dialog = openDialog<frmSettings>(game, "cmdSettings");
+        auto *dialog = openDialog<SettingsDialog>(game, "settingsButton");
         const int option = int(random.bounded(4u));
         const QString category = categoryNames[int(random.bounded(11u))];
         const bool confirm = random.bounded(3u) != 0;
@@ -273,9 +273,9 @@ private:
         // On its round mark: the rest of the button's width takes no click.
         auto *lengthOption = part<QRadioButton>(dialog, qPrintable(lengthOptions[option]));
         QTest::mouseClick(lengthOption, Qt::LeftButton, {}, QPoint(6, lengthOption->height() / 2));
-        choose(part<QComboBox>(dialog, "CategoryCombo"), category);
+        choose(part<QComboBox>(dialog, "categoryList"), category);
         const qsizetype seen = spy.shown.size();
-        QTest::mouseClick(part<QPushButton>(dialog, confirm ? "Command1" : "cmdCancel"),
+        QTest::mouseClick(part<QPushButton>(dialog, confirm ? "confirmButton" : "cancelButton"),
                           Qt::LeftButton);
         const QList<ShownMessage> shown = messagesSince(seen);
         QVERIFY(!dialog->isVisible());
@@ -314,11 +314,11 @@ private:
         const QString category = categoryNames[int(random.bounded(10u))];
         const QString word = typed.trimmed().toUpper();
 
-        auto *dialog = openDialog<frmAddWord>(game, "cmdAddWord");
-        type(part<QLineEdit>(dialog, "txtWord"), typed);
-        choose(part<QComboBox>(dialog, "CategoryCombo"), category);
+        auto *dialog = openDialog<AddWordDialog>(game, "addWordButton");
+        type(part<QLineEdit>(dialog, "wordBox"), typed);
+        choose(part<QComboBox>(dialog, "categoryList"), category);
         const qsizetype seen = spy.shown.size();
-        QTest::mouseClick(part<QPushButton>(dialog, "Command1"), Qt::LeftButton);
+        QTest::mouseClick(part<QPushButton>(dialog, "confirmButton"), Qt::LeftButton);
         const QList<ShownMessage> shown = messagesSince(seen);
         QCOMPARE(shown.size(), 1);
         if (word.isEmpty()) {
@@ -341,7 +341,7 @@ private:
             items.insert(items.indexOf(QStringLiteral("####") + category) + 1, word);
             ++happened["word added"];
         }
-        QTest::mouseClick(part<QPushButton>(dialog, "cmdCancel"), Qt::LeftButton);
+        QTest::mouseClick(part<QPushButton>(dialog, "cancelButton"), Qt::LeftButton);
         QVERIFY(!dialog->isVisible());
         letEventsRun();
     }
@@ -361,7 +361,7 @@ private:
             }
         }
         QCOMPARE(b.hiddenTiles(), b.correct + b.wrong);
-        QCOMPARE(readItems(worddb::readWordFile(Module1::WordFilePath)), items);
+        QCOMPARE(readItems(worddb::readWordFile(GameSetup::WordFilePath)), items);
     }
 
 public:

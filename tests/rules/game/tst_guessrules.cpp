@@ -3,7 +3,7 @@
 
 #include <QTest>
 
-class tst_GuessingRules : public QObject
+class tst_GuessRules : public QObject
 {
     Q_OBJECT
 private slots:
@@ -15,7 +15,7 @@ private slots:
     void points();
 };
 
-void tst_GuessingRules::uncoveringTile_data()
+void tst_GuessRules::uncoveringTile_data()
 {
     QTest::addColumn<QChar>("character");
     QTest::addColumn<QChar>("tile"); // '\0' for none
@@ -54,14 +54,14 @@ void tst_GuessingRules::uncoveringTile_data()
     row("Greek capital", u'Ω', u'\0');
 }
 
-void tst_GuessingRules::uncoveringTile()
+void tst_GuessRules::uncoveringTile()
 {
     QFETCH(QChar, character);
     QFETCH(QChar, tile);
     QCOMPARE(::uncoveringTile(character).value_or(QChar()), tile);
 }
 
-void tst_GuessingRules::applyGuess_data()
+void tst_GuessRules::applyGuess_data()
 {
     QTest::addColumn<QString>("word");
     QTest::addColumn<QString>("mask");
@@ -94,7 +94,7 @@ void tst_GuessingRules::applyGuess_data()
                                              << "????" << QChar('Y') << "??Y?" << true;
 }
 
-void tst_GuessingRules::applyGuess()
+void tst_GuessRules::applyGuess()
 {
     QFETCH(QString, word);
     QFETCH(QString, mask);
@@ -106,7 +106,7 @@ void tst_GuessingRules::applyGuess()
     QCOMPARE(outcome.matched, matched);
 }
 
-void tst_GuessingRules::points_data()
+void tst_GuessRules::points_data()
 {
     QTest::addColumn<int>("chances");
     QTest::addColumn<int>("correct");
@@ -120,7 +120,7 @@ void tst_GuessingRules::points_data()
     QTest::newRow("zero") << 0 << 1 << 3 << 0;
 }
 
-void tst_GuessingRules::points()
+void tst_GuessRules::points()
 {
     QFETCH(int, chances);
     QFETCH(int, correct);
@@ -129,5 +129,5 @@ void tst_GuessingRules::points()
     QCOMPARE(::points(chances, correct, wrong), points);
 }
 
-QTEST_GUILESS_MAIN(tst_GuessingRules)
-#include "tst_guessing.moc"
+QTEST_GUILESS_MAIN(tst_GuessRules)
+#include "tst_guessrules.moc"

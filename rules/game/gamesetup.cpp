@@ -1,4 +1,4 @@
-#include "rules/game/module1.h"
+#include "rules/game/gamesetup.h"
 
 #include "rules/worddb/rewrite.h"
 
@@ -7,7 +7,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-namespace Module1 {
+namespace GameSetup {
 
 void setProgramNames()
 {
@@ -53,4 +53,4 @@ WordFilePaths wordFilePathsFor(const QString &programFolder, bool programFolderW
     return {wordFilePathIn(appDataFolder), wordFilePathIn(programFolder)};
 }
 
-} // namespace Module1
+} // namespace GameSetup

@@ -17,14 +17,14 @@ class QLabel;
 class QPushButton;
 class Announcer;
 class PictureTile;
-class frmAddWord;
-class frmSettings;
+class AddWordDialog;
+class SettingsDialog;
 
-class Form1 : public QWidget
+class MainWindow : public QWidget
 {
     Q_OBJECT
 public:
-    explicit Form1(QWidget *parent = nullptr);
+    explicit MainWindow(QWidget *parent = nullptr);
 
     // The current round; its word exactly as read from the word file.
     const Round &round() const { return currentRound; }
@@ -41,15 +41,15 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private slots:
-    void cmdNewGame_Click();
-    void cmdAddWord_Click();
-    void cmdSettings_Click();
-    void cmdAbout_Click();
-    void cmdQuit_Click();
-    void Letter_Click(int Index);
+    void newGameClicked();
+    void addWordClicked();
+    void settingsClicked();
+    void aboutClicked();
+    void quitClicked();
+    void playLetter(int index);
 
 private:
-    void Form_Load();
+    void setUpGame();
     void buildControls();
     void placeAtScreenCentre();
     // Each dialog is made once, owned by this window, with the values given here.
@@ -62,20 +62,20 @@ private:
     void drawChances();
     void drawCount(QLabel *label, int count);
 
-    QLabel *Image1;
-    QPushButton *cmdNewGame;
-    QPushButton *cmdAddWord;
-    QPushButton *cmdSettings;
-    QPushButton *cmdAbout;
-    QPushButton *cmdQuit;
-    QFrame *WordFrame;
-    QLabel *lblHiddenWord;
-    QFrame *Frame1;
-    QLabel *lblChances;
-    QLabel *lblCorrectGuess;
-    QLabel *lblWrongGuess;
-    QFrame *GuessFrame;
-    std::array<PictureTile *, 26> Letter;
+    QLabel *bannerPicture;
+    QPushButton *newGameButton;
+    QPushButton *addWordButton;
+    QPushButton *settingsButton;
+    QPushButton *aboutButton;
+    QPushButton *quitButton;
+    QFrame *wordFrame;
+    QLabel *wordDisplay;
+    QFrame *countersFrame;
+    QLabel *chancesCaption;
+    QLabel *correctCaption;
+    QLabel *wrongCaption;
+    QFrame *letterBoard;
+    std::array<PictureTile *, 26> letterTiles;
     // Speaks each step of a game through the screen reader.
     Announcer *announcer;
 
@@ -83,6 +83,6 @@ private:
     QRandomGenerator random;
     Round currentRound;
 
-    QPointer<frmAddWord> addWordDialog;
-    QPointer<frmSettings> settingsDialog;
+    QPointer<AddWordDialog> addWordDialog;
+    QPointer<SettingsDialog> settingsDialog;
 };

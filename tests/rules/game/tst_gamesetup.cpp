@@ -1,13 +1,13 @@
 #include "support/categories.h"
 
 #include "rules/game/gamesettings.h"
-#include "rules/game/module1.h"
+#include "rules/game/gamesetup.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QTest>
 
-class tst_Module1 : public QObject
+class tst_GameSetup : public QObject
 {
     Q_OBJECT
 private slots:
@@ -18,7 +18,7 @@ private slots:
     void wordFilePathIsBesideTheProgramEvenWithoutAFile();
 };
 
-void tst_Module1::settingsStartAtTheDefaults()
+void tst_GameSetup::settingsStartAtTheDefaults()
 {
     const GameSettings settings;
     QCOMPARE(settings.category, QStringLiteral("Simple Nouns and Verbs"));
@@ -26,13 +26,14 @@ void tst_Module1::settingsStartAtTheDefaults()
     QCOMPARE(lengthClassName(settings.length), QStringLiteral("Random"));
 }
 
-void tst_Module1::categoriesInTableOrder()
+void tst_GameSetup::categoriesInTableOrder()
 {
-    Module1::initialise();
-    QCOMPARE(QStringList(Module1::Categories.begin(), Module1::Categories.end()), categoryNames);
+    GameSetup::initialise();
+    QCOMPARE(QStringList(GameSetup::Categories.begin(), GameSetup::Categories.end()),
+             categoryNames);
 }
 
-void tst_Module1::wordFilePathIn_data()
+void tst_GameSetup::wordFilePathIn_data()
 {
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("path");
@@ -45,20 +46,20 @@ void tst_Module1::wordFilePathIn_data()
                                         << "/opt/tamvory//word.SYS";
 }
 
-void tst_Module1::wordFilePathIn()
+void tst_GameSetup::wordFilePathIn()
 {
     QFETCH(QString, folder);
     QFETCH(QString, path);
-    QCOMPARE(Module1::wordFilePathIn(folder), path);
+    QCOMPARE(GameSetup::wordFilePathIn(folder), path);
 }
 
-void tst_Module1::wordFilePathIsBesideTheProgramEvenWithoutAFile()
+void tst_GameSetup::wordFilePathIsBesideTheProgramEvenWithoutAFile()
 {
     const QString expected = QCoreApplication::applicationDirPath() + QStringLiteral("/word.SYS");
     QVERIFY(!QFile::exists(expected));
-    Module1::initialise();
-    QCOMPARE(Module1::WordFilePath, expected);
+    GameSetup::initialise();
+    QCOMPARE(GameSetup::WordFilePath, expected);
 }
 
-QTEST_GUILESS_MAIN(tst_Module1)
-#include "tst_module1.moc"
+QTEST_GUILESS_MAIN(tst_GameSetup)
+#include "tst_gamesetup.moc"

@@ -281,4 +281,4 @@ void tst_NewGameRules::spokenWord()
 }
 
 QTEST_GUILESS_MAIN(tst_NewGameRules)
-#include "tst_newgame.moc"
+#include "tst_newgamerules.moc"

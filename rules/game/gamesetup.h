@@ -5,7 +5,7 @@
 #include <QString>
 #include <array>
 
-namespace Module1 {
+namespace GameSetup {
 
 // The game's eleven categories, in the order of its category table: the one
 // list the game, tamvory-words and the tests all take them from.
@@ -63,4 +63,4 @@ struct WordFilePaths
 WordFilePaths wordFilePathsFor(const QString &programFolder, bool programFolderWritable,
                                const QString &appDataFolder);
 
-} // namespace Module1
+} // namespace GameSetup

@@ -12,20 +12,20 @@ class QComboBox;
 class QPushButton;
 class QRadioButton;
 
-class frmSettings : public QDialog
+class SettingsDialog : public QDialog
 {
     Q_OBJECT
 public:
     // Shows and changes the settings, which outlive the dialog.
-    frmSettings(QWidget *owner, GameSettings &chosen);
+    SettingsDialog(QWidget *owner, GameSettings &chosen);
 
 private slots:
-    void Command1_Click();
-    void cmdCancel_Click();
+    void confirmClicked();
+    void cancelClicked();
 
 private:
     void buildControls();
-    void Form_Load();
+    void showSettings();
     // Each option with the class it stands for, in the order the dialog tests them.
     std::array<std::pair<QRadioButton *, LengthClass>, 4> lengthOptions() const;
 
@@ -35,7 +35,7 @@ private:
     QRadioButton *optMedium;
     QRadioButton *optLong;
     QRadioButton *optRandom;
-    QComboBox *CategoryCombo;
-    QPushButton *Command1;
-    QPushButton *cmdCancel;
+    QComboBox *categoryList;
+    QPushButton *confirmButton;
+    QPushButton *cancelButton;
 };

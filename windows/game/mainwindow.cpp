@@ -1,6 +1,6 @@
-#include "windows/game/form1.h"
+#include "windows/game/mainwindow.h"
 
-#include "rules/game/module1.h"
+#include "rules/game/gamesetup.h"
 #include "rules/game/newgame.h"
 #include "rules/game/spoken.h"
 #include "windows/game/maker.h"
@@ -10,8 +10,8 @@
 #include "windows/parts/picturetile.h"
 #include "windows/parts/standardcolours.h"
 #include "windows/parts/twips.h"
-#include "windows/settings/frmsettings.h"
-#include "windows/worddb/frmaddword.h"
+#include "windows/settings/settingsdialog.h"
+#include "windows/worddb/addworddialog.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -154,27 +154,27 @@ QFrame *makeFrame(QWidget *parent, const char *name, const QRect &geometry, bool
 
 } // namespace
 
-Form1::Form1(QWidget *parent)
+MainWindow::MainWindow(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
       newGameSeed([] { return static_cast<quint32>(QDateTime::currentMSecsSinceEpoch()); })
 {
-    Form_Load();
+    setUpGame();
     buildControls();
     placeAtScreenCentre();
 }
 
-void Form1::Form_Load()
+void MainWindow::setUpGame()
 {
-    Module1::initialise();
+    GameSetup::initialise();
 }
 
-void Form1::buildControls()
+void MainWindow::buildControls()
 {
     presentAsFrame(this);
     useFontStandIns();
-    setObjectName(QStringLiteral("Form1"));
+    setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(QStringLiteral("  Tamvory !") + QString(50, u' ') +
                    QStringLiteral("Developed by Quinbel."));
     setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
@@ -182,12 +182,13 @@ void Form1::buildControls()
     setColours(this, Qt::white);
     useStandardColours(this);
 
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(twipsRect(120, 360, 10320, 945));
-    Image1->setPixmap(picture(QStringLiteral(":/pictures/banner.gif"), devicePixelRatio()));
-    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Image1->setToolTip(QStringLiteral("Visit our website at ") + QLatin1String(Maker::Website));
+    bannerPicture = new QLabel(this);
+    bannerPicture->setObjectName(QStringLiteral("bannerPicture"));
+    bannerPicture->setGeometry(twipsRect(120, 360, 10320, 945));
+    bannerPicture->setPixmap(picture(QStringLiteral(":/pictures/banner.gif"), devicePixelRatio()));
+    bannerPicture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    bannerPicture->setToolTip(QStringLiteral("Visit our website at ") +
+                              QLatin1String(Maker::Website));
 
     const auto makeButton = [this](const char *name, const char *text, int left,
                                    const char *toolTip) {
@@ -201,51 +202,50 @@ void Form1::buildControls()
         setColours(button, QColor(0xE0, 0xE0, 0xE0));
         return button;
     };
-    cmdNewGame = makeButton("cmdNewGame", "New Game", 360, "Start a new game !");
-    cmdAddWord =
-        makeButton("cmdAddWord", "Add Word", 2400, "Add your own word to our word database.");
-    cmdSettings = makeButton("cmdSettings", "Settings", 4440, "Change settings of the game.");
-    cmdAbout = makeButton("cmdAbout", "About", 6480, "About this game");
-    cmdQuit = makeButton("cmdQuit", "Quit the game !", 8520, "Quit this game");
-    setTabOrder(cmdNewGame, cmdAddWord);
-    setTabOrder(cmdAddWord, cmdSettings);
-    setTabOrder(cmdSettings, cmdAbout);
-    setTabOrder(cmdAbout, cmdQuit);
-    connect(cmdNewGame, &QPushButton::clicked, this, &Form1::cmdNewGame_Click);
-    connect(cmdAddWord, &QPushButton::clicked, this, &Form1::cmdAddWord_Click);
-    connect(cmdSettings, &QPushButton::clicked, this, &Form1::cmdSettings_Click);
-    connect(cmdAbout, &QPushButton::clicked, this, &Form1::cmdAbout_Click);
-    connect(cmdQuit, &QPushButton::clicked, this, &Form1::cmdQuit_Click);
+    newGameButton = makeButton("newGameButton", "New Game", 360, "Start a new game !");
+    addWordButton =
+        makeButton("addWordButton", "Add Word", 2400, "Add your own word to our word database.");
+    settingsButton = makeButton("settingsButton", "Settings", 4440, "Change settings of the game.");
+    aboutButton = makeButton("aboutButton", "About", 6480, "About this game");
+    quitButton = makeButton("quitButton", "Quit the game !", 8520, "Quit this game");
+    setTabOrder(newGameButton, addWordButton);
+    setTabOrder(addWordButton, settingsButton);
+    setTabOrder(settingsButton, aboutButton);
+    setTabOrder(aboutButton, quitButton);
+    connect(newGameButton, &QPushButton::clicked, this, &MainWindow::newGameClicked);
+    connect(addWordButton, &QPushButton::clicked, this, &MainWindow::addWordClicked);
+    connect(settingsButton, &QPushButton::clicked, this, &MainWindow::settingsClicked);
+    connect(aboutButton, &QPushButton::clicked, this, &MainWindow::aboutClicked);
+    connect(quitButton, &QPushButton::clicked, this, &MainWindow::quitClicked);
 
-    WordFrame = makeFrame(this, "WordFrame", twipsRect(360, 2400, 10215, 1335), true);
-    makeLabel(WordFrame, "Label2", QStringLiteral("Word :"), twipsRect(240, 360, 1815, 735),
+    wordFrame = makeFrame(this, "wordFrame", twipsRect(360, 2400, 10215, 1335), true);
+    makeLabel(wordFrame, "wordTitle", QStringLiteral("Word :"), twipsRect(240, 360, 1815, 735),
               namedFont("Arial", 27.75, false), QColor(), Qt::white);
-    lblHiddenWord =
-        makeLabel(WordFrame, "lblHiddenWord", QString(), twipsRect(2040, 285, 7935, 855),
-                  wordDisplayFont(), darkRed, Qt::white);
+    wordDisplay = makeLabel(wordFrame, "wordDisplay", QString(), twipsRect(2040, 285, 7935, 855),
+                            wordDisplayFont(), darkRed, Qt::white);
 
-    Frame1 = makeFrame(this, "Frame1", twipsRect(360, 4050, 10095, 495), false);
+    countersFrame = makeFrame(this, "countersFrame", twipsRect(360, 4050, 10095, 495), false);
     const QFont counterFont = namedFont("MS Sans Serif", 12, true);
-    makeLabel(Frame1, "Label1", QStringLiteral("Chances left :"), twipsRect(120, 120, 1695, 255),
-              counterFont);
-    lblChances = makeLabel(Frame1, "lblChances", QStringLiteral("00"),
-                           twipsRect(2040, 120, 375, 255), counterFont, darkRed);
-    makeLabel(Frame1, "Label4", QStringLiteral("Correct Guesses:"), twipsRect(3480, 120, 2175, 255),
-              counterFont);
-    lblCorrectGuess = makeLabel(Frame1, "lblCorrectGuess", QStringLiteral("00"),
-                                twipsRect(5880, 120, 375, 255), counterFont, darkRed);
-    makeLabel(Frame1, "Label6", QStringLiteral("Wrong Guesses :"), twipsRect(7200, 120, 2175, 375),
-              counterFont);
-    lblWrongGuess = makeLabel(Frame1, "lblWrongGuess", QStringLiteral("00"),
-                              twipsRect(9480, 120, 375, 255), counterFont, darkRed);
+    makeLabel(countersFrame, "chancesTitle", QStringLiteral("Chances left :"),
+              twipsRect(120, 120, 1695, 255), counterFont);
+    chancesCaption = makeLabel(countersFrame, "chancesCaption", QStringLiteral("00"),
+                               twipsRect(2040, 120, 375, 255), counterFont, darkRed);
+    makeLabel(countersFrame, "correctTitle", QStringLiteral("Correct Guesses:"),
+              twipsRect(3480, 120, 2175, 255), counterFont);
+    correctCaption = makeLabel(countersFrame, "correctCaption", QStringLiteral("00"),
+                               twipsRect(5880, 120, 375, 255), counterFont, darkRed);
+    makeLabel(countersFrame, "wrongTitle", QStringLiteral("Wrong Guesses :"),
+              twipsRect(7200, 120, 2175, 375), counterFont);
+    wrongCaption = makeLabel(countersFrame, "wrongCaption", QStringLiteral("00"),
+                             twipsRect(9480, 120, 375, 255), counterFont, darkRed);
 
-    makeLabel(this, "Label3", QStringLiteral("Click an alphabet to select it :"),
+    makeLabel(this, "boardTitle", QStringLiteral("Click an alphabet to select it :"),
               twipsRect(480, 4920, 5655, 375), namedFont("Verdana", 12, true), darkRed);
 
-    GuessFrame = makeFrame(this, "GuessFrame", twipsRect(360, 5280, 10095, 2775), true);
+    letterBoard = makeFrame(this, "letterBoard", twipsRect(360, 5280, 10095, 2775), true);
     for (int i = 0; i < 26; ++i) {
         const QChar capital(u'A' + i);
-        auto *tile = new PictureTile(GuessFrame);
+        auto *tile = new PictureTile(letterBoard);
         tile->setObjectName(QStringLiteral("Letter(%1)").arg(i));
         const QPixmap letter =
             picture(QStringLiteral(":/pictures/letters/%1.gif").arg(capital), devicePixelRatio());
@@ -255,59 +255,60 @@ void Form1::buildControls()
         tile->setCursor(Qt::CrossCursor);
         tile->setAccessibleName(QStringLiteral("Letter ") + capital);
         tile->setAccessibleDescription(QStringLiteral("Guess the letter ") + capital);
-        connect(tile, &PictureTile::clicked, this, [this, i] { Letter_Click(i); });
-        Letter[i] = tile;
+        connect(tile, &PictureTile::clicked, this, [this, i] { playLetter(i); });
+        letterTiles[i] = tile;
     }
 
-    Image1->setAccessibleName(QStringLiteral("Tamvory by Quinbel"));
-    lblHiddenWord->setProperty(spokenTitle, QStringLiteral("Word"));
-    lblChances->setProperty(spokenTitle, QStringLiteral("Chances left"));
-    lblCorrectGuess->setProperty(spokenTitle, QStringLiteral("Correct guesses"));
-    lblWrongGuess->setProperty(spokenTitle, QStringLiteral("Wrong guesses"));
+    bannerPicture->setAccessibleName(QStringLiteral("Tamvory by Quinbel"));
+    wordDisplay->setProperty(spokenTitle, QStringLiteral("Word"));
+    chancesCaption->setProperty(spokenTitle, QStringLiteral("Chances left"));
+    correctCaption->setProperty(spokenTitle, QStringLiteral("Correct guesses"));
+    wrongCaption->setProperty(spokenTitle, QStringLiteral("Wrong guesses"));
     drawWord(currentRound.mask());
     drawChances();
-    drawCount(lblCorrectGuess, currentRound.correct());
-    drawCount(lblWrongGuess, currentRound.wrong());
+    drawCount(correctCaption, currentRound.correct());
+    drawCount(wrongCaption, currentRound.wrong());
     announcer = new Announcer(this);
 
-    cmdNewGame->setFocus();
+    newGameButton->setFocus();
 }
 
-void Form1::placeAtScreenCentre()
+void MainWindow::placeAtScreenCentre()
 {
     if (const QScreen *screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
 }
 
-void Form1::setCaption(QLabel *label, const QString &caption, const QString &spokenValue)
+void MainWindow::setCaption(QLabel *label, const QString &caption, const QString &spokenValue)
 {
     label->setText(caption);
-    if (label == lblHiddenWord)
+    if (label == wordDisplay)
         showWordWhole(label);
     // The name holds the value, so that a screen reader's review reads it.
     label->setAccessibleName(label->property(spokenTitle).toString() + QStringLiteral(": ") +
                              spokenValue);
 }
 
-void Form1::drawWord(const QString &shown)
+void MainWindow::drawWord(const QString &shown)
 {
-    setCaption(lblHiddenWord, shown, spokenWord(shown, currentRound.word()));
+    setCaption(wordDisplay, shown, spokenWord(shown, currentRound.word()));
 }
 
-void Form1::drawChances()
+void MainWindow::drawChances()
 {
     // "00" until the first round, as the counters read before it.
     const int chances = currentRound.chances();
-    setCaption(lblChances, currentRound.hasWord() ? QString::number(chances) : QStringLiteral("00"),
+    setCaption(chancesCaption,
+               currentRound.hasWord() ? QString::number(chances) : QStringLiteral("00"),
                QString::number(chances));
 }
 
-void Form1::drawCount(QLabel *label, int count)
+void MainWindow::drawCount(QLabel *label, int count)
 {
     setCaption(label, countCaption(count), QString::number(count));
 }
 
-void Form1::cmdNewGame_Click()
+void MainWindow::newGameClicked()
 {
     try {
         if (currentRound.running() &&
@@ -318,14 +319,14 @@ void Form1::cmdNewGame_Click()
             return;
 
         currentRound.clearGuesses();
-        drawCount(lblCorrectGuess, currentRound.correct());
-        drawCount(lblWrongGuess, currentRound.wrong());
-        for (PictureTile *tile : Letter)
+        drawCount(correctCaption, currentRound.correct());
+        drawCount(wrongCaption, currentRound.wrong());
+        for (PictureTile *tile : letterTiles)
             tile->setVisible(true);
 
         random.seed(newGameSeed());
-        const std::optional<QString> word =
-            drawPlayableWord(Module1::wordFileToRead(), settings.category, settings.length, random);
+        const std::optional<QString> word = drawPlayableWord(
+            GameSetup::wordFileToRead(), settings.category, settings.length, random);
         if (!word) {
             Notify::message(
                 this, QMessageBox::Information, QStringLiteral("No word found !"),
@@ -348,9 +349,9 @@ void Form1::cmdNewGame_Click()
     }
 }
 
-void Form1::Letter_Click(int Index)
+void MainWindow::playLetter(int index)
 {
-    const QChar capital(u'A' + Index);
+    const QChar capital(u'A' + index);
     const GuessResult guess = currentRound.guess(capital);
     if (guess.kind == GuessResult::NoRound) {
         Notify::beep();
@@ -363,11 +364,11 @@ void Form1::Letter_Click(int Index)
     }
     drawWord(currentRound.mask());
     if (guess.matched)
-        drawCount(lblCorrectGuess, currentRound.correct());
+        drawCount(correctCaption, currentRound.correct());
     else
-        drawCount(lblWrongGuess, currentRound.wrong());
+        drawCount(wrongCaption, currentRound.wrong());
     drawChances();
-    Letter[Index]->setVisible(false);
+    letterTiles[index]->setVisible(false);
 
     // The guess that ends the game is told by its box, with the word: a
     // screen reader may put a box before an announcement sent just ahead of
@@ -398,7 +399,7 @@ void Form1::Letter_Click(int Index)
     }
 }
 
-void Form1::keyPressEvent(QKeyEvent *event)
+void MainWindow::keyPressEvent(QKeyEvent *event)
 {
     const int key = event->key();
     const bool plain = (event->modifiers() & ~Qt::ShiftModifier) == Qt::NoModifier;
@@ -408,12 +409,12 @@ void Form1::keyPressEvent(QKeyEvent *event)
     }
     // A letter already played in the running round is only said to be
     // played; with no round running the key beeps as a click would.
-    Letter_Click(key - Qt::Key_A);
+    playLetter(key - Qt::Key_A);
 }
 
 // Each dialog exists once: showing it again only brings it to the front.
 template <typename Dialog, typename... Given>
-void Form1::showDialog(QPointer<Dialog> &dialog, Given &...given)
+void MainWindow::showDialog(QPointer<Dialog> &dialog, Given &...given)
 {
     if (!dialog)
         dialog = new Dialog(this, given...);
@@ -422,17 +423,17 @@ void Form1::showDialog(QPointer<Dialog> &dialog, Given &...given)
     dialog->activateWindow();
 }
 
-void Form1::cmdAddWord_Click()
+void MainWindow::addWordClicked()
 {
     showDialog(addWordDialog);
 }
 
-void Form1::cmdSettings_Click()
+void MainWindow::settingsClicked()
 {
     showDialog(settingsDialog, settings);
 }
 
-void Form1::cmdAbout_Click()
+void MainWindow::aboutClicked()
 {
     Notify::message(this, QMessageBox::Information, QStringLiteral("Tamvory !"),
                     Notify::lines({
@@ -447,13 +448,13 @@ void Form1::cmdAbout_Click()
                     }));
 }
 
-void Form1::cmdQuit_Click()
+void MainWindow::quitClicked()
 {
     close();
     QCoreApplication::exit(0);
 }
 
-void Form1::closeEvent(QCloseEvent *event)
+void MainWindow::closeEvent(QCloseEvent *event)
 {
     Notify::message(this, QMessageBox::Information, QStringLiteral("Bye Bye !"),
                     Notify::lines({QStringLiteral("Thanks for playing the game !"),

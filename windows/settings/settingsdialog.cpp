@@ -1,4 +1,4 @@
-#include "windows/settings/frmsettings.h"
+#include "windows/settings/settingsdialog.h"
 
 #include "windows/parts/dialogparts.h"
 #include "windows/parts/notify.h"
@@ -11,20 +11,21 @@
 
 using DialogParts::LabelKind;
 
-frmSettings::frmSettings(QWidget *owner, GameSettings &chosen)
+SettingsDialog::SettingsDialog(QWidget *owner, GameSettings &chosen)
     : QDialog(owner), settings(chosen)
 {
     buildControls();
-    Form_Load();
+    showSettings();
 }
 
-void frmSettings::buildControls()
+void SettingsDialog::buildControls()
 {
-    DialogParts::makeBorderless(this, "frmSettings", QStringLiteral("Change Settings of the game."),
-                                QSize(5460, 4275), QRect(20, 20, 5400, 4230));
-    DialogParts::addLabel(this, "Label1", QStringLiteral("Change Settings of the Game :"),
+    DialogParts::makeBorderless(this, "SettingsDialog",
+                                QStringLiteral("Change Settings of the game."), QSize(5460, 4275),
+                                QRect(20, 20, 5400, 4230));
+    DialogParts::addLabel(this, "heading", QStringLiteral("Change Settings of the Game :"),
                           LabelKind::Heading, twipsRect(360, 240, 4095, 375));
-    DialogParts::addLabel(this, "Label2", QStringLiteral("Word Length :"), LabelKind::Field,
+    DialogParts::addLabel(this, "lengthTitle", QStringLiteral("Word Length :"), LabelKind::Field,
                           twipsRect(360, 1065, 1575, 255));
 
     const auto addOption = [this](const char *name, const QString &text, int top) {
@@ -57,35 +58,36 @@ void frmSettings::buildControls()
     optRandom->setChecked(true);
 
     QLabel *categoryLabel =
-        DialogParts::addLabel(this, "Label3", QStringLiteral("Category :"), LabelKind::Field,
+        DialogParts::addLabel(this, "categoryTitle", QStringLiteral("Category :"), LabelKind::Field,
                               twipsRect(360, 2775, 1095, 255));
-    CategoryCombo = DialogParts::addCategoryList(this, twipsRect(2040, 2760, 2775, 315));
-    Command1 = DialogParts::addGreyButton(this, "Command1", QStringLiteral("Change Settings"),
-                                          twipsRect(960, 3480, 1575, 375));
-    Command1->setDefault(true);
-    cmdCancel = DialogParts::addGreyButton(this, "cmdCancel", QStringLiteral("Cancel"),
-                                           twipsRect(2880, 3480, 1575, 375));
-    connect(Command1, &QPushButton::clicked, this, &frmSettings::Command1_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmSettings::cmdCancel_Click);
+    categoryList = DialogParts::addCategoryList(this, twipsRect(2040, 2760, 2775, 315));
+    confirmButton = DialogParts::addGreyButton(
+        this, "confirmButton", QStringLiteral("Change Settings"), twipsRect(960, 3480, 1575, 375));
+    confirmButton->setDefault(true);
+    cancelButton = DialogParts::addGreyButton(this, "cancelButton", QStringLiteral("Cancel"),
+                                              twipsRect(2880, 3480, 1575, 375));
+    connect(confirmButton, &QPushButton::clicked, this, &SettingsDialog::confirmClicked);
+    connect(cancelButton, &QPushButton::clicked, this, &SettingsDialog::cancelClicked);
 
     // Screen readers name the list by the label it is the buddy of.
-    categoryLabel->setBuddy(CategoryCombo);
-    CategoryCombo->setAccessibleDescription(
+    categoryLabel->setBuddy(categoryList);
+    categoryList->setAccessibleDescription(
         QStringLiteral("The category that the next games draw their words from"));
-    Command1->setAccessibleDescription(QStringLiteral("Keep these settings for the next games"));
-    cmdCancel->setAccessibleDescription(QStringLiteral("Close without changing the settings"));
+    confirmButton->setAccessibleDescription(
+        QStringLiteral("Keep these settings for the next games"));
+    cancelButton->setAccessibleDescription(QStringLiteral("Close without changing the settings"));
 
-    setTabOrder(cmdCancel, CategoryCombo);
-    setTabOrder(CategoryCombo, Command1);
-    setTabOrder(Command1, optSmall);
+    setTabOrder(cancelButton, categoryList);
+    setTabOrder(categoryList, confirmButton);
+    setTabOrder(confirmButton, optSmall);
     setTabOrder(optSmall, optMedium);
     setTabOrder(optMedium, optLong);
     setTabOrder(optLong, optRandom);
     // Set before showing, or the dialog would hand the focus to its default button.
-    cmdCancel->setFocus();
+    cancelButton->setFocus();
 }
 
-std::array<std::pair<QRadioButton *, LengthClass>, 4> frmSettings::lengthOptions() const
+std::array<std::pair<QRadioButton *, LengthClass>, 4> SettingsDialog::lengthOptions() const
 {
     return {{
         {optSmall, LengthClass::Small},
@@ -95,21 +97,21 @@ std::array<std::pair<QRadioButton *, LengthClass>, 4> frmSettings::lengthOptions
     }};
 }
 
-void frmSettings::Form_Load()
+void SettingsDialog::showSettings()
 {
     for (const auto &[option, lengthClass] : lengthOptions()) {
         if (settings.length == lengthClass)
             option->setChecked(true);
     }
-    DialogParts::fillWithCategories(CategoryCombo);
+    DialogParts::fillWithCategories(categoryList);
     if (!settings.category.isEmpty())
-        CategoryCombo->setCurrentText(settings.category);
+        categoryList->setCurrentText(settings.category);
 }
 
-void frmSettings::Command1_Click()
+void SettingsDialog::confirmClicked()
 {
     try {
-        if (CategoryCombo->currentText().isEmpty()) {
+        if (categoryList->currentText().isEmpty()) {
             Notify::message(this, QMessageBox::Critical, QStringLiteral("Error !"),
                             QStringLiteral("Please select a category first !"));
             return;
@@ -118,7 +120,7 @@ void frmSettings::Command1_Click()
             if (option->isChecked())
                 settings.length = lengthClass;
         }
-        settings.category = CategoryCombo->currentText();
+        settings.category = categoryList->currentText();
         Notify::message(this, QMessageBox::Information, QStringLiteral("Tamvory !"),
                         QStringLiteral("Game settings has been changed successfully !"));
         close();
@@ -127,7 +129,7 @@ void frmSettings::Command1_Click()
     }
 }
 
-void frmSettings::cmdCancel_Click()
+void SettingsDialog::cancelClicked()
 {
     close();
 }
