@@ -1,6 +1,6 @@
-#include "rules/game/module1.h"
-#include "rules/game/utf8locale.h"
-#include "windows/game/form1.h"
+#include "rules/game/gamesetup.h"
+#include "rules/startup/utf8locale.h"
+#include "windows/game/mainwindow.h"
 #include "windows/game/windowsystem.h"
 
 #include <QApplication>
@@ -10,10 +10,10 @@ int main(int argc, char *argv[])
     chooseUtf8Locale();
     choosePlatform();
     QApplication app(argc, argv);
-    Module1::setProgramNames();
+    GameSetup::setProgramNames();
     // A Wayland compositor matches the window to its desktop entry, and so its icon, by this id.
     QGuiApplication::setDesktopFileName(QStringLiteral(TAMVORY_DESKTOP_ID));
-    Form1 window;
+    MainWindow window;
     window.show();
     return app.exec();
 }

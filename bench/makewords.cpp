@@ -2,7 +2,7 @@
 //   bench_makewords MEGABYTES PATH [one-category]
 #include "wordfiles.h"
 
-#include "rules/game/module1.h"
+#include "rules/game/gamesetup.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -20,7 +20,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: bench_makewords MEGABYTES PATH [one-category]\n");
         return 2;
     }
-    Module1::initialise();
+    GameSetup::initialise();
     QFile file(arguments[2]);
     if (!file.open(QIODevice::WriteOnly)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(arguments[2]));

@@ -6,10 +6,10 @@
 // figure is that action's own. The word file is rewritten by the Add Word.
 #include "firstframe.h"
 
-#include "rules/game/module1.h"
-#include "windows/game/form1.h"
+#include "rules/game/gamesetup.h"
+#include "windows/game/mainwindow.h"
 #include "windows/parts/notify.h"
-#include "windows/worddb/frmaddword.h"
+#include "windows/worddb/addworddialog.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -45,19 +45,19 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: bench_memory WORDFILE\n");
         return 2;
     }
-    Form1 window;
+    MainWindow window;
     bench::waitForFirstFrame(window);
     const qint64 size = QFileInfo(QCoreApplication::arguments()[1]).size();
-    Module1::WordFilePath = QFileInfo(QCoreApplication::arguments()[1]).absoluteFilePath();
+    GameSetup::WordFilePath = QFileInfo(QCoreApplication::arguments()[1]).absoluteFilePath();
     QStringList messages;
     Notify::setMessageHook([&messages](QMessageBox &box) {
         messages << box.text();
         return QMessageBox::Ok;
     });
     // The Add Word dialog opened first, so its making is no part of the save.
-    control<QPushButton>(&window, "cmdAddWord")->click();
+    control<QPushButton>(&window, "addWordButton")->click();
     QCoreApplication::processEvents();
-    auto *dialog = window.findChild<frmAddWord *>();
+    auto *dialog = window.findChild<AddWordDialog *>();
     if (!dialog) {
         std::fprintf(stderr, "no Add Word dialog\n");
         return 1;
@@ -66,17 +66,17 @@ int main(int argc, char *argv[])
     if (!resetPeakMemory())
         return 1;
     const long idle = bench::peakMemoryKiB();
-    control<QPushButton>(&window, "cmdNewGame")->click();
+    control<QPushButton>(&window, "newGameButton")->click();
     const long newGame = bench::peakMemoryKiB();
-    const QString mask = control<QLabel>(&window, "lblHiddenWord")->text();
+    const QString mask = control<QLabel>(&window, "wordDisplay")->text();
 
-    control<QLineEdit>(dialog, "txtWord")->setText(QStringLiteral("MEASURED"));
-    auto *category = control<QComboBox>(dialog, "CategoryCombo");
-    category->setCurrentIndex(category->findText(Module1::SelectedCategory));
+    control<QLineEdit>(dialog, "wordBox")->setText(QStringLiteral("MEASURED"));
+    auto *category = control<QComboBox>(dialog, "categoryList");
+    category->setCurrentIndex(category->findText(window.settings.category));
     if (!resetPeakMemory())
         return 1;
     const long beforeSave = bench::peakMemoryKiB();
-    control<QPushButton>(dialog, "Command1")->click();
+    control<QPushButton>(dialog, "confirmButton")->click();
     const long save = bench::peakMemoryKiB();
 
     if (!mask.contains(u'?') ||

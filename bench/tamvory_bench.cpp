@@ -10,7 +10,8 @@
 
 #include "support/listedrules.h"
 
-#include "rules/game/module1.h"
+#include "rules/game/gamesettings.h"
+#include "rules/game/gamesetup.h"
 #include "rules/game/newgame.h"
 #include "rules/worddb/addword.h"
 #include "rules/worddb/filecommands.h"
@@ -30,6 +31,9 @@
 #include <vector>
 
 namespace {
+
+// The settings a game starts with.
+const GameSettings defaults;
 
 QTemporaryDir &workFolder()
 {
@@ -88,8 +92,7 @@ void newGameScan(benchmark::State &state, const QString &path)
     QRandomGenerator random(1);
     for (auto _ : state) {
         evictCaches(state);
-        std::optional<QString> word =
-            drawWord(path, Module1::SelectedCategory, Module1::WordLengthSetting, random);
+        std::optional<QString> word = drawWord(path, defaults.category, defaults.length, random);
         if (!word)
             state.SkipWithError("no word drawn");
         benchmark::DoNotOptimize(word);
@@ -123,7 +126,7 @@ void headerSearch(benchmark::State &state, const QString &path)
     for (auto _ : state) {
         evictCaches(state);
         std::optional<QString> word =
-            drawWord(path, QStringLiteral("No Such Category"), Module1::WordLengthSetting, random);
+            drawWord(path, QStringLiteral("No Such Category"), defaults.length, random);
         if (word)
             state.SkipWithError("a word drawn from no category");
         benchmark::DoNotOptimize(word);
@@ -137,7 +140,7 @@ qint64 passOverCandidates(const QString &path, qint64 wanted, QByteArray &found)
 {
     const worddb::OpenWordFile file(path);
     worddb::WordFileReader reader(file);
-    CandidateRule rule(Module1::SelectedCategory, Module1::WordLengthSetting);
+    CandidateRule rule(defaults.category, defaults.length);
     qint64 seen = 0;
     for (worddb::Item item;;) {
         if (!rule.inWantedCategory())
@@ -188,7 +191,7 @@ void addWordSave(benchmark::State &state, const QString &original)
     // The copy is on the disk before the first save, as a player's file is:
     // otherwise the first save would share the disk with writing it.
     syncFile(path);
-    const QString category = Module1::SelectedCategory;
+    const QString category = defaults.category;
     int added = 0;
     for (auto _ : state) {
         evictCaches(state);
@@ -235,7 +238,7 @@ void importListRead(benchmark::State &state)
 {
     const QByteArray list = generatedList(state.range(0));
     for (auto _ : state) {
-        const worddb::ImportList words = worddb::importList(list, Module1::SelectedCategory);
+        const worddb::ImportList words = worddb::importList(list, defaults.category);
         benchmark::DoNotOptimize(words.words().data());
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * list.size());
@@ -262,7 +265,7 @@ void registerAll(const std::string &name, const QString &path)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    Module1::initialise();
+    GameSetup::initialise();
     benchmark::Initialize(&argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     for (const QString &argument : arguments.sliced(1)) {

@@ -1,6 +1,6 @@
 #include "wordfiles.h"
 
-#include "rules/game/module1.h"
+#include "rules/game/gamesetup.h"
 #include "rules/worddb/addword.h"
 #include "rules/worddb/wordfile.h"
 
@@ -46,9 +46,9 @@ void generateWordFile(qsizetype wordCount, Layout layout,
     QByteArray piece;
     piece.reserve(pieceSize + 1024);
     const auto categories =
-        layout == Layout::OneCategory ? 1 : static_cast<qsizetype>(Module1::Categories.size());
+        layout == Layout::OneCategory ? 1 : static_cast<qsizetype>(GameSetup::Categories.size());
     for (qsizetype c = 0; c < categories; ++c) {
-        worddb::appendWrittenItem(piece, "####" + Module1::Categories[std::size_t(c)].toLatin1());
+        worddb::appendWrittenItem(piece, "####" + GameSetup::Categories[std::size_t(c)].toLatin1());
         const qsizetype words = wordCount / categories + (c < wordCount % categories ? 1 : 0);
         for (qsizetype w = 0; w < words; ++w) {
             worddb::appendWrittenItem(piece, randomWord(random));

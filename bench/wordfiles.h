@@ -2,7 +2,7 @@
 // eleven category headers, each followed by an equal share of the words, or
 // one header with every word under it, where every word is a candidate of New
 // Game's default settings. The same count always gives the same bytes. The
-// headers are the names of Module1::Categories, so Module1::initialise() must
+// headers are the names of GameSetup::Categories, so GameSetup::initialise() must
 // have run.
 #pragma once
 

@@ -18,6 +18,7 @@ inline QStringList referenceCheck(const QString &path, std::span<const QString> 
                                   qsizetype bufferSize, bool onePart)
 {
     using namespace worddb;
+    using namespace check;
     QStringList found;
     const FindingSink sink = [&](const Finding &finding) {
         found << QString::number(finding.line) + QStringLiteral(": ") + finding.message;

@@ -76,9 +76,9 @@ void checkLines(QByteArrayView bytes, const worddb::OpenWordFile &file, qsizetyp
 {
     qint64 expectedOffset = 0;
     qint64 expectedNumber = 1;
-    worddb::forEachLine(
+    check::forEachLine(
         file,
-        [&](const worddb::Line &line) {
+        [&](const check::Line &line) {
             require(line.number == expectedNumber++ && line.offset == expectedOffset,
                     "a line is missed");
             const QByteArrayView inFile = bytes.sliced(line.offset, line.size);

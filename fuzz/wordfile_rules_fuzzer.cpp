@@ -140,8 +140,8 @@ void checkRules(QByteArrayView bytes)
     for (const QString &asked : inOtherCases(category)) {
         for (const char *length : {"Random", "Small", "Medium", "Long"}) {
             const QString setting = QString::fromLatin1(length);
-            require(sameSlices(collectCandidates(bytes, asked, setting),
-                               candidatesOf(items, asked, lengthClassNamed(setting))),
+            require(sameSlices(collectCandidates(bytes, asked, *lengthClassNamed(setting)),
+                               candidatesOf(items, asked, *lengthClassNamed(setting))),
                     "New Game's candidates differ");
         }
     }
@@ -160,10 +160,10 @@ void checkRules(QByteArrayView bytes)
                 if (asked != category && setting != u"Random")
                     continue;
                 QRandomGenerator fromList{quint32(size)};
-                const std::optional<QString> listed =
-                    drawAmong(collectCandidates(bytes, asked, setting), fromList);
+                const std::optional<QString> listed = drawAmong(
+                    collectCandidates(bytes, asked, *lengthClassNamed(setting)), fromList);
                 QRandomGenerator fromFile{quint32(size)};
-                require(drawWord(path, asked, setting, fromFile) == listed,
+                require(drawWord(path, asked, *lengthClassNamed(setting), fromFile) == listed,
                         "New Game draws otherwise than from its candidates");
             }
         }
@@ -178,9 +178,9 @@ void checkRules(QByteArrayView bytes)
         for (const qsizetype bufferSize : {8 + qsizetype(size % 128), bytes.size() + 9}) {
             for (const bool onePart : {true, false}) {
                 QStringList found;
-                worddb::checkWordFile(
+                check::checkWordFile(
                     path, categories,
-                    [&](const worddb::Finding &finding) {
+                    [&](const check::Finding &finding) {
                         found << QString::number(finding.line) + QStringLiteral(": ") +
                                      finding.message;
                     },

@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 build=${1:-build-perf}
 bench=$build/bench
 rounds=${BENCH_ROUNDS:-5}
-for program in tamvory_bench bench_makewords bench_startup_form1 bench_startup_bare bench_memory; do
+for program in tamvory_bench bench_makewords bench_startup_mainwindow bench_startup_bare bench_memory; do
     [ -x "$bench/$program" ] || {
         echo "$bench/$program is missing: build with -DTAMVORY_BENCHMARKS=ON" >&2
         exit 2
@@ -72,7 +72,7 @@ first_frame() { TAMVORY_LAUNCHED_AT=$EPOCHREALTIME "$bench/$1" | sed -n 's/^firs
 # Warm the file cache and the font cache before the first round.
 cat "${files[@]}" >/dev/null
 first_frame bench_startup_bare >/dev/null
-first_frame bench_startup_form1 >/dev/null
+first_frame bench_startup_mainwindow >/dev/null
 
 # The start-ups first, before the file measurements leave the disk busy
 # writing: two of each a round, in the order A B B A, so neither always goes
@@ -80,8 +80,8 @@ first_frame bench_startup_form1 >/dev/null
 for round in $(seq "$rounds"); do
     echo "Start-up round $round of $rounds"
     first_frame bench_startup_bare >>"$work/bare"
-    first_frame bench_startup_form1 >>"$work/form1"
-    first_frame bench_startup_form1 >>"$work/form1"
+    first_frame bench_startup_mainwindow >>"$work/mainwindow"
+    first_frame bench_startup_mainwindow >>"$work/mainwindow"
     first_frame bench_startup_bare >>"$work/bare"
 done
 
@@ -190,14 +190,14 @@ field() { awk -F, -v l="$1" -v s="$2" -v c="$3" '$1 == s && $3 == l { print $c }
 echo
 echo "Medians of $rounds rounds (ms; cat less the start of a cat of nothing):"
 column -t -s, "$csv"
-echo "First frame after launch: bare window $(fmt "$(median bare)") ms, Form1 $(fmt "$(median form1)") ms"
+echo "First frame after launch: bare window $(fmt "$(median bare)") ms, MainWindow $(fmt "$(median mainwindow)") ms"
 echo "Peak memory above idle, New Game / Add Word: 100 MB eleven categories" \
     "$(mib "$((newgame_e - idle_e))") / $(mib "$((save_e - before_e))") MiB, one category" \
     "$(mib "$((newgame_o - idle_o))") / $(mib "$((save_o - before_o))") MiB;" \
     "$size1500 bytes in one category $(mib "$((newgame_l - idle_l))") / $(mib "$((save_l - before_l))") MiB"
 echo
-verdict "start-up: Form1 / bare window = $(fmt "$(ratio "$(median form1)" "$(median bare)")") (target <= 1.05)" \
-    "$(ratio "$(median form1)" "$(median bare)")" "<=" 1.05
+verdict "start-up: MainWindow / bare window = $(fmt "$(ratio "$(median mainwindow)" "$(median bare)")") (target <= 1.05)" \
+    "$(ratio "$(median mainwindow)" "$(median bare)")" "<=" 1.05
 for layout in one eleven; do
     target=$([ "$layout" = one ] && echo 0.5 || echo 1.0)
     share=$(ratio "$(field "$layout" 100 4)" "$(field "$layout" 100 6)")

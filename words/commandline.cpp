@@ -1,6 +1,6 @@
 #include "words/commandline.h"
 
-#include "rules/game/module1.h"
+#include "rules/game/gamesetup.h"
 #include "rules/worddb/utfbytes.h"
 #include "rules/worddb/wordfile.h"
 #include "words/output.h"
@@ -123,11 +123,8 @@ struct Options
 // The Settings choice of that name, letter case aside; Random is no class.
 std::optional<LengthClass> lengthClassGiven(const QString &name)
 {
-    for (const char *setting : {"Small", "Medium", "Long"}) {
-        if (name.compare(QLatin1String(setting), Qt::CaseInsensitive) == 0)
-            return lengthClassNamed(QLatin1String(setting));
-    }
-    return std::nullopt;
+    const std::optional<LengthClass> given = lengthClassNamed(name, Qt::CaseInsensitive);
+    return given == LengthClass::Random ? std::nullopt : given;
 }
 
 // Why the command line's form is wrong for the command, or nothing.
@@ -221,9 +218,9 @@ int runCommand(const Command &command, Request request)
     try {
         // The player's data folder is looked at only here, for the game's
         // own word file.
-        Module1::initialise();
+        GameSetup::initialise();
         if (request.files.source.isEmpty())
-            request.files = {Module1::wordFileToRead(), Module1::WordFilePath};
+            request.files = {GameSetup::wordFileToRead(), GameSetup::WordFilePath};
         // The tool never makes a word file: one that is missing is the user's to provide.
         if (!QFileInfo::exists(request.files.source))
             return refuse(QStringLiteral("no word file at %1").arg(request.files.source));
@@ -232,7 +229,7 @@ int runCommand(const Command &command, Request request)
         if (reasonPrinted())
             return Refused;
         const QString shown =
-            request.files.target.isEmpty() ? Module1::WordFilePath : request.files.target;
+            request.files.target.isEmpty() ? GameSetup::WordFilePath : request.files.target;
         return refuse(QStringLiteral("%1: %2").arg(shown, QString::fromUtf8(error.what())));
     }
 }
@@ -325,7 +322,7 @@ int run(int &argc, char **argv)
 {
     printLoggedReasons();
     // The game's names, which find the player's own copy of the word file.
-    Module1::setProgramNames();
+    GameSetup::setProgramNames();
     QCoreApplication::setApplicationVersion(QStringLiteral(TAMVORY_VERSION));
 
     QCommandLineParser parser;
@@ -358,7 +355,7 @@ int run(int &argc, char **argv)
 
 std::optional<QString> gameCategory(const QString &name)
 {
-    for (const char *category : Module1::CategoryNames) {
+    for (const char *category : GameSetup::CategoryNames) {
         if (name.compare(QLatin1String(category), Qt::CaseInsensitive) == 0)
             return QString::fromLatin1(category);
     }
@@ -368,7 +365,7 @@ std::optional<QString> gameCategory(const QString &name)
 QString gameCategoriesListed()
 {
     QStringList names;
-    for (const char *category : Module1::CategoryNames)
+    for (const char *category : GameSetup::CategoryNames)
         names << u'"' + QString::fromLatin1(category) + u'"';
     return names.join(QStringLiteral(", "));
 }

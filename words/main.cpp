@@ -2,7 +2,7 @@
 // game's word file from the shell, and prints word sheets. It reads the
 // command line, calls the rules and prints what they found; the rules are
 // those of the game.
-#include "rules/game/utf8locale.h"
+#include "rules/startup/utf8locale.h"
 #include "words/commandline.h"
 #include "words/output.h"
 

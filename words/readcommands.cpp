@@ -1,6 +1,6 @@
 // The commands that only read the word file: list, check and sheet.
 #include "rules/check/checkwordfile.h"
-#include "rules/game/module1.h"
+#include "rules/game/gamesetup.h"
 #include "rules/worddb/filecommands.h"
 #include "rules/worddb/wordfile.h"
 #include "words/listfile.h"
@@ -141,8 +141,8 @@ int list(const Request &request)
 
 int check(const Request &request)
 {
-    const qint64 found = worddb::checkWordFile(
-        request.files.source, Module1::Categories, [](const worddb::Finding &finding) {
+    const qint64 found = check::checkWordFile(
+        request.files.source, GameSetup::Categories, [](const check::Finding &finding) {
             print(stdout, QString::number(finding.line) % QLatin1String(": ") % finding.message);
         });
     if (found > 0)

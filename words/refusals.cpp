@@ -105,7 +105,9 @@ Reason wordReason(const QString &text, worddb::AddWordOutcome outcome)
         return {QStringLiteral("wrong length"),
                 (length == 1 ? QStringLiteral("1 character")
                              : QStringLiteral("%1 characters").arg(length)) +
-                    QStringLiteral(", but a word has 3 to 25")};
+                    QStringLiteral(", but a word has %1 to %2")
+                        .arg(worddb::shortestWord)
+                        .arg(worddb::longestWord)};
     }
     case AddWordOutcome::NoWrittenForm:
         if (const std::optional<char32_t> c = unstorable(text))

@@ -1,7 +1,7 @@
 // What the command line asks tamvory-words to do, once its form has been checked.
 #pragma once
 
-#include "rules/game/newgame.h"
+#include "rules/worddb/wordlengths.h"
 
 #include <QString>
 #include <QStringList>

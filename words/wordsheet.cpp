@@ -266,16 +266,18 @@ void drawSheet(QPdfWriter &writer, QPainter &painter, const QString &category,
 
 QString lengthsShown(LengthClass length)
 {
+    const LengthClassInfo &info = lengthClassInfo(length);
     switch (length) {
     case LengthClass::Small:
-        return QStringLiteral("words of 3 or 4 letters");
+        return QStringLiteral("words of %1 or %2 letters").arg(info.shortest).arg(info.longest);
     case LengthClass::Medium:
-        return QStringLiteral("words of 5 to 9 letters");
+        return QStringLiteral("words of %1 to %2 letters").arg(info.shortest).arg(info.longest);
     case LengthClass::Long:
-        return QStringLiteral("words of 10 letters or more");
-    default:
-        return QString();
+        return QStringLiteral("words of %1 letters or more").arg(info.shortest);
+    case LengthClass::Random:
+        break;
     }
+    return QString();
 }
 
 QPageSize::PageSizeId pageSizeForLocale()

@@ -2,7 +2,7 @@
 // with the category as its title and the words in columns.
 #pragma once
 
-#include "rules/game/newgame.h"
+#include "rules/worddb/wordlengths.h"
 
 #include <QIODevice>
 #include <QPageSize>

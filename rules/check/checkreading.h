@@ -15,7 +15,17 @@
 #include <cstring>
 #include <utility>
 
-namespace worddb {
+namespace check {
+
+// The word file's own pieces that the check reads with.
+using worddb::Item;
+using worddb::ItemReader;
+using worddb::OpenWordFile;
+using worddb::readBufferSize;
+using worddb::undefinedInWindows1252;
+using worddb::WordFileReader;
+using worddb::WrittenBlock;
+using worddb::WrittenFormBlocks;
 
 // What a line's check looks for in its bytes, one bit for each of 64 bytes.
 struct ByteKinds
@@ -195,4 +205,4 @@ void forEachItemWalkingLines(const OpenWordFile &file, OnItem onItem,
     readWalkingLines<false>(file, everyLine, onItem, bufferSize);
 }
 
-} // namespace worddb
+} // namespace check

@@ -5,7 +5,7 @@
 
 #include <deque>
 
-namespace worddb {
+namespace check {
 
 namespace {
 
@@ -104,4 +104,4 @@ qint64 checkWordFile(const QString &wordFilePath, std::span<const QString> categ
     return found;
 }
 
-} // namespace worddb
+} // namespace check

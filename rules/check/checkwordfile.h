@@ -9,7 +9,10 @@
 #include <QString>
 #include <span>
 
-namespace worddb {
+namespace check {
+
+// The word file's own pieces that the check reads with.
+using worddb::readBufferSize;
 
 // How the check reads the file: through a buffer of this size, and looking
 // for the words found twice in the same reading in a file of up to
@@ -31,4 +34,4 @@ struct CheckReading
 qint64 checkWordFile(const QString &wordFilePath, std::span<const QString> categories,
                      const FindingSink &report, const CheckReading &how = {});
 
-} // namespace worddb
+} // namespace check

@@ -4,7 +4,9 @@
 
 #include <QStringBuilder>
 
-namespace worddb {
+namespace check {
+
+using worddb::decode;
 
 QString shown(QByteArrayView bytes, qint64 size)
 {
@@ -18,4 +20,4 @@ QString shown(const Item &item)
     return shown(item.head, item.size);
 }
 
-} // namespace worddb
+} // namespace check

@@ -7,7 +7,10 @@
 #include <QString>
 #include <functional>
 
-namespace worddb {
+namespace check {
+
+// The word file's own pieces that the check reads with.
+using worddb::Item;
 
 // One thing that is odd in the word file, at one of its lines, numbered from
 // 1; line 0 stands for the file as a whole, such as a category it lacks.
@@ -23,4 +26,4 @@ using FindingSink = std::function<void(const Finding &)>;
 QString shown(QByteArrayView bytes, qint64 size);
 QString shown(const Item &item);
 
-} // namespace worddb
+} // namespace check

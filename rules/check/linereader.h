@@ -10,7 +10,15 @@
 #include <cstring>
 #include <functional>
 
-namespace worddb {
+namespace check {
+
+// The word file's own pieces that the check reads with.
+using worddb::isUndefinedInWindows1252;
+using worddb::longestItem;
+using worddb::OpenWordFile;
+using worddb::readAt;
+using worddb::ReadBuffer;
+using worddb::readBufferSize;
 
 // One line of the file, for a check of its form.
 struct Line
@@ -214,4 +222,4 @@ inline void forEachLine(const OpenWordFile &file, const std::function<bool(const
     }
 }
 
-} // namespace worddb
+} // namespace check

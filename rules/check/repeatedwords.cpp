@@ -7,7 +7,10 @@
 #include <bit>
 #include <cstring>
 
-namespace worddb {
+namespace check {
+
+using worddb::isHeader;
+using worddb::longestItem;
 
 namespace {
 
@@ -344,4 +347,4 @@ qint64 largestFileForOnePart()
     return repeatedWordsMemory * 2 / (repeatedWordEntry + 2);
 }
 
-} // namespace worddb
+} // namespace check

@@ -13,7 +13,11 @@
 #include <array>
 #include <vector>
 
-namespace worddb {
+namespace check {
+
+// The word file's own pieces that the check reads with.
+using worddb::Item;
+using worddb::KeptBytes;
 
 // The word items that stand in the file twice, alike or differing only in
 // letter case, found at their second and later lines. Only items the reader
@@ -104,4 +108,4 @@ qint64 repeatedWordCost(const Item &item);
 // a comma.
 qint64 largestFileForOnePart();
 
-} // namespace worddb
+} // namespace check

@@ -1,16 +1,28 @@
 #include "rules/check/wordcheck.h"
 
-#include "rules/game/newgame.h"
 #include "rules/worddb/addword.h"
 #include "rules/worddb/letters.h"
 #include "rules/worddb/utfbytes.h"
 #include "rules/worddb/wordfile.h"
+#include "rules/worddb/wordlengths.h"
 
 #include <QStringBuilder>
 #include <algorithm>
 #include <utility>
 
-namespace worddb {
+namespace check {
+
+using worddb::decode;
+using worddb::firstNonUtf8Byte;
+using worddb::headerName;
+using worddb::holdsTileLetter;
+using worddb::isControl;
+using worddb::isHeader;
+using worddb::isWrittenForm;
+using worddb::longestWord;
+using worddb::shortestWord;
+using worddb::startsWithUtf16Mark;
+using worddb::undefinedInWindows1252;
 
 namespace {
 
@@ -62,18 +74,20 @@ QString controlName(char32_t c)
 } // namespace
 
 namespace {
-// The Settings' length choices other than Random, with the lengths they admit.
-struct LengthChoice
+
+// The Settings' length choices other than Random, the last of LengthClass.
+constexpr std::size_t lengthChoices = lengthClasses.size() - 1;
+static_assert(lengthClasses[lengthChoices].lengthClass == LengthClass::Random);
+
+// The lengths a class admits, as the findings say them: "3 or 4", "5 to 9", "10 or more".
+QString lengthsSaid(const LengthClassInfo &info)
 {
-    LengthClass lengthClass;
-    const char *setting;
-    const char *lengths;
-};
-constexpr std::array<LengthChoice, 3> lengthChoices = {{
-    {LengthClass::Small, "Small", "3 or 4"},
-    {LengthClass::Medium, "Medium", "5 to 9"},
-    {LengthClass::Long, "Long", "10 or more"},
-}};
+    if (info.longest == anyLength)
+        return QStringLiteral("%1 or more").arg(info.shortest);
+    return QString::fromLatin1(info.longest == info.shortest + 1 ? "%1 or %2" : "%1 to %2")
+        .arg(info.shortest)
+        .arg(info.longest);
+}
 
 } // namespace
 
@@ -211,8 +225,8 @@ void WordFileCheck::word(const Item &item)
     if (current && item.whole()) {
         Category &category = kept[*current];
         ++category.words;
-        for (std::size_t c = 0; c < lengthChoices.size(); ++c)
-            category.byLength[c] += admitsLength(lengthChoices[c].lengthClass, item.size) ? 1 : 0;
+        for (std::size_t c = 0; c < lengthChoices; ++c)
+            category.byLength[c] += admitsLength(lengthClasses[c].lengthClass, item.size) ? 1 : 0;
     }
 }
 
@@ -231,16 +245,16 @@ void WordFileCheck::finish()
                         .arg(categories[i])});
             continue;
         }
-        for (std::size_t c = 0; c < lengthChoices.size(); ++c) {
+        for (std::size_t c = 0; c < lengthChoices; ++c) {
             if (category.byLength[c] == 0)
                 report({category.firstHeaderLine,
                         QStringLiteral("the category \"%1\" has no word of %2 characters: with "
                                        "the word length %3 in Settings, New Game gives \"No word "
                                        "found !\"")
-                            .arg(categories[i], QLatin1String(lengthChoices[c].lengths),
-                                 QLatin1String(lengthChoices[c].setting))});
+                            .arg(categories[i], lengthsSaid(lengthClasses[c]),
+                                 lengthClassName(lengthClasses[c].lengthClass))});
         }
     }
 }
 
-} // namespace worddb
+} // namespace check

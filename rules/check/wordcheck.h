@@ -12,7 +12,10 @@
 #include <span>
 #include <vector>
 
-namespace worddb {
+namespace check {
+
+// The word file's own pieces that the check reads with.
+using worddb::Item;
 
 // The check's rule over the file's lines and items, fed in file order, each
 // line before the items it holds.
@@ -54,4 +57,4 @@ private:
     // The category whose header the last one was, if any.
     std::optional<std::size_t> current;
 };
-} // namespace worddb
+} // namespace check

@@ -4,7 +4,7 @@
 #include <sys/mman.h>
 #include <utility>
 
-namespace worddb {
+namespace check {
 
 ZeroedWords::ZeroedWords(std::size_t size) : count(size)
 {
@@ -47,4 +47,4 @@ ZeroedWords &ZeroedWords::operator=(ZeroedWords &&other) noexcept
     return *this;
 }
 
-} // namespace worddb
+} // namespace check

@@ -5,7 +5,7 @@
 #include <QtGlobal>
 #include <cstddef>
 
-namespace worddb {
+namespace check {
 
 // 64-bit words, all 0 to begin with, in an anonymous mapping of their own,
 // asked for in transparent huge pages where the system has them: a table
@@ -29,4 +29,4 @@ private:
     std::size_t mapped = 0; // bytes
 };
 
-} // namespace worddb
+} // namespace check

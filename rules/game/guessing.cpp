@@ -12,16 +12,6 @@ GuessOutcome applyGuess(const QString &currentWord, const QString &mask, QChar c
     return outcome;
 }
 
-int readCounter(const QString &caption)
-{
-    return caption.toInt();
-}
-
-QString counterText(qsizetype value)
-{
-    return QString::number(value);
-}
-
 int points(int chances, int correct, int wrong)
 {
     // Exactly floor((15C + 30K - 10W) / 3) for whole numbers, without the

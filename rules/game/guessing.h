@@ -1,4 +1,4 @@
-// The rules of a guess: uncovering letters, the counters and the points.
+// The rules of a guess: uncovering letters and the points.
 #pragma once
 
 #include "rules/worddb/letters.h"
@@ -20,11 +20,6 @@ using worddb::uncoveringTile;
 // Uncovers every position that the guessed capital's tile uncovers, showing
 // the word's own letter there in capitals (É for é).
 GuessOutcome applyGuess(const QString &currentWord, const QString &mask, QChar capital);
-
-// The counters are label captions: read as decimal numbers ("00" is 0) and
-// written back as plain decimal integers.
-int readCounter(const QString &caption);
-QString counterText(qsizetype value);
 
 // The points of a win, from the chances left, correct and wrong guesses:
 // C / 2 * 10 + K * 10 - W / 3 * 10, rounded towards minus infinity.

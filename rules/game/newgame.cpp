@@ -24,22 +24,10 @@ bool HasHiddenLetters(const QString &mask, const QString &word)
     return false;
 }
 
-LengthClass lengthClassNamed(const QString &wordLengthSetting)
-{
-    if (wordLengthSetting == u"Small")
-        return LengthClass::Small;
-    if (wordLengthSetting == u"Medium")
-        return LengthClass::Medium;
-    if (wordLengthSetting == u"Long")
-        return LengthClass::Long;
-    if (wordLengthSetting == u"Random")
-        return LengthClass::Random;
-    return LengthClass::None;
-}
-
-CandidateRule::CandidateRule(const QString &selectedCategory, const QString &wordLengthSetting)
-    : wantedCategory(selectedCategory.toLower()), lengthClass(lengthClassNamed(wordLengthSetting)),
-      inWanted(wantedCategory.isEmpty())
+CandidateRule::CandidateRule(const QString &selectedCategory, LengthClass lengthClass)
+    : wantedCategory(selectedCategory.toLower()), shortest(lengthClassInfo(lengthClass).shortest),
+      longest(std::min<qint64>(lengthClassInfo(lengthClass).longest, worddb::longestItem)),
+      everyLength(lengthClass == LengthClass::Random), inWanted(wantedCategory.isEmpty())
 {
 }
 
@@ -180,11 +168,11 @@ const char *offerWrittenLines(QByteArrayView lines, CandidateRule &rule, Reservo
 } // namespace
 
 std::optional<QString> drawWord(const QString &wordFilePath, const QString &selectedCategory,
-                                const QString &wordLengthSetting, QRandomGenerator &random)
+                                LengthClass lengthClass, QRandomGenerator &random)
 {
     const worddb::OpenWordFile file(wordFilePath);
     worddb::WordFileReader reader(file);
-    CandidateRule rule(selectedCategory, wordLengthSetting);
+    CandidateRule rule(selectedCategory, lengthClass);
     Reservoir reservoir(random);
     while (reader.nextChunk()) {
         const worddb::Chunk &chunk = reader.chunk();
@@ -219,12 +207,11 @@ QString maskWord(const QString &word)
 }
 
 std::optional<QString> drawPlayableWord(const QString &wordFilePath,
-                                        const QString &selectedCategory,
-                                        const QString &wordLengthSetting, QRandomGenerator &random)
+                                        const QString &selectedCategory, LengthClass lengthClass,
+                                        QRandomGenerator &random)
 {
     for (int draw = 0; draw < playableDrawTries; ++draw) {
-        std::optional<QString> word =
-            drawWord(wordFilePath, selectedCategory, wordLengthSetting, random);
+        std::optional<QString> word = drawWord(wordFilePath, selectedCategory, lengthClass, random);
         if (!word || HasHiddenLetters(maskWord(*word), *word))
             return word;
     }

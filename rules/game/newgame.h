@@ -2,6 +2,7 @@
 // how one is drawn and how it is shown masked.
 #pragma once
 
+#include "rules/worddb/wordlengths.h"
 #include "rules/worddb/wordstream.h"
 
 #include <QByteArrayView>
@@ -17,28 +18,6 @@ bool HasHiddenLetters(const QString &text);
 // nothing. For a word without a "?" the same as HasHiddenLetters(mask).
 bool HasHiddenLetters(const QString &mask, const QString &word);
 
-enum class LengthClass { Small, Medium, Long, Random, None };
-
-// The class named by a word-length setting, compared exactly; any other text
-// names a class that admits no word.
-LengthClass lengthClassNamed(const QString &wordLengthSetting);
-inline bool admitsLength(LengthClass lengthClass, qsizetype length)
-{
-    switch (lengthClass) {
-    case LengthClass::Small:
-        return length > 2 && length < 5;
-    case LengthClass::Medium:
-        return length > 4 && length < 10;
-    case LengthClass::Long:
-        return length > 9;
-    case LengthClass::Random:
-        return true;
-    case LengthClass::None:
-        break;
-    }
-    return false;
-}
-
 // New Game's rule, item by item in file order: a candidate is a word item
 // under a header whose name equals the selected category ignoring letter case,
 // whose length the class admits, and that is no longer than the game shows
@@ -46,7 +25,7 @@ inline bool admitsLength(LengthClass lengthClass, qsizetype length)
 class CandidateRule
 {
 public:
-    CandidateRule(const QString &selectedCategory, const QString &wordLengthSetting);
+    CandidateRule(const QString &selectedCategory, LengthClass lengthClass);
 
     // The item's bytes (all of them, or the first ones of a longer item) and
     // its length. Headers change the current category and are no candidates.
@@ -59,12 +38,9 @@ public:
         return admitsWord(size);
     }
     // True when the class admits every length the game shows.
-    bool admitsEveryLength() const { return lengthClass == LengthClass::Random; }
+    bool admitsEveryLength() const { return everyLength; }
     // True when a word item of that length, no header, is a candidate.
-    bool admitsWord(qint64 size) const
-    {
-        return inWanted && size <= worddb::longestItem && admitsLength(lengthClass, size);
-    }
+    bool admitsWord(qint64 size) const { return inWanted && size >= shortest && size <= longest; }
     // While false, only a header can make an item a candidate, so the lines
     // without a "#" can be passed over.
     bool inWantedCategory() const { return inWanted; }
@@ -73,7 +49,10 @@ private:
     void enterCategory(QByteArrayView header, qint64 size);
 
     QString wantedCategory;
-    LengthClass lengthClass;
+    // The lengths the class admits that the game shows.
+    qint64 shortest;
+    qint64 longest;
+    bool everyLength;
     // Before the first header the current category is the empty text.
     bool inWanted;
 };
@@ -85,7 +64,7 @@ private:
 // (reservoir.h). The file is open only during the call; throws
 // worddb::FileError when it cannot be read.
 std::optional<QString> drawWord(const QString &wordFilePath, const QString &selectedCategory,
-                                const QString &wordLengthSetting, QRandomGenerator &random);
+                                LengthClass lengthClass, QRandomGenerator &random);
 
 // New Game's draw of a word that gives a game: one with a position a tile
 // uncovers. A word of digits and marks alone ("1984", "--") would show whole
@@ -95,8 +74,8 @@ std::optional<QString> drawWord(const QString &wordFilePath, const QString &sele
 // drawWord does.
 inline constexpr int playableDrawTries = 32;
 std::optional<QString> drawPlayableWord(const QString &wordFilePath,
-                                        const QString &selectedCategory,
-                                        const QString &wordLengthSetting, QRandomGenerator &random);
+                                        const QString &selectedCategory, LengthClass lengthClass,
+                                        QRandomGenerator &random);
 
 // One "?" for every character of the word that a tile uncovers (see
 // uncoveringTile); every other one, a space, a digit, a mark or a "?" of the

@@ -36,4 +36,23 @@ template <typename Run> decltype(auto) dispatch(Run &&run)
     return runBaseline(run);
 }
 
+// The runner of Run in the current build, as a function to call with a Run:
+// for an algorithm called again and again from code that is no template on
+// the kernels, such as a reader that classes one block at a time, so that the
+// build is chosen once rather than at every call.
+template <typename Run> auto chosenRunner() -> decltype(&runBaseline<Run>)
+{
+#if defined(__x86_64__) || defined(__i386__)
+    switch (currentBuild()) {
+    case Build::Avx2:
+        return &runAvx2<Run>;
+    case Build::Popcnt:
+        return &runPopcnt<Run>;
+    case Build::Baseline:
+        break;
+    }
+#endif
+    return &runBaseline<Run>;
+}
+
 } // namespace scan

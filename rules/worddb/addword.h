@@ -2,6 +2,7 @@
 // file it writes back with the new word right after its category's header.
 #pragma once
 
+#include "rules/worddb/wordlengths.h"
 #include "rules/worddb/wordstream.h"
 
 #include <QByteArray>
@@ -16,10 +17,6 @@ inline bool isControl(char32_t c)
 {
     return c < 0x20 || (c >= 0x7F && c <= 0x9F);
 }
-
-// The lengths of a word the game takes, in characters.
-inline constexpr qsizetype shortestWord = 3;
-inline constexpr qsizetype longestWord = 25;
 
 enum class AddWordOutcome {
     Added,

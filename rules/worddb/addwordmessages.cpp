@@ -10,7 +10,9 @@ QString outcomeMessage(AddWordOutcome outcome)
     case AddWordOutcome::FieldsMissing:
         return QStringLiteral("Please fill in all the required fields first !");
     case AddWordOutcome::WrongLength:
-        return QStringLiteral("Sorry ! The Word length should be in between 3 and 25.");
+        return QStringLiteral("Sorry ! The Word length should be in between %1 and %2.")
+            .arg(shortestWord)
+            .arg(longestWord);
     case AddWordOutcome::StartsAsHeader:
         return QStringLiteral("Sorry ! The Word can not begin with \"####\", which starts a "
                               "category in the database.");

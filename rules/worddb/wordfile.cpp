@@ -17,18 +17,32 @@ namespace {
 constexpr char codePage[] = "windows-1252";
 }
 
+struct ItemReader::Classing
+{
+    QByteArrayView bytes;
+    qsizetype at;
+
+    template <typename K> Q_ALWAYS_INLINE Block operator()(K) const
+    {
+        typename K::Bytes loaded;
+        scan::loadBlock<K>(bytes, at, loaded);
+        // The padding's zero bytes are of neither kind.
+        const auto lineEnd = loaded.eq('\r') | loaded.eq('\n');
+        return Block{(lineEnd | loaded.eq('"')).bits(), (lineEnd | loaded.eq(',')).bits()};
+    }
+};
+
+ItemReader::ClassingRunner ItemReader::chosenClassing()
+{
+    return scan::chosenRunner<Classing>();
+}
+
 void ItemReader::loadBlock(qsizetype at)
 {
     static_assert(blockSize == scan::blockSize);
     blockAt = at;
-    block = scan::dispatch([&](auto kernels) {
-        using K = decltype(kernels);
-        typename K::Bytes bytes;
-        scan::loadBlock<K>(QByteArrayView(begin, end), at, bytes);
-        // The padding's zero bytes are of neither kind.
-        const auto lineEnd = bytes.eq('\r') | bytes.eq('\n');
-        return Block{(lineEnd | bytes.eq('"')).bits(), (lineEnd | bytes.eq(',')).bits()};
-    });
+    Classing classing{QByteArrayView(begin, end), at};
+    block = classify(classing);
 }
 
 // Opening a converter costs far more than decoding a word, so each thread keeps

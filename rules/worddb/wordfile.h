@@ -46,8 +46,9 @@ inline bool isLineEnd(char c)
 class ItemReader
 {
 public:
+    // The build of the byte kernels is the one current when the reader is made.
     explicit ItemReader(QByteArrayView bytes)
-        : begin(bytes.begin()), pos(bytes.begin()), end(bytes.end())
+        : begin(bytes.begin()), pos(bytes.begin()), end(bytes.end()), classify(chosenClassing())
     {
     }
 
@@ -126,6 +127,10 @@ private:
         quint64 separator;
     };
     static constexpr qsizetype blockSize = 64; // a bit of each 64-bit word a byte
+    // The classing of one block in a build of the byte kernels, chosen once.
+    struct Classing;
+    using ClassingRunner = Block (*)(Classing &);
+    static ClassingRunner chosenClassing();
 
     // The first byte from `from` on of the kind, or the end.
     template <quint64 Block::*kind> const char *firstOf(const char *from)
@@ -146,6 +151,7 @@ private:
     const char *begin;
     const char *pos;
     const char *end;
+    ClassingRunner classify;
     qsizetype blockAt = -blockSize;
     Block block{};
     const char *nextMark = nullptr;

@@ -2,13 +2,13 @@
 // tests compare them. Qt Core only.
 #pragma once
 
-#include "rules/game/module1.h"
+#include "rules/game/gamesetup.h"
 
 #include <QStringList>
 
 inline const QStringList categoryNames = [] {
     QStringList names;
-    for (const char *name : Module1::CategoryNames)
+    for (const char *name : GameSetup::CategoryNames)
         names << QString::fromLatin1(name);
     return names;
 }();

@@ -77,7 +77,7 @@ inline void choose(QComboBox *list, const QString &entry)
 }
 
 // What both dialogs' controls share: labels in the dialog's dark reds on its
-// grey, push buttons drawn silver grey, the border Shape1 made first so every
+// grey, push buttons drawn silver grey, the border made first so every
 // control lies above it, and the dialog's small font for controls without one
 // of their own.
 inline void compareDialogLook(QWidget *control, bool ownFont)
@@ -85,7 +85,7 @@ inline void compareDialogLook(QWidget *control, bool ownFont)
     const QColor darkRed(0x40, 0x00, 0x00);
     const QString name = control->objectName();
     if (auto *label = qobject_cast<QLabel *>(control)) {
-        const bool heading = name == u"Label1";
+        const bool heading = name == u"heading";
         QCOMPARE(label->font().family(), QStringLiteral("MS Sans Serif"));
         QCOMPARE(label->font().pointSizeF(), heading ? 13.5 : 9.75);
         QCOMPARE(label->font().bold(), !heading);
@@ -95,7 +95,7 @@ inline void compareDialogLook(QWidget *control, bool ownFont)
         QCOMPARE(label->focusPolicy(), Qt::NoFocus);
         return;
     }
-    if (auto *border = qobject_cast<QFrame *>(control); border && name == u"Shape1") {
+    if (auto *border = qobject_cast<QFrame *>(control); border && name == u"border") {
         QCOMPARE(border->frameShape(), QFrame::Box);
         QCOMPARE(border->frameShadow(), QFrame::Plain);
         QCOMPARE(border->lineWidth(), 3);

@@ -2,10 +2,10 @@
 // in a temporary folder, and its controls found by their names.
 #pragma once
 
-#include "rules/game/module1.h"
+#include "rules/game/gamesetup.h"
 #include "support/messagespy.h"
 #include "support/wordfiles.h"
-#include "windows/game/form1.h"
+#include "windows/game/mainwindow.h"
 #include "windows/parts/picturetile.h"
 
 #include <QApplication>
@@ -54,19 +54,19 @@ class GameWindow
 public:
     GameWindow()
     {
-        Module1::WordFilePath = dir.filePath(QStringLiteral("word.SYS"));
+        GameSetup::WordFilePath = dir.filePath(QStringLiteral("word.SYS"));
         form.show();
     }
 
-    void writeWordFile(const QByteArray &bytes) { writeFileBytes(Module1::WordFilePath, bytes); }
-    QByteArray wordFileBytes() const { return readFileBytes(Module1::WordFilePath); }
+    void writeWordFile(const QByteArray &bytes) { writeFileBytes(GameSetup::WordFilePath, bytes); }
+    QByteArray wordFileBytes() const { return readFileBytes(GameSetup::WordFilePath); }
 
     // A game of the word, the only one of the category the game starts with.
     void startGame(const QString &word)
     {
         writeWordFile(writtenFile({"####Simple Nouns and Verbs", word}));
-        click("cmdNewGame");
-        QCOMPARE(form.CurrentWord, word);
+        click("newGameButton");
+        QCOMPARE(form.round().word(), word);
     }
 
     template <typename Widget = QWidget> Widget *control(const QString &name)
@@ -107,7 +107,7 @@ public:
     }
 
     QTemporaryDir dir;
-    Form1 form;
+    MainWindow form;
 };
 
 // The windows still shown, which no test may leave behind.

@@ -25,11 +25,10 @@ inline QStringList readItems(QByteArrayView bytes)
 }
 
 // New Game's candidates among the items of a word file, in file order.
-inline std::vector<QByteArrayView> collectCandidates(QByteArrayView wordFile,
-                                                     const QString &selectedCategory,
-                                                     const QString &wordLengthSetting)
+inline std::vector<QByteArrayView>
+collectCandidates(QByteArrayView wordFile, const QString &selectedCategory, LengthClass lengthClass)
 {
-    CandidateRule rule(selectedCategory, wordLengthSetting);
+    CandidateRule rule(selectedCategory, lengthClass);
     std::vector<QByteArrayView> candidates;
     worddb::ItemReader reader(wordFile);
     for (;;) {

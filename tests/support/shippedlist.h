@@ -4,7 +4,7 @@
 #pragma once
 
 #include "rules/check/checkwordfile.h"
-#include "rules/game/module1.h"
+#include "rules/game/gamesetup.h"
 #include "rules/worddb/wordfile.h"
 
 #include <QByteArray>
@@ -37,10 +37,10 @@ inline QStringList headerNames(const QStringList &items)
 inline QStringList checkFindings(const QString &wordFilePath)
 {
     QStringList found;
-    const auto sink = [&](const worddb::Finding &finding) {
+    const auto sink = [&](const check::Finding &finding) {
         found << QString::number(finding.line) + QStringLiteral(": ") + finding.message;
     };
-    const qint64 counted = worddb::checkWordFile(wordFilePath, Module1::Categories, sink);
+    const qint64 counted = check::checkWordFile(wordFilePath, GameSetup::Categories, sink);
     if (counted != found.size())
         found << QStringLiteral("%1 findings counted").arg(counted);
     return found;

@@ -2,7 +2,7 @@
 // character type where the locale given is not UTF-8, before the test's main
 // makes the application, so that a test run by hand without a locale gets no
 // warning from Qt.
-#include "rules/game/utf8locale.h"
+#include "rules/startup/utf8locale.h"
 
 namespace {
 [[maybe_unused]] const bool utf8LocaleChosen = (chooseUtf8Locale(), true);

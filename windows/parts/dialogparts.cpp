@@ -1,6 +1,6 @@
 #include "windows/parts/dialogparts.h"
 
-#include "rules/game/module1.h"
+#include "rules/game/gamesetup.h"
 #include "windows/parts/notify.h"
 #include "windows/parts/standardcolours.h"
 
@@ -63,7 +63,7 @@ void makeBorderless(QDialog *dialog, const char *name, const QString &title, QSi
     new QShortcut(QKeySequence(Qt::Key_Escape), dialog);
 
     auto *border = new QFrame(dialog);
-    border->setObjectName(QStringLiteral("Shape1"));
+    border->setObjectName(QStringLiteral("border"));
     border->setGeometry(
         twipsRect(borderTwips.x(), borderTwips.y(), borderTwips.width(), borderTwips.height()));
     border->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -101,7 +101,7 @@ QPushButton *addGreyButton(QWidget *parent, const char *name, const QString &tex
 QComboBox *addCategoryList(QWidget *parent, const QRect &geometry)
 {
     auto *list = new QComboBox(parent);
-    list->setObjectName(QStringLiteral("CategoryCombo"));
+    list->setObjectName(QStringLiteral("categoryList"));
     list->setGeometry(geometry);
     list->setEditable(false);
     list->setAccessibleName(QStringLiteral("Category"));
@@ -110,7 +110,7 @@ QComboBox *addCategoryList(QWidget *parent, const QRect &geometry)
 
 void fillWithCategories(QComboBox *list)
 {
-    for (const QString &name : Module1::Categories)
+    for (const QString &name : GameSetup::Categories)
         list->addItem(name);
     // A list picks its first entry as soon as it gets one; the player picks here.
     list->setCurrentIndex(-1);

@@ -27,7 +27,7 @@ QFont msSansSerif(qreal pointSize, bool bold);
 
 // Makes the dialog a borderless tool window of its owner, out of the task bar
 // and centred on the owner, of a fixed size in twips and grey, that is deleted
-// when it closes and that no key Esc closes. Its border, the rectangle Shape1
+// when it closes and that no key Esc closes. Its border, the rectangle "border"
 // given in twips, is created first so it stays behind the controls made
 // afterwards.
 void makeBorderless(QDialog *dialog, const char *name, const QString &title, QSize twips,

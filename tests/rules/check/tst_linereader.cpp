@@ -6,6 +6,7 @@
 #include <QTest>
 
 using namespace worddb;
+using namespace check;
 
 class tst_LineReader : public QObject
 {

@@ -4,7 +4,7 @@
 #include "rules/check/linereader.h"
 #include "rules/check/repeatedwords.h"
 #include "rules/check/wordcheck.h"
-#include "rules/game/module1.h"
+#include "rules/game/gamesetup.h"
 #include "rules/worddb/wordfile.h"
 #include "support/wordfiles.h"
 
@@ -39,9 +39,9 @@ const std::array<QString, 3> categories = {QStringLiteral("Science"), QStringLit
 // Findings as the tool prints them.
 struct Findings
 {
-    worddb::FindingSink sink()
+    check::FindingSink sink()
     {
-        return [this](const worddb::Finding &finding) {
+        return [this](const check::Finding &finding) {
             lines << QString::number(finding.line) + QStringLiteral(": ") + finding.message;
         };
     }
@@ -125,10 +125,10 @@ void tst_WordCheck::lineFindings()
     QFETCH(QStringList, findings);
     const TemporaryWordFile wordFile(file);
     Findings found;
-    worddb::WordFileCheck check(categories, found.sink());
-    worddb::forEachLine(
+    check::WordFileCheck check(categories, found.sink());
+    check::forEachLine(
         worddb::OpenWordFile(wordFile.path),
-        [&](const worddb::Line &line) {
+        [&](const check::Line &line) {
             check.line(line);
             return !check.stopped();
         },
@@ -222,7 +222,7 @@ void tst_WordCheck::itemFindings()
     QFETCH(QStringList, items);
     QFETCH(QStringList, findings);
     Findings found;
-    worddb::WordFileCheck check(categories, found.sink());
+    check::WordFileCheck check(categories, found.sink());
     for (qsizetype i = 0; i < items.size(); ++i) {
         const QByteArray bytes = worddb::encode(items[i]).value();
         check.item(itemOn(i + 1, bytes));
@@ -241,14 +241,14 @@ void tst_WordCheck::repeatedWords()
         "word more often, and remove takes out only one of them",
         "9: \"ATOM\" is there already, at line 1", "10: \"CELL\" is there already, at line 3"};
     Findings found;
-    worddb::RepeatedWords repeated(found.sink());
+    check::RepeatedWords repeated(found.sink());
     for (qsizetype i = 0; i < items.size(); ++i) {
         const QByteArray bytes = items[i].toLatin1();
         repeated.item(itemOn(i + 1, bytes));
     }
     QCOMPARE(found.lines, inOnePart);
     // The costliest file for its size: one-byte words, each followed by a comma.
-    QVERIFY(worddb::repeatedWordCost(itemOn(1, "Q")) * worddb::largestFileForOnePart() / 2 <=
+    QVERIFY(check::repeatedWordCost(itemOn(1, "Q")) * check::largestFileForOnePart() / 2 <=
             qint64(32 << 20));
 }
 
@@ -284,12 +284,12 @@ void tst_WordCheck::repeatSuspects()
     Findings found;
     int strayWords = 0;
     for (quint32 part = 0; part < parts; ++part) {
-        worddb::RepeatSuspects suspects(filterBits, qint64(1) << 20, part, parts);
+        check::RepeatSuspects suspects(filterBits, qint64(1) << 20, part, parts);
         for (qsizetype i = 0; i < items.size(); ++i)
             suspects.item(itemOn(i + 1, bytes[i]));
         suspects.finish();
         QVERIFY(suspects.complete());
-        worddb::RepeatedWords repeated(found.sink());
+        check::RepeatedWords repeated(found.sink());
         for (qsizetype i = 0; i < items.size(); ++i) {
             const worddb::Item item = itemOn(i + 1, bytes[i]);
             if (!suspects.suspect(item))
@@ -320,7 +320,7 @@ void tst_WordCheck::repeatSuspectsBeyondTheirMemory()
 {
     // More suspects than the memory holds: the search says so, and the words
     // must be looked for in parts.
-    worddb::RepeatSuspects suspects(64, 64 / 8 + 100);
+    check::RepeatSuspects suspects(64, 64 / 8 + 100);
     for (int i = 0; i < 20; ++i) {
         const QByteArray word = QByteArrayLiteral("TWICE") + QByteArray::number(i);
         suspects.item(itemOn(2 * i + 1, word));
@@ -333,8 +333,8 @@ void tst_WordCheck::repeatSuspectsBeyondTheirMemory()
 void tst_WordCheck::checkWordFile()
 {
     Findings found;
-    Module1::initialise();
-    const std::span<const QString> gameCategories = Module1::Categories;
+    GameSetup::initialise();
+    const std::span<const QString> gameCategories = GameSetup::Categories;
     const QString odd = QStringLiteral(TAMVORY_SOURCE_DIR "/tests/rules/check/oddwords.SYS");
     const QStringList expected = {
         "1: \"STRAY\" stands before the first header, in no category",
@@ -374,7 +374,7 @@ void tst_WordCheck::checkWordFile()
         "22: the category \"Literature\" has no word of 10 or more characters: with the word "
         "length Long in Settings, New Game gives \"No word found !\"",
     };
-    QCOMPARE(worddb::checkWordFile(odd, gameCategories, found.sink()), expected.size());
+    QCOMPARE(check::checkWordFile(odd, gameCategories, found.sink()), expected.size());
     QCOMPARE(found.lines, expected);
 }
 
@@ -382,9 +382,9 @@ void tst_WordCheck::checkLargeFileInParts()
 {
     // Too large for one part: the words found twice are looked for in a
     // second reading, and all of them are found, each once, in line order.
-    Module1::initialise();
+    GameSetup::initialise();
     QStringList items;
-    for (const QString &category : Module1::Categories) {
+    for (const QString &category : GameSetup::Categories) {
         const QChar c(char16_t(u'A' + items.size() / 4));
         items << "####" + category << QStringLiteral("AB") + c << QStringLiteral("PLANT") + c
               << QStringLiteral("ELECTRICITY") + c;
@@ -394,10 +394,10 @@ void tst_WordCheck::checkLargeFileInParts()
     const QStringList twice = {"WORD5", "WORD77777", "WORD123456", "WORD5"};
     items << twice;
     const TemporaryWordFile wordFile(writtenFile(items));
-    QVERIFY(wordFile.bytes().size() > worddb::largestFileForOnePart());
+    QVERIFY(wordFile.bytes().size() > check::largestFileForOnePart());
 
     Findings found;
-    QCOMPARE(worddb::checkWordFile(wordFile.path, Module1::Categories, found.sink()), 4);
+    QCOMPARE(check::checkWordFile(wordFile.path, GameSetup::Categories, found.sink()), 4);
     QStringList expected;
     for (qsizetype i = 0; i < twice.size(); ++i)
         expected << QStringLiteral("%1: \"%2\" is there already, at line %3")
@@ -431,7 +431,7 @@ void tst_WordCheck::checkAtAnyBufferSize()
     // found twice are looked for, the findings are the same.
     QFETCH(qsizetype, bufferSize);
     QFETCH(bool, twoReadings);
-    Module1::initialise();
+    GameSetup::initialise();
     const QString folder = QStringLiteral(TAMVORY_SOURCE_DIR "/tests/rules/check/");
     const QStringList inOneReading = QString::fromUtf8(readFileBytes(folder + "checkedlines.txt"))
                                          .split(u'\n', Qt::SkipEmptyParts);
@@ -451,10 +451,10 @@ void tst_WordCheck::checkAtAnyBufferSize()
     QCOMPARE(repeated.size(), twoReadings ? 10 : 0);
     expected << repeated << inOneReading.sliced(lastLine);
     Findings found;
-    const worddb::CheckReading how{bufferSize,
-                                   twoReadings ? -1 : std::numeric_limits<qint64>::max()};
+    const check::CheckReading how{bufferSize,
+                                  twoReadings ? -1 : std::numeric_limits<qint64>::max()};
     QCOMPARE(
-        worddb::checkWordFile(folder + "checkedlines.SYS", Module1::Categories, found.sink(), how),
+        check::checkWordFile(folder + "checkedlines.SYS", GameSetup::Categories, found.sink(), how),
         expected.size());
     QCOMPARE(found.lines, expected);
 }
@@ -464,8 +464,7 @@ void tst_WordCheck::missingFile()
     QTemporaryDir dir;
     const QString missing = dir.filePath(QStringLiteral("word.SYS"));
     const auto nothing = [](auto &&...) {};
-    QVERIFY_THROWS_EXCEPTION(worddb::FileError,
-                             worddb::checkWordFile(missing, categories, nothing));
+    QVERIFY_THROWS_EXCEPTION(worddb::FileError, check::checkWordFile(missing, categories, nothing));
     QVERIFY(!QFile::exists(missing));
 }
 

@@ -83,7 +83,8 @@ void tst_DrawWord::everyCandidateAsLikely()
     constexpr int draws = 6000;
     QMap<QString, int> drawn;
     for (int i = 0; i < draws; ++i)
-        ++drawn[drawWord(file.path, QStringLiteral("Science"), setting, random).value()];
+        ++drawn[drawWord(file.path, QStringLiteral("Science"), *lengthClassNamed(setting), random)
+                    .value()];
     QCOMPARE(drawn.size(), candidates);
     // Each count against its expectation: the sum of squared deviations over
     // the expectation (chi-squared) stays below what a fair draw exceeds once
@@ -109,8 +110,7 @@ void tst_DrawWord::manyCandidatesAsLikely()
     std::array<int, 10> tenths{};
     for (int i = 0; i < draws; ++i) {
         const QString word =
-            drawWord(file.path, QStringLiteral("Science"), QStringLiteral("Random"), random)
-                .value();
+            drawWord(file.path, QStringLiteral("Science"), LengthClass::Random, random).value();
         ++tenths[std::size_t(word.sliced(1).toInt() * 10 / candidates)];
     }
     double chiSquared = 0;
@@ -165,12 +165,14 @@ void tst_DrawWord::sameDrawAsOfferingEach()
             for (quint32 seed = 1; seed <= 20; ++seed) {
                 QRandomGenerator fromFile(seed);
                 QRandomGenerator fromList(seed);
-                const std::optional<QString> drawn = drawWord(file.path, QStringLiteral("Science"),
-                                                              QLatin1String(setting), fromFile);
+                const std::optional<QString> drawn =
+                    drawWord(file.path, QStringLiteral("Science"),
+                             *lengthClassNamed(QLatin1String(setting)), fromFile);
                 QVERIFY2(drawn, qPrintable(scan::buildName(build)));
-                QCOMPARE(drawn, drawAmong(collectCandidates(bytes, QStringLiteral("Science"),
-                                                            QLatin1String(setting)),
-                                          fromList));
+                QCOMPARE(drawn,
+                         drawAmong(collectCandidates(bytes, QStringLiteral("Science"),
+                                                     *lengthClassNamed(QLatin1String(setting))),
+                                   fromList));
             }
         }
     }
@@ -185,7 +187,8 @@ void tst_DrawWord::neverTooLongToShow()
     QRandomGenerator random(1);
     for (const char *setting : {"Random", "Long"}) {
         for (int i = 0; i < 20; ++i)
-            QCOMPARE(drawWord(file.path, QStringLiteral("Science"), QLatin1String(setting), random),
+            QCOMPARE(drawWord(file.path, QStringLiteral("Science"),
+                              *lengthClassNamed(QLatin1String(setting)), random),
                      longest);
     }
 }
@@ -199,12 +202,12 @@ void tst_DrawWord::failureIsLogged()
                                                   ": No such file or directory"));
     QRandomGenerator random(1);
     QVERIFY_THROWS_EXCEPTION(worddb::FileError, drawWord(missing, QStringLiteral("Science"),
-                                                         QStringLiteral("Random"), random));
+                                                         LengthClass::Random, random));
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("word.SYS")));
     QTest::ignoreMessage(
         QtWarningMsg, qPrintable("the word file is no regular file " + missing + ": a directory"));
     QVERIFY_THROWS_EXCEPTION(worddb::FileError, drawWord(missing, QStringLiteral("Science"),
-                                                         QStringLiteral("Random"), random));
+                                                         LengthClass::Random, random));
 }
 
 QTEST_GUILESS_MAIN(tst_DrawWord)

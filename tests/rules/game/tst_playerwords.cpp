@@ -1,7 +1,7 @@
 // Where a player's words go: beside the program when its folder is writable,
 // else in the player's own copy, made from the installed list by the first
 // added word.
-#include "rules/game/module1.h"
+#include "rules/game/gamesetup.h"
 #include "rules/worddb/addword.h"
 #include "support/wordfiles.h"
 
@@ -62,8 +62,8 @@ struct Install
 
 void tst_PlayerWords::cleanup()
 {
-    Module1::WordFilePath.clear();
-    Module1::InstalledWordFilePath.clear();
+    GameSetup::WordFilePath.clear();
+    GameSetup::InstalledWordFilePath.clear();
 }
 
 void tst_PlayerWords::wordFilePathsFor_data()
@@ -90,7 +90,7 @@ void tst_PlayerWords::wordFilePathsFor()
     QFETCH(bool, writable);
     QFETCH(QString, wordFilePath);
     QFETCH(QString, installedWordFilePath);
-    const Module1::WordFilePaths paths = Module1::wordFilePathsFor(
+    const GameSetup::WordFilePaths paths = GameSetup::wordFilePathsFor(
         programFolder, writable, QStringLiteral("/home/player/.local/share/Quinbel/tamvory"));
     QCOMPARE(paths.wordFilePath, wordFilePath);
     QCOMPARE(paths.installedWordFilePath, installedWordFilePath);
@@ -100,11 +100,11 @@ void tst_PlayerWords::startInAWritableFolderTouchesNoFile()
 {
     QTemporaryDir home;
     qputenv("XDG_DATA_HOME", home.path().toUtf8());
-    Module1::InstalledWordFilePath = QStringLiteral("/left/from/before");
+    GameSetup::InstalledWordFilePath = QStringLiteral("/left/from/before");
     // The test's own folder, a build folder, is writable.
-    Module1::initialise();
-    QCOMPARE(Module1::WordFilePath, QCoreApplication::applicationDirPath() + "/word.SYS");
-    QCOMPARE(Module1::InstalledWordFilePath, QString());
+    GameSetup::initialise();
+    QCOMPARE(GameSetup::WordFilePath, QCoreApplication::applicationDirPath() + "/word.SYS");
+    QCOMPARE(GameSetup::InstalledWordFilePath, QString());
     QCOMPARE(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
     qunsetenv("XDG_DATA_HOME");
 }
@@ -132,17 +132,17 @@ void tst_PlayerWords::wordFileToRead()
         QVERIFY(QDir().mkpath(QFileInfo(install.copy).absolutePath()));
         writeFileBytes(install.copy, writtenFile({"####Science", "QUARK"}));
     }
-    Module1::WordFilePath = install.copy;
-    Module1::InstalledWordFilePath = installedSet ? install.installed : QString();
-    QCOMPARE(Module1::wordFileToRead(), readsTheCopy ? install.copy : install.installed);
+    GameSetup::WordFilePath = install.copy;
+    GameSetup::InstalledWordFilePath = installedSet ? install.installed : QString();
+    QCOMPARE(GameSetup::wordFileToRead(), readsTheCopy ? install.copy : install.installed);
 }
 
 void tst_PlayerWords::firstAddedWordMakesTheCopy()
 {
     Install install;
-    Module1::WordFilePath = install.copy;
-    Module1::InstalledWordFilePath = install.installed;
-    QCOMPARE(worddb::saveWord(Module1::wordFileToRead(), Module1::WordFilePath,
+    GameSetup::WordFilePath = install.copy;
+    GameSetup::InstalledWordFilePath = install.installed;
+    QCOMPARE(worddb::saveWord(GameSetup::wordFileToRead(), GameSetup::WordFilePath,
                               QStringLiteral("QUARK"), QStringLiteral("Science")),
              worddb::AddWordOutcome::Added);
     QCOMPARE(readFileBytes(install.copy),
@@ -150,8 +150,8 @@ void tst_PlayerWords::firstAddedWordMakesTheCopy()
     QCOMPARE(readFileBytes(install.installed), installedList);
 
     // From now on the copy is read and rewritten, the installed list left alone.
-    QCOMPARE(Module1::wordFileToRead(), install.copy);
-    QCOMPARE(worddb::saveWord(Module1::wordFileToRead(), Module1::WordFilePath,
+    QCOMPARE(GameSetup::wordFileToRead(), install.copy);
+    QCOMPARE(worddb::saveWord(GameSetup::wordFileToRead(), GameSetup::WordFilePath,
                               QStringLiteral("TIGER"), QStringLiteral("Simple Nouns and Verbs")),
              worddb::AddWordOutcome::Added);
     QCOMPARE(readFileBytes(install.copy), writtenFile({"####Simple Nouns and Verbs", "TIGER",

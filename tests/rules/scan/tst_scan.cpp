@@ -4,6 +4,7 @@
 
 #include <QTest>
 #include <array>
+#include <typeinfo>
 
 namespace {
 
@@ -51,6 +52,12 @@ Found foundIn(const std::array<char, 64> &block, quint8 c)
     });
 }
 
+// Tells the kernels it is run with.
+struct KernelsProbe
+{
+    template <typename K> const std::type_info *operator()(K) const { return &typeid(K); }
+};
+
 } // namespace
 
 class tst_Scan : public QObject
@@ -62,6 +69,8 @@ private slots:
     void masksOfEveryByte();
     void lastBlockPadded_data();
     void lastBlockPadded();
+    void runnerChosenOnceKeepsItsBuild_data();
+    void runnerChosenOnceKeepsItsBuild();
 };
 
 void tst_Scan::builds_data()
@@ -143,6 +152,30 @@ void tst_Scan::lastBlockPadded()
         QVERIFY2(xs == size, where);
         QVERIFY2(zeros == (size % 64 == 0 ? 0 : 64 - size % 64), where);
         QVERIFY2(present == (size == 0 ? 0 : size % 64 == 0 ? 64 : size % 64), where);
+    }
+}
+
+void tst_Scan::runnerChosenOnceKeepsItsBuild_data()
+{
+    builds_data();
+}
+
+// A runner chosen in a build runs that build's kernels, as dispatch does,
+// whatever build is current when it is called.
+void tst_Scan::runnerChosenOnceKeepsItsBuild()
+{
+    QFETCH(scan::Build, build);
+    KernelsProbe probe;
+    decltype(scan::chosenRunner<KernelsProbe>()) runner;
+    const std::type_info *dispatched;
+    {
+        const scan::UseBuild inBuild(build);
+        runner = scan::chosenRunner<KernelsProbe>();
+        dispatched = scan::dispatch(probe);
+    }
+    for (const scan::Build other : scan::buildsHere()) {
+        const scan::UseBuild inOther(other);
+        QCOMPARE(*runner(probe), *dispatched);
     }
 }
 

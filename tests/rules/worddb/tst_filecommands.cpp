@@ -1,4 +1,4 @@
-#include "rules/game/module1.h"
+#include "rules/game/gamesetup.h"
 #include "rules/worddb/addwordmessages.h"
 #include "rules/worddb/filecommands.h"
 #include "rules/worddb/wordfile.h"

@@ -3,7 +3,7 @@
 // on the board, enough words of every category and length class, nothing that
 // tamvory-words check finds, and every part of every word a word of the
 // language's dictionary or a name of the list's own names.
-#include "rules/game/module1.h"
+#include "rules/game/gamesetup.h"
 #include "rules/worddb/addword.h"
 #include "rules/worddb/letters.h"
 #include "rules/worddb/wordfile.h"
@@ -123,7 +123,7 @@ private:
 
 void tst_LanguageLists::initTestCase()
 {
-    Module1::initialise();
+    GameSetup::initialise();
 }
 
 void tst_LanguageLists::languages()
@@ -154,7 +154,7 @@ void tst_LanguageLists::holdsTheEnglishHeadersOnceInOrder()
     QVERIFY2(bytes, "the language has no word list");
     const QStringList items = readItems(*bytes);
     QCOMPARE(headerNames(items),
-             QStringList(Module1::Categories.begin(), Module1::Categories.end()));
+             QStringList(GameSetup::Categories.begin(), GameSetup::Categories.end()));
     QVERIFY(items.first().startsWith(QLatin1String("####")));
 }
 
@@ -178,12 +178,13 @@ void tst_LanguageLists::everyClassHasEnoughWords()
 {
     const std::optional<QByteArray> bytes = rowWordList();
     QVERIFY2(bytes, "the language has no word list");
-    for (const QString &category : Module1::Categories) {
-        const auto words = collectCandidates(*bytes, category, QStringLiteral("Random")).size();
+    for (const QString &category : GameSetup::Categories) {
+        const auto words = collectCandidates(*bytes, category, LengthClass::Random).size();
         QVERIFY2(words >= wordsPerCategory, qPrintable(category));
         for (const char *lengthClass : {"Small", "Medium", "Long"}) {
             const auto count =
-                collectCandidates(*bytes, category, QLatin1String(lengthClass)).size();
+                collectCandidates(*bytes, category, *lengthClassNamed(QLatin1String(lengthClass)))
+                    .size();
             QVERIFY2(count >= wordsPerLengthClass, qPrintable(category + ' ' + lengthClass));
         }
     }

@@ -149,7 +149,7 @@ void tst_OtherProcesses::fileRewrittenInPlaceWhileRead()
     for (int i = 0; i < 400; ++i) {
         try {
             const std::optional<QString> word =
-                drawWord(path, science, QStringLiteral("Random"), random);
+                drawWord(path, science, LengthClass::Random, random);
             if (word)
                 QVERIFY2(word->startsWith(u"WORD") || word->startsWith(u"NEW"), qPrintable(*word));
             ++seen[word ? "drawn" : "none"];

@@ -1,7 +1,7 @@
 // The word file shipped with the game: in the written form, every category of
 // the game once, enough words of every length class, every word playable on
 // the board, and nothing that tamvory-words check finds.
-#include "rules/game/module1.h"
+#include "rules/game/gamesetup.h"
 #include "rules/game/newgame.h"
 #include "rules/worddb/wordfile.h"
 #include "support/listedrules.h"
@@ -31,7 +31,7 @@ void tst_ShippedWords::initTestCase()
 {
     bytes = worddb::readWordFile(QStringLiteral(TAMVORY_SOURCE_DIR "/resources/word.SYS"));
     items = readItems(bytes);
-    Module1::initialise();
+    GameSetup::initialise();
 }
 
 void tst_ShippedWords::isInTheWrittenForm()
@@ -42,7 +42,7 @@ void tst_ShippedWords::isInTheWrittenForm()
 void tst_ShippedWords::holdsEveryCategoryOnce()
 {
     QCOMPARE(headerNames(items),
-             QStringList(Module1::Categories.begin(), Module1::Categories.end()));
+             QStringList(GameSetup::Categories.begin(), GameSetup::Categories.end()));
     QVERIFY(items.first().startsWith(QLatin1String("####")));
 }
 
@@ -63,10 +63,11 @@ void tst_ShippedWords::wordsArePlayable()
 void tst_ShippedWords::everyClassHasEnoughWords()
 {
     int words = 0;
-    for (const QString &category : Module1::Categories) {
+    for (const QString &category : GameSetup::Categories) {
         for (const char *lengthClass : {"Small", "Medium", "Long"}) {
             const auto count =
-                collectCandidates(bytes, category, QLatin1String(lengthClass)).size();
+                collectCandidates(bytes, category, *lengthClassNamed(QLatin1String(lengthClass)))
+                    .size();
             QVERIFY2(count >= 25, qPrintable(category + ' ' + lengthClass));
             words += int(count);
         }

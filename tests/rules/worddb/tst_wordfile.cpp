@@ -1,3 +1,4 @@
+#include "rules/scan/builds.h"
 #include "rules/worddb/wordfile.h"
 #include "rules/worddb/wordstream.h"
 #include "support/listedrules.h"
@@ -68,13 +69,21 @@ void tst_WordFile::readingItems_data()
         << QByteArray("\"A\0B\"\r\n", 7) << QStringList{QString::fromUtf16(u"A\0B", 3)};
     QTest::newRow("numbers stay text")
         << QByteArray("007,1/2/03\r\n") << QStringList{"007", "1/2/03"};
+    QTest::newRow("items across blocks")
+        << (QByteArray("\"") + QByteArray(70, 'A') + "\"\r\n" + QByteArray(100, 'B') + "," +
+            QByteArray(60, 'C') + "\r\n")
+        << QStringList{QString(70, u'A'), QString(100, u'B'), QString(60, u'C')};
 }
 
 void tst_WordFile::readingItems()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, items);
-    QCOMPARE(readItems(bytes), items);
+    // In every build of the byte kernels this processor runs.
+    for (const scan::Build build : scan::buildsHere()) {
+        const scan::UseBuild inBuild(build);
+        QCOMPARE(readItems(bytes), items);
+    }
 }
 
 void tst_WordFile::writtenFormReadsBack()

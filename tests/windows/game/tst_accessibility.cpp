@@ -85,10 +85,10 @@ QStringList play(const QString &word, const QByteArray &letters, void (*guess)(G
         QStringList messages;
         for (const ShownMessage &message : spy.shown)
             messages << message.title + u'|' + message.text;
-        seen << QStringList{game.caption("lblHiddenWord"),
-                            game.caption("lblChances"),
-                            game.caption("lblCorrectGuess"),
-                            game.caption("lblWrongGuess"),
+        seen << QStringList{game.caption("wordDisplay"),
+                            game.caption("chancesCaption"),
+                            game.caption("correctCaption"),
+                            game.caption("wrongCaption"),
                             hidden,
                             messages.join(u';'),
                             QString::number(spy.beeps)}
@@ -171,7 +171,7 @@ void playStep(GameWindow &game, MessageSpy &spy, const QString &step, const QStr
     if (step.startsWith(u"New Game")) {
         if (step.endsWith(u"Yes"))
             spy.answers << QMessageBox::Yes;
-        game.click("cmdNewGame");
+        game.click("newGameButton");
         return;
     }
     const bool typed = step.startsWith(u"key ");
@@ -210,10 +210,10 @@ void tst_Accessibility::stateLabelsSayWhatTheyShow()
 {
     MessageSpy spy;
     GameWindow game;
-    auto *word = game.control(QStringLiteral("lblHiddenWord"));
-    auto *chances = game.control(QStringLiteral("lblChances"));
-    auto *correct = game.control(QStringLiteral("lblCorrectGuess"));
-    auto *wrong = game.control(QStringLiteral("lblWrongGuess"));
+    auto *word = game.control(QStringLiteral("wordDisplay"));
+    auto *chances = game.control(QStringLiteral("chancesCaption"));
+    auto *correct = game.control(QStringLiteral("correctCaption"));
+    auto *wrong = game.control(QStringLiteral("wrongCaption"));
     QCOMPARE(accessibleText(word, QAccessible::Name), QStringLiteral("Word: No word yet"));
     QCOMPARE(accessibleText(chances, QAccessible::Name), QStringLiteral("Chances left: 0"));
     QCOMPARE(accessibleText(correct, QAccessible::Name), QStringLiteral("Correct guesses: 0"));
@@ -346,17 +346,18 @@ void tst_Accessibility::failureReasonIsHeard()
     spy.onShow = hearBox;
     GameWindow game;
     const Listening listening;
-    game.click("cmdNewGame");
+    game.click("newGameButton");
     QCOMPARE(heard, (QStringList{"box: Sorry ! An unexpected error occured.",
                                  "under the box: Cannot open the word file " +
-                                     Module1::WordFilePath + ": No such file or directory."}));
+                                     GameSetup::WordFilePath + ": No such file or directory."}));
 }
 
 void tst_Accessibility::buttonsAreNamedAndDescribed()
 {
     MessageSpy spy;
     GameWindow game;
-    for (const char *name : {"cmdNewGame", "cmdAddWord", "cmdSettings", "cmdAbout", "cmdQuit"}) {
+    for (const char *name :
+         {"newGameButton", "addWordButton", "settingsButton", "aboutButton", "quitButton"}) {
         auto *button = game.control<QPushButton>(QLatin1String(name));
         QCOMPARE(accessibleText(button, QAccessible::Name), button->text());
         QCOMPARE(accessibleText(button, QAccessible::Description), button->toolTip());
@@ -370,14 +371,15 @@ void tst_Accessibility::dialogControlsAreNamed_data()
     QTest::addColumn<QString>("dialog");
     QTest::addColumn<QStringList>("controls");
     QTest::addColumn<QStringList>("names");
-    QTest::newRow("Add Word") << "cmdAddWord"
-                              << "frmAddWord"
-                              << QStringList{"txtWord", "CategoryCombo", "Command1", "cmdCancel"}
+    QTest::newRow("Add Word") << "addWordButton"
+                              << "AddWordDialog"
+                              << QStringList{"wordBox", "categoryList", "confirmButton",
+                                             "cancelButton"}
                               << QStringList{"Word", "Category :", "Add Word", "Cancel"};
-    QTest::newRow("Settings") << "cmdSettings"
-                              << "frmSettings"
-                              << QStringList{"optSmall", "optRandom", "CategoryCombo", "Command1",
-                                             "cmdCancel"}
+    QTest::newRow("Settings") << "settingsButton"
+                              << "SettingsDialog"
+                              << QStringList{"optSmall", "optRandom", "categoryList",
+                                             "confirmButton", "cancelButton"}
                               << QStringList{"Small  ( 3-4 Characters)", "Random",
                                              "Category :", "Change Settings", "Cancel"};
 }
@@ -398,7 +400,7 @@ void tst_Accessibility::dialogControlsAreNamed()
         QAccessibleInterface *control = findInTree(root, window->findChild<QWidget *>(controls[i]));
         QVERIFY2(control, qPrintable(controls[i]));
         // A list is named by its label, since its own name is the entry chosen.
-        if (controls[i] == "CategoryCombo") {
+        if (controls[i] == "categoryList") {
             const auto labels = control->relations(QAccessible::Label);
             QCOMPARE(labels.size(), 1);
             QCOMPARE(labels.first().first->text(QAccessible::Name), names[i]);
@@ -433,8 +435,8 @@ void tst_Accessibility::tilesArePressButtonsOutOfTheFocusChain()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         reached << QApplication::focusWidget()->objectName();
     }
-    QCOMPARE(reached.mid(0, 5),
-             QStringList({"cmdAddWord", "cmdSettings", "cmdAbout", "cmdQuit", "cmdNewGame"}));
+    QCOMPARE(reached.mid(0, 5), QStringList({"addWordButton", "settingsButton", "aboutButton",
+                                             "quitButton", "newGameButton"}));
     QCOMPARE(reached.mid(5), reached.mid(0, 5));
 }
 
@@ -471,9 +473,9 @@ void tst_Accessibility::pressOnAHiddenTileDoesNothing()
     pressThroughAccessibility(game, 'X');
     QVERIFY(game.tile('X')->isHidden());
     pressThroughAccessibility(game, 'X');
-    QCOMPARE(game.caption("lblHiddenWord"), QStringLiteral("???"));
-    QCOMPARE(game.caption("lblChances"), QStringLiteral("7"));
-    QCOMPARE(game.caption("lblWrongGuess"), QStringLiteral("1"));
+    QCOMPARE(game.caption("wordDisplay"), QStringLiteral("???"));
+    QCOMPARE(game.caption("chancesCaption"), QStringLiteral("7"));
+    QCOMPARE(game.caption("wrongCaption"), QStringLiteral("1"));
     QCOMPARE(spy.beeps, 0);
     QVERIFY(spy.shown.isEmpty());
 }

@@ -2,11 +2,11 @@
 // through the game's own buttons: each gets its clear message, with the
 // reason and the file under it, or a sound reading, and a save into a damaged
 // file keeps every other item byte for byte. (A missing
-// file for Add Word and a write failing part-way are tried in tst_frmaddword.)
+// file for Add Word and a write failing part-way are tried in tst_addworddialog.)
 #include "support/dialogwindows.h"
 
 #include "rules/game/newgame.h"
-#include "windows/worddb/frmaddword.h"
+#include "windows/worddb/addworddialog.h"
 
 #include <QDir>
 #include <QPushButton>
@@ -34,38 +34,39 @@ enum class Place { Missing, Folder, EmptyFile, Fifo, Device, OwnerMayNotWrite };
 void makePlace(Place place)
 {
     if (place == Place::Folder)
-        QVERIFY(QDir().mkdir(Module1::WordFilePath));
+        QVERIFY(QDir().mkdir(GameSetup::WordFilePath));
     if (place == Place::EmptyFile)
-        writeFileBytes(Module1::WordFilePath, QByteArray());
+        writeFileBytes(GameSetup::WordFilePath, QByteArray());
     // A FIFO that no one writes, and a link to a device that never ends:
     // refused at once rather than waited on or read for good.
     if (place == Place::Fifo)
-        QCOMPARE(::mkfifo(QFile::encodeName(Module1::WordFilePath).constData(), 0600), 0);
+        QCOMPARE(::mkfifo(QFile::encodeName(GameSetup::WordFilePath).constData(), 0600), 0);
     if (place == Place::Device)
-        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), Module1::WordFilePath));
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), GameSetup::WordFilePath));
     // Mode 464: the owner took the right to write it away, from root too.
     if (place == Place::OwnerMayNotWrite) {
-        writeFileBytes(Module1::WordFilePath, writtenFile({"####Simple Nouns and Verbs", "OWL"}));
-        QVERIFY(QFile::setPermissions(Module1::WordFilePath, QFile::ReadOwner | QFile::ReadGroup |
-                                                                 QFile::WriteGroup |
-                                                                 QFile::ReadOther));
+        writeFileBytes(GameSetup::WordFilePath, writtenFile({"####Simple Nouns and Verbs", "OWL"}));
+        QVERIFY(QFile::setPermissions(GameSetup::WordFilePath, QFile::ReadOwner | QFile::ReadGroup |
+                                                                   QFile::WriteGroup |
+                                                                   QFile::ReadOther));
     }
 }
 
 // The message with the reason, "%1" in it standing for the word file's path.
 ShownMessage withReasonAbout(const ShownMessage &message, const QString &reason)
 {
-    return withReason(message, reason.contains(u"%1") ? reason.arg(Module1::WordFilePath) : reason);
+    return withReason(message,
+                      reason.contains(u"%1") ? reason.arg(GameSetup::WordFilePath) : reason);
 }
 
 // The Add Word dialog used as a player would: the word typed, the category
 // picked, Add Word clicked. The dialog stays open for the caller to look at.
-frmAddWord *addThroughDialog(GameWindow &game, const QString &word, const QString &category)
+AddWordDialog *addThroughDialog(GameWindow &game, const QString &word, const QString &category)
 {
-    auto *dialog = openDialog<frmAddWord>(game, "cmdAddWord");
-    type(part<QLineEdit>(dialog, "txtWord"), word);
-    choose(part<QComboBox>(dialog, "CategoryCombo"), category);
-    QTest::mouseClick(part<QPushButton>(dialog, "Command1"), Qt::LeftButton);
+    auto *dialog = openDialog<AddWordDialog>(game, "addWordButton");
+    type(part<QLineEdit>(dialog, "wordBox"), word);
+    choose(part<QComboBox>(dialog, "categoryList"), category);
+    QTest::mouseClick(part<QPushButton>(dialog, "confirmButton"), Qt::LeftButton);
     return dialog;
 }
 
@@ -100,16 +101,16 @@ void tst_Faults::newGameWithoutAWordFile()
     MessageSpy spy;
     GameWindow game;
     makePlace(place);
-    game.click("cmdNewGame");
+    game.click("newGameButton");
     QCOMPARE(spy.shown.size(), 1);
     compareMessage(spy.shown[0], withReasonAbout(message, reason));
-    QCOMPARE(game.caption("lblHiddenWord"), QString());
-    QCOMPARE(game.caption("lblChances"), QStringLiteral("00"));
-    QCOMPARE(game.form.CurrentWord, QString());
+    QCOMPARE(game.caption("wordDisplay"), QString());
+    QCOMPARE(game.caption("chancesCaption"), QStringLiteral("00"));
+    QCOMPARE(game.form.round().word(), QString());
     QCOMPARE(game.visibleTiles(), 26);
     // Nothing was made in the word file's place.
-    QCOMPARE(QFileInfo(Module1::WordFilePath).isDir(), place == Place::Folder);
-    QCOMPARE(QFileInfo(Module1::WordFilePath).isFile(), place == Place::EmptyFile);
+    QCOMPARE(QFileInfo(GameSetup::WordFilePath).isDir(), place == Place::Folder);
+    QCOMPARE(QFileInfo(GameSetup::WordFilePath).isFile(), place == Place::EmptyFile);
 }
 
 void tst_Faults::addWordWithoutAWordFile_data()
@@ -145,13 +146,13 @@ void tst_Faults::addWordWithoutAWordFile()
     makePlace(place);
     // A regular file's bytes, which the failure leaves as they were.
     const bool regularFile = place == Place::EmptyFile || place == Place::OwnerMayNotWrite;
-    const QByteArray before = regularFile ? readFileBytes(Module1::WordFilePath) : QByteArray();
-    frmAddWord *dialog = addThroughDialog(game, QStringLiteral("zebra"), snv);
+    const QByteArray before = regularFile ? readFileBytes(GameSetup::WordFilePath) : QByteArray();
+    AddWordDialog *dialog = addThroughDialog(game, QStringLiteral("zebra"), snv);
     QCOMPARE(spy.shown.size(), 1);
     compareMessage(spy.shown[0], withReasonAbout(message, reason));
     QVERIFY(dialog->isVisible());
-    QCOMPARE(part<QLineEdit>(dialog, "txtWord")->text(), QStringLiteral("zebra"));
-    QCOMPARE(QFileInfo(Module1::WordFilePath).isDir(), place == Place::Folder);
+    QCOMPARE(part<QLineEdit>(dialog, "wordBox")->text(), QStringLiteral("zebra"));
+    QCOMPARE(QFileInfo(GameSetup::WordFilePath).isDir(), place == Place::Folder);
     if (regularFile)
         QCOMPARE(game.wordFileBytes(), before);
     dialog->close();
@@ -224,20 +225,20 @@ void tst_Faults::damagedWordFile()
     MessageSpy spy;
     GameWindow game;
     game.writeWordFile(file);
-    Module1::SelectedCategory = category;
+    game.form.settings.category = category;
 
-    game.click("cmdNewGame");
+    game.click("newGameButton");
     QCOMPARE(spy.shown.size(), 0);
-    QCOMPARE(game.form.CurrentWord, drawn);
+    QCOMPARE(game.form.round().word(), drawn);
     // NULs and control characters, which no tile uncovers, show as they are.
-    QCOMPARE(game.caption("lblHiddenWord"), maskWord(drawn));
-    QCOMPARE(game.caption("lblChances"), QString::number(drawn.size() + 5));
+    QCOMPARE(game.caption("wordDisplay"), maskWord(drawn));
+    QCOMPARE(game.caption("chancesCaption"), QString::number(drawn.size() + 5));
 
     // The save writes every item back in the written form, the new word right
     // after the first header of its category.
     QByteArrayList expected = items;
     expected.insert(items.indexOf("####" + windows1252(category)) + 1, "ZEBRA");
-    frmAddWord *dialog = addThroughDialog(game, QStringLiteral("zebra"), category);
+    AddWordDialog *dialog = addThroughDialog(game, QStringLiteral("zebra"), category);
     QCOMPARE(spy.shown.size(), 1);
     QCOMPARE(spy.shown[0].text,
              QStringLiteral("The Word has been successfully added to the database !"));

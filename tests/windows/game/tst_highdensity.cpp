@@ -44,7 +44,8 @@ void tst_HighDensity::keepsItsLayout()
     QCOMPARE(game.form.size(), QSize(721, 557));
     QCOMPARE(game.tile('A')->geometry(), QRect(24, 48, 40, 47));
     QCOMPARE(game.tile('Z')->geometry(), QRect(600, 104, 38, 43));
-    QCOMPARE(game.control<QLabel>(QStringLiteral("Image1"))->geometry(), QRect(8, 24, 688, 63));
+    QCOMPARE(game.control<QLabel>(QStringLiteral("bannerPicture"))->geometry(),
+             QRect(8, 24, 688, 63));
 }
 
 void tst_HighDensity::picturesAreDrawnForTheDensity()
@@ -59,7 +60,7 @@ void tst_HighDensity::picturesAreDrawnForTheDensity()
         QCOMPARE(picture.size(), game.tile(c)->size() * 2);
         QVERIFY2(drawnInColours(picture.toImage(), colours), &c);
     }
-    const QPixmap banner = game.control<QLabel>(QStringLiteral("Image1"))->pixmap();
+    const QPixmap banner = game.control<QLabel>(QStringLiteral("bannerPicture"))->pixmap();
     QCOMPARE(banner.size(), QSize(1376, 126));
 }
 

@@ -56,10 +56,10 @@ void tst_Keyboard::letterKeysGuess()
     QWidget *focused = QApplication::focusWidget();
     QVERIFY(focused);
     QTest::keyClick(focused, key, modifiers);
-    QCOMPARE(game.caption("lblHiddenWord"),
+    QCOMPARE(game.caption("wordDisplay"),
              capital == 'A' ? QStringLiteral("????A") : QStringLiteral("Z????"));
-    QCOMPARE(game.caption("lblCorrectGuess"), QStringLiteral("1"));
-    QCOMPARE(game.caption("lblChances"), QStringLiteral("9"));
+    QCOMPARE(game.caption("correctCaption"), QStringLiteral("1"));
+    QCOMPARE(game.caption("chancesCaption"), QStringLiteral("9"));
     QVERIFY(game.tile(capital)->isHidden());
 }
 
@@ -80,10 +80,10 @@ void tst_Keyboard::keyOfAHiddenTileDoesNothing()
     GameWindow game;
     startGame(game, QStringLiteral("ZEBRA"));
     QTest::keyClick(&game.form, Qt::Key_Q);
-    QCOMPARE(game.caption("lblWrongGuess"), QStringLiteral("1"));
+    QCOMPARE(game.caption("wrongCaption"), QStringLiteral("1"));
     QTest::keyClick(&game.form, Qt::Key_Q);
-    QCOMPARE(game.caption("lblWrongGuess"), QStringLiteral("1"));
-    QCOMPARE(game.caption("lblChances"), QStringLiteral("9"));
+    QCOMPARE(game.caption("wrongCaption"), QStringLiteral("1"));
+    QCOMPARE(game.caption("chancesCaption"), QStringLiteral("9"));
     QCOMPARE(spy.beeps, 0);
 }
 
@@ -92,8 +92,8 @@ void tst_Keyboard::otherKeysStillReachTheButtons()
     MessageSpy spy;
     GameWindow game;
     QVERIFY(game.activate());
-    auto *newGame = game.control<QPushButton>(QStringLiteral("cmdNewGame"));
-    auto *about = game.control<QPushButton>(QStringLiteral("cmdAbout"));
+    auto *newGame = game.control<QPushButton>(QStringLiteral("newGameButton"));
+    auto *about = game.control<QPushButton>(QStringLiteral("aboutButton"));
     QCOMPARE(QApplication::focusWidget(), newGame);
     QTest::keyClick(newGame, Qt::Key_Tab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -112,8 +112,8 @@ void tst_Keyboard::modifiedLettersAreNoGuess()
     startGame(game, QStringLiteral("ZEBRA"));
     QTest::keyClick(&game.form, Qt::Key_E, Qt::ControlModifier);
     QTest::keyClick(&game.form, Qt::Key_E, Qt::AltModifier);
-    QCOMPARE(game.caption("lblHiddenWord"), QStringLiteral("?????"));
-    QCOMPARE(game.caption("lblChances"), QStringLiteral("10"));
+    QCOMPARE(game.caption("wordDisplay"), QStringLiteral("?????"));
+    QCOMPARE(game.caption("chancesCaption"), QStringLiteral("10"));
 }
 
 void tst_Keyboard::typingInADialogNeverReachesTheBoard()
@@ -121,13 +121,13 @@ void tst_Keyboard::typingInADialogNeverReachesTheBoard()
     MessageSpy spy;
     GameWindow game;
     startGame(game, QStringLiteral("ZEBRA"));
-    game.click("cmdAddWord");
-    auto *word = game.form.findChild<QLineEdit *>(QStringLiteral("txtWord"));
+    game.click("addWordButton");
+    auto *word = game.form.findChild<QLineEdit *>(QStringLiteral("wordBox"));
     QVERIFY(word);
     QTest::keyClicks(word, QStringLiteral("zebra"));
     QCOMPARE(word->text(), QStringLiteral("zebra"));
-    QCOMPARE(game.caption("lblHiddenWord"), QStringLiteral("?????"));
-    QCOMPARE(game.caption("lblChances"), QStringLiteral("10"));
+    QCOMPARE(game.caption("wordDisplay"), QStringLiteral("?????"));
+    QCOMPARE(game.caption("chancesCaption"), QStringLiteral("10"));
     QCOMPARE(game.visibleTiles(), 26);
     word->window()->close();
 }

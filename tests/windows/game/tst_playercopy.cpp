@@ -3,8 +3,8 @@
 // only the copy, whatever an upgrade puts in the installed list.
 #include "support/dialogwindows.h"
 
-#include "windows/settings/frmsettings.h"
-#include "windows/worddb/frmaddword.h"
+#include "windows/settings/settingsdialog.h"
+#include "windows/worddb/addworddialog.h"
 
 #include <QDir>
 
@@ -29,10 +29,11 @@ struct InstalledGame
         if (!QDir(game.dir.path()).mkdir(QStringLiteral("installed")))
             qFatal("cannot make the installed folder");
         writeFileBytes(installedPath, installedList);
-        Module1::InstalledWordFilePath = installedPath;
-        Module1::WordFilePath = game.dir.filePath(QStringLiteral("home/Quinbel/tamvory/word.SYS"));
+        GameSetup::InstalledWordFilePath = installedPath;
+        GameSetup::WordFilePath =
+            game.dir.filePath(QStringLiteral("home/Quinbel/tamvory/word.SYS"));
     }
-    ~InstalledGame() { Module1::InstalledWordFilePath.clear(); }
+    ~InstalledGame() { GameSetup::InstalledWordFilePath.clear(); }
     InstalledGame(const InstalledGame &) = delete;
     InstalledGame &operator=(const InstalledGame &) = delete;
 
@@ -51,32 +52,32 @@ void tst_PlayerCopy::newGameReadsTheCopyOnceAWordMadeIt()
     const QString &installed = install.installedPath;
     const QByteArray &installedList = install.installedList;
 
-    game.click("cmdNewGame");
-    QCOMPARE(game.form.CurrentWord, QStringLiteral("PLANT"));
-    QVERIFY(!QFileInfo::exists(Module1::WordFilePath));
+    game.click("newGameButton");
+    QCOMPARE(game.form.round().word(), QStringLiteral("PLANT"));
+    QVERIFY(!QFileInfo::exists(GameSetup::WordFilePath));
 
-    auto *add = openDialog<frmAddWord>(game, "cmdAddWord");
-    type(part<QLineEdit>(add, "txtWord"), QStringLiteral("quark"));
-    choose(part<QComboBox>(add, "CategoryCombo"), QStringLiteral("Science"));
-    QTest::mouseClick(part<QPushButton>(add, "Command1"), Qt::LeftButton);
+    auto *add = openDialog<AddWordDialog>(game, "addWordButton");
+    type(part<QLineEdit>(add, "wordBox"), QStringLiteral("quark"));
+    choose(part<QComboBox>(add, "categoryList"), QStringLiteral("Science"));
+    QTest::mouseClick(part<QPushButton>(add, "confirmButton"), Qt::LeftButton);
     QCOMPARE(spy.shown.size(), 1);
     QCOMPARE(spy.shown.last().text,
              QStringLiteral("The Word has been successfully added to the database !"));
-    QTest::mouseClick(part<QPushButton>(add, "cmdCancel"), Qt::LeftButton);
-    QCOMPARE(readFileBytes(Module1::WordFilePath),
+    QTest::mouseClick(part<QPushButton>(add, "cancelButton"), Qt::LeftButton);
+    QCOMPARE(readFileBytes(GameSetup::WordFilePath),
              writtenFile({"####Simple Nouns and Verbs", "PLANT", "####Science", "QUARK"}));
     QCOMPARE(readFileBytes(installed), installedList);
 
     // An upgrade replaces the installed list; the player's copy stays as it is.
     writeFileBytes(installed, writtenFile({"####Science", "ATOM"}));
-    auto *settings = openDialog<frmSettings>(game, "cmdSettings");
-    choose(part<QComboBox>(settings, "CategoryCombo"), QStringLiteral("Science"));
-    QTest::mouseClick(part<QPushButton>(settings, "Command1"), Qt::LeftButton);
+    auto *settings = openDialog<SettingsDialog>(game, "settingsButton");
+    choose(part<QComboBox>(settings, "categoryList"), QStringLiteral("Science"));
+    QTest::mouseClick(part<QPushButton>(settings, "confirmButton"), Qt::LeftButton);
     spy.answers = {QMessageBox::Yes};
-    game.click("cmdNewGame");
+    game.click("newGameButton");
     QCOMPARE(spy.shown.size(), 3);
     QCOMPARE(spy.shown.last().text, QStringLiteral("Do you want to close the current game ?"));
-    QCOMPARE(game.form.CurrentWord, QStringLiteral("QUARK"));
+    QCOMPARE(game.form.round().word(), QStringLiteral("QUARK"));
 }
 
 void tst_PlayerCopy::refusedWordMakesNoCopyFolderNorLock_data()
@@ -111,10 +112,10 @@ void tst_PlayerCopy::refusedWordMakesNoCopyFolderNorLock()
     const InstalledGame install(game);
     const QString dataFolder = game.dir.filePath(QStringLiteral("home"));
 
-    auto *add = openDialog<frmAddWord>(game, "cmdAddWord");
-    type(part<QLineEdit>(add, "txtWord"), typed);
-    choose(part<QComboBox>(add, "CategoryCombo"), category);
-    QTest::mouseClick(part<QPushButton>(add, "Command1"), Qt::LeftButton);
+    auto *add = openDialog<AddWordDialog>(game, "addWordButton");
+    type(part<QLineEdit>(add, "wordBox"), typed);
+    choose(part<QComboBox>(add, "categoryList"), category);
+    QTest::mouseClick(part<QPushButton>(add, "confirmButton"), Qt::LeftButton);
     QCOMPARE(spy.shown.size(), 1);
     QCOMPARE(spy.shown[0].title, QStringLiteral("Error !"));
     QCOMPARE(spy.shown[0].text, message);
@@ -125,13 +126,13 @@ void tst_PlayerCopy::refusedWordMakesNoCopyFolderNorLock()
     QCOMPARE(readFileBytes(install.installedPath), install.installedList);
 
     // A word that is taken makes the copy, and leaves no lock behind.
-    part<QLineEdit>(add, "txtWord")->setText(QStringLiteral("quark"));
-    choose(part<QComboBox>(add, "CategoryCombo"), QStringLiteral("Science"));
-    QTest::mouseClick(part<QPushButton>(add, "Command1"), Qt::LeftButton);
+    part<QLineEdit>(add, "wordBox")->setText(QStringLiteral("quark"));
+    choose(part<QComboBox>(add, "categoryList"), QStringLiteral("Science"));
+    QTest::mouseClick(part<QPushButton>(add, "confirmButton"), Qt::LeftButton);
     QCOMPARE(spy.shown.size(), 2);
     QCOMPARE(spy.shown[1].text,
              QStringLiteral("The Word has been successfully added to the database !"));
-    QCOMPARE(QDir(QFileInfo(Module1::WordFilePath).path())
+    QCOMPARE(QDir(QFileInfo(GameSetup::WordFilePath).path())
                  .entryList(QDir::Files | QDir::Hidden | QDir::System),
              QStringList{"word.SYS"});
     add->close();

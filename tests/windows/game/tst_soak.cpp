@@ -10,8 +10,8 @@
 #include "rules/game/newgame.h"
 #include "rules/worddb/wordstream.h"
 #include "support/listedrules.h"
-#include "windows/settings/frmsettings.h"
-#include "windows/worddb/frmaddword.h"
+#include "windows/settings/settingsdialog.h"
+#include "windows/worddb/addworddialog.h"
 
 #include <QPushButton>
 #include <QRadioButton>
@@ -120,11 +120,11 @@ public:
 private:
     Board board()
     {
-        Board b{game.form.CurrentWord,
-                game.caption("lblHiddenWord"),
-                game.caption("lblChances").toInt(),
-                game.caption("lblCorrectGuess").toInt(),
-                game.caption("lblWrongGuess").toInt(),
+        Board b{game.form.round().word(),
+                game.caption("wordDisplay"),
+                game.caption("chancesCaption").toInt(),
+                game.caption("correctCaption").toInt(),
+                game.caption("wrongCaption").toInt(),
                 {}};
         for (int i = 0; i < 26; ++i)
             b.visible[i] = game.tile(char('A' + i))->isVisible();
@@ -144,7 +144,7 @@ private:
         const bool answerYes = random.bounded(2u) == 0;
         spy.answers = {answerYes ? QMessageBox::Yes : QMessageBox::No};
         const qsizetype seen = spy.shown.size();
-        game.click("cmdNewGame");
+        game.click("newGameButton");
         spy.answers.clear();
         QList<ShownMessage> shown = messagesSince(seen);
         const Board after = board();
@@ -187,8 +187,9 @@ private:
         for (const QString &item : items) {
             if (item.startsWith(u"####"))
                 category = item.sliced(4);
-            else if (category.toLower() == Module1::SelectedCategory.toLower() &&
-                     admits(Module1::WordLengthSetting, item.size()) && !item.isEmpty())
+            else if (category.toLower() == game.form.settings.category.toLower() &&
+                     admits(lengthClassName(game.form.settings.length), item.size()) &&
+                     !item.isEmpty())
                 words << item;
         }
         return words;
@@ -263,18 +264,18 @@ private:
 
     void changeSettings()
     {
-        auto *dialog = openDialog<frmSettings>(game, "cmdSettings");
+        auto *dialog = openDialog<SettingsDialog>(game, "settingsButton");
         const int option = int(random.bounded(4u));
         const QString category = categoryNames[int(random.bounded(11u))];
         const bool confirm = random.bounded(3u) != 0;
-        const QString lengthBefore = Module1::WordLengthSetting;
-        const QString categoryBefore = Module1::SelectedCategory;
+        const QString lengthBefore = lengthClassName(game.form.settings.length);
+        const QString categoryBefore = game.form.settings.category;
         // On its round mark: the rest of the button's width takes no click.
         auto *lengthOption = part<QRadioButton>(dialog, qPrintable(lengthOptions[option]));
         QTest::mouseClick(lengthOption, Qt::LeftButton, {}, QPoint(6, lengthOption->height() / 2));
-        choose(part<QComboBox>(dialog, "CategoryCombo"), category);
+        choose(part<QComboBox>(dialog, "categoryList"), category);
         const qsizetype seen = spy.shown.size();
-        QTest::mouseClick(part<QPushButton>(dialog, confirm ? "Command1" : "cmdCancel"),
+        QTest::mouseClick(part<QPushButton>(dialog, confirm ? "confirmButton" : "cancelButton"),
                           Qt::LeftButton);
         const QList<ShownMessage> shown = messagesSince(seen);
         QVERIFY(!dialog->isVisible());
@@ -284,12 +285,12 @@ private:
             QCOMPARE(shown.size(), 1);
             QCOMPARE(shown[0].text,
                      QStringLiteral("Game settings has been changed successfully !"));
-            QCOMPARE(Module1::WordLengthSetting, lengthSettings[option]);
-            QCOMPARE(Module1::SelectedCategory, category);
+            QCOMPARE(lengthClassName(game.form.settings.length), lengthSettings[option]);
+            QCOMPARE(game.form.settings.category, category);
         } else {
             QVERIFY(shown.isEmpty());
-            QCOMPARE(Module1::WordLengthSetting, lengthBefore);
-            QCOMPARE(Module1::SelectedCategory, categoryBefore);
+            QCOMPARE(lengthClassName(game.form.settings.length), lengthBefore);
+            QCOMPARE(game.form.settings.category, categoryBefore);
         }
     }
 
@@ -313,11 +314,11 @@ private:
         const QString category = categoryNames[int(random.bounded(10u))];
         const QString word = typed.trimmed().toUpper();
 
-        auto *dialog = openDialog<frmAddWord>(game, "cmdAddWord");
-        type(part<QLineEdit>(dialog, "txtWord"), typed);
-        choose(part<QComboBox>(dialog, "CategoryCombo"), category);
+        auto *dialog = openDialog<AddWordDialog>(game, "addWordButton");
+        type(part<QLineEdit>(dialog, "wordBox"), typed);
+        choose(part<QComboBox>(dialog, "categoryList"), category);
         const qsizetype seen = spy.shown.size();
-        QTest::mouseClick(part<QPushButton>(dialog, "Command1"), Qt::LeftButton);
+        QTest::mouseClick(part<QPushButton>(dialog, "confirmButton"), Qt::LeftButton);
         const QList<ShownMessage> shown = messagesSince(seen);
         QCOMPARE(shown.size(), 1);
         if (word.isEmpty()) {
@@ -340,7 +341,7 @@ private:
             items.insert(items.indexOf(QStringLiteral("####") + category) + 1, word);
             ++happened["word added"];
         }
-        QTest::mouseClick(part<QPushButton>(dialog, "cmdCancel"), Qt::LeftButton);
+        QTest::mouseClick(part<QPushButton>(dialog, "cancelButton"), Qt::LeftButton);
         QVERIFY(!dialog->isVisible());
         letEventsRun();
     }
@@ -360,7 +361,7 @@ private:
             }
         }
         QCOMPARE(b.hiddenTiles(), b.correct + b.wrong);
-        QCOMPARE(readItems(worddb::readWordFile(Module1::WordFilePath)), items);
+        QCOMPARE(readItems(worddb::readWordFile(GameSetup::WordFilePath)), items);
     }
 
 public:

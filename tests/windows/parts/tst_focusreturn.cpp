@@ -4,8 +4,8 @@
 // the spy answers it.
 #include "support/dialogwindows.h"
 
-#include "windows/settings/frmsettings.h"
-#include "windows/worddb/frmaddword.h"
+#include "windows/settings/settingsdialog.h"
+#include "windows/worddb/addworddialog.h"
 
 class tst_FocusReturn : public QObject
 {
@@ -36,7 +36,7 @@ void takeKeyboardWhileOpen(MessageSpy &spy)
 QStringList gameState(GameWindow &game)
 {
     QStringList state;
-    for (const char *label : {"lblHiddenWord", "lblChances", "lblCorrectGuess", "lblWrongGuess"})
+    for (const char *label : {"wordDisplay", "chancesCaption", "correctCaption", "wrongCaption"})
         state << game.caption(label);
     return state << QString::number(game.visibleTiles());
 }
@@ -91,25 +91,25 @@ void tst_FocusReturn::addWordTypesOnAfterItsMessage()
     GameWindow game;
     game.writeWordFile(
         writtenFile({"####Simple Nouns and Verbs", "PLANT", "####Animals and Insects"}));
-    game.click("cmdNewGame");
-    auto *dialog = openDialog<frmAddWord>(game, "cmdAddWord");
+    game.click("newGameButton");
+    auto *dialog = openDialog<AddWordDialog>(game, "addWordButton");
     QVERIFY(QTest::qWaitForWindowActive(dialog));
-    auto *txtWord = part<QLineEdit>(dialog, "txtWord");
+    auto *wordBox = part<QLineEdit>(dialog, "wordBox");
     if (!category.isEmpty())
-        choose(part<QComboBox>(dialog, "CategoryCombo"), category);
-    txtWord->setFocus();
-    type(txtWord, typed);
+        choose(part<QComboBox>(dialog, "categoryList"), category);
+    wordBox->setFocus();
+    type(wordBox, typed);
     const QStringList before = gameState(game);
     takeKeyboardWhileOpen(spy);
 
-    QTest::keyClick(txtWord, Qt::Key_Return);
+    QTest::keyClick(wordBox, Qt::Key_Return);
     QCOMPARE(spy.shown.size(), 1);
     QCOMPARE(spy.shown.front().text, message);
     letEventsRun();
     QCOMPARE(QApplication::activeWindow(), dialog);
-    QCOMPARE(focusName(), QStringLiteral("txtWord"));
+    QCOMPARE(focusName(), QStringLiteral("wordBox"));
     typeOn(typedOn);
-    QCOMPARE(txtWord->text(), typed + typedOn);
+    QCOMPARE(wordBox->text(), typed + typedOn);
     QCOMPARE(gameState(game), before);
 }
 
@@ -118,16 +118,16 @@ void tst_FocusReturn::clickedButtonKeepsTheKeyboard()
     MessageSpy spy;
     GameWindow game;
     game.startGame(QStringLiteral("PLANT"));
-    auto *dialog = openDialog<frmAddWord>(game, "cmdAddWord");
+    auto *dialog = openDialog<AddWordDialog>(game, "addWordButton");
     QVERIFY(QTest::qWaitForWindowActive(dialog));
     const QStringList before = gameState(game);
     takeKeyboardWhileOpen(spy);
 
-    QTest::mouseClick(part<QPushButton>(dialog, "Command1"), Qt::LeftButton);
+    QTest::mouseClick(part<QPushButton>(dialog, "confirmButton"), Qt::LeftButton);
     QCOMPARE(spy.shown.size(), 1);
     letEventsRun();
     QCOMPARE(QApplication::activeWindow(), dialog);
-    QCOMPARE(focusName(), QStringLiteral("Command1"));
+    QCOMPARE(focusName(), QStringLiteral("confirmButton"));
     typeOn(QStringLiteral("xyz"));
     QCOMPARE(gameState(game), before);
 }
@@ -141,22 +141,22 @@ void tst_FocusReturn::settingsSuccessReturnsToTheMainWindow()
     MessageSpy spy;
     GameWindow game;
     game.startGame(QStringLiteral("PLANT"));
-    auto *dialog = openDialog<frmSettings>(game, "cmdSettings");
+    auto *dialog = openDialog<SettingsDialog>(game, "settingsButton");
     QVERIFY(QTest::qWaitForWindowActive(dialog));
     takeKeyboardWhileOpen(spy);
 
     press(Qt::Key_Tab);
-    QCOMPARE(focusName(), QStringLiteral("CategoryCombo"));
+    QCOMPARE(focusName(), QStringLiteral("categoryList"));
     press(Qt::Key_Return);
     QCOMPARE(spy.shown.size(), 1);
     QCOMPARE(spy.shown.front().text,
              QStringLiteral("Game settings has been changed successfully !"));
     letEventsRun();
-    QVERIFY(game.form.findChildren<frmSettings *>().isEmpty());
-    QCOMPARE(game.form.focusWidget(), game.control("cmdSettings"));
+    QVERIFY(game.form.findChildren<SettingsDialog *>().isEmpty());
+    QCOMPARE(game.form.focusWidget(), game.control("settingsButton"));
     QVERIFY(game.activate());
     typeOn(QStringLiteral("p"));
-    QCOMPARE(game.caption("lblHiddenWord"), QStringLiteral("P????"));
+    QCOMPARE(game.caption("wordDisplay"), QStringLiteral("P????"));
 }
 
 // A message of the main window, About, leaves the keyboard on its button.
@@ -168,13 +168,13 @@ void tst_FocusReturn::mainWindowKeepsTheKeyboardAfterItsMessage()
     QVERIFY(game.activate());
     takeKeyboardWhileOpen(spy);
 
-    game.click("cmdAbout");
+    game.click("aboutButton");
     QCOMPARE(spy.shown.size(), 1);
     letEventsRun();
     QCOMPARE(QApplication::activeWindow(), &game.form);
-    QCOMPARE(focusName(), QStringLiteral("cmdAbout"));
+    QCOMPARE(focusName(), QStringLiteral("aboutButton"));
     typeOn(QStringLiteral("p"));
-    QCOMPARE(game.caption("lblHiddenWord"), QStringLiteral("P????"));
+    QCOMPARE(game.caption("wordDisplay"), QStringLiteral("P????"));
 }
 
 QTEST_MAIN(tst_FocusReturn)

@@ -6,8 +6,8 @@
 // focus frame stay visible.
 #include "support/dialogwindows.h"
 
-#include "windows/settings/frmsettings.h"
-#include "windows/worddb/frmaddword.h"
+#include "windows/settings/settingsdialog.h"
+#include "windows/worddb/addworddialog.h"
 
 #include <QAbstractButton>
 #include <QImage>
@@ -235,12 +235,12 @@ public:
     ShownWindow(const QString &name, const QPalette &colours) : palette(colours)
     {
         game.startGame(QStringLiteral("PLANT"));
-        if (name == u"frmAddWord") {
-            window = openDialog<frmAddWord>(game, "cmdAddWord");
-            type(part<QLineEdit>(window, "txtWord"), QStringLiteral("tiger"));
-            choose(part<QComboBox>(window, "CategoryCombo"), QStringLiteral("Animals and Insects"));
-        } else if (name == u"frmSettings") {
-            window = openDialog<frmSettings>(game, "cmdSettings");
+        if (name == u"AddWordDialog") {
+            window = openDialog<AddWordDialog>(game, "addWordButton");
+            type(part<QLineEdit>(window, "wordBox"), QStringLiteral("tiger"));
+            choose(part<QComboBox>(window, "categoryList"), QStringLiteral("Animals and Insects"));
+        } else if (name == u"SettingsDialog") {
+            window = openDialog<SettingsDialog>(game, "settingsButton");
         } else {
             window = &game.form;
         }
@@ -278,53 +278,38 @@ struct Text
     bool gamesColours;
 };
 const Text texts[] = {
-    {"Form1", "cmdNewGame", true},
-    {"Form1", "cmdAddWord", true},
-    {"Form1", "cmdSettings", true},
-    {"Form1", "cmdAbout", true},
-    {"Form1", "cmdQuit", true},
-    {"Form1", "Label2", true},
-    {"Form1", "lblHiddenWord", true},
-    {"Form1", "Label1", true},
-    {"Form1", "lblChances", true},
-    {"Form1", "Label4", true},
-    {"Form1", "lblCorrectGuess", true},
-    {"Form1", "Label6", true},
-    {"Form1", "lblWrongGuess", true},
-    {"Form1", "Label3", true},
-    {"frmAddWord", "Label1", true},
-    {"frmAddWord", "Label2", true},
-    {"frmAddWord", "txtWord", false},
-    {"frmAddWord", "Label3", true},
-    {"frmAddWord", "CategoryCombo", false},
-    {"frmAddWord", "Command1", true},
-    {"frmAddWord", "cmdCancel", true},
-    {"frmSettings", "Label1", true},
-    {"frmSettings", "Label2", true},
-    {"frmSettings", "optSmall", true},
-    {"frmSettings", "optMedium", true},
-    {"frmSettings", "optLong", true},
-    {"frmSettings", "optRandom", true},
-    {"frmSettings", "Label3", true},
-    {"frmSettings", "CategoryCombo", false},
-    {"frmSettings", "Command1", true},
-    {"frmSettings", "cmdCancel", true},
+    {"MainWindow", "newGameButton", true},     {"MainWindow", "addWordButton", true},
+    {"MainWindow", "settingsButton", true},    {"MainWindow", "aboutButton", true},
+    {"MainWindow", "quitButton", true},        {"MainWindow", "wordTitle", true},
+    {"MainWindow", "wordDisplay", true},       {"MainWindow", "chancesTitle", true},
+    {"MainWindow", "chancesCaption", true},    {"MainWindow", "correctTitle", true},
+    {"MainWindow", "correctCaption", true},    {"MainWindow", "wrongTitle", true},
+    {"MainWindow", "wrongCaption", true},      {"MainWindow", "boardTitle", true},
+    {"AddWordDialog", "heading", true},        {"AddWordDialog", "wordTitle", true},
+    {"AddWordDialog", "wordBox", false},       {"AddWordDialog", "categoryTitle", true},
+    {"AddWordDialog", "categoryList", false},  {"AddWordDialog", "confirmButton", true},
+    {"AddWordDialog", "cancelButton", true},   {"SettingsDialog", "heading", true},
+    {"SettingsDialog", "lengthTitle", true},   {"SettingsDialog", "optSmall", true},
+    {"SettingsDialog", "optMedium", true},     {"SettingsDialog", "optLong", true},
+    {"SettingsDialog", "optRandom", true},     {"SettingsDialog", "categoryTitle", true},
+    {"SettingsDialog", "categoryList", false}, {"SettingsDialog", "confirmButton", true},
+    {"SettingsDialog", "cancelButton", true},
 };
 
 // The controls that can be disabled: the buttons and the options.
 bool canBeDisabled(const Text &text)
 {
     const QByteArray name(text.control);
-    return name.startsWith("cmd") || name.startsWith("opt") || name == "Command1";
+    return name.endsWith("Button") || name.startsWith("opt");
 }
 
 // The controls whose look the keyboard's focus changes. A default button
-// Command1 looks alike with the focus and without it, in Qt's standard look
+// confirmButton looks alike with the focus and without it, in Qt's standard look
 // too; Tab stops at the first of the options.
 bool showsFocus(const Text &text)
 {
     const QByteArray name(text.control);
-    return name.startsWith("cmd") || name == "optSmall";
+    return (name.endsWith("Button") && name != "confirmButton") || name == "optSmall";
 }
 
 void addRows(bool (*wanted)(const Text &))

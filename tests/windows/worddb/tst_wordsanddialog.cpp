@@ -2,7 +2,7 @@
 // the same file and the same category they write the same bytes, and refuse
 // the same words, each in its own words.
 #include "support/dialogwindows.h"
-#include "windows/worddb/frmaddword.h"
+#include "windows/worddb/addworddialog.h"
 #include "words/wordsprogram.h"
 
 class tst_WordsAndDialog : public QObject
@@ -61,13 +61,13 @@ void tst_WordsAndDialog::sameBytesAndMessage()
     MessageSpy spy;
     GameWindow game;
     game.writeWordFile(file);
-    frmAddWord *dialog = openDialog<frmAddWord>(game, "cmdAddWord");
-    type(part<QLineEdit>(dialog, "txtWord"), typed);
-    choose(part<QComboBox>(dialog, "CategoryCombo"), category);
-    QTest::mouseClick(part<QPushButton>(dialog, "Command1"), Qt::LeftButton);
+    AddWordDialog *dialog = openDialog<AddWordDialog>(game, "addWordButton");
+    type(part<QLineEdit>(dialog, "wordBox"), typed);
+    choose(part<QComboBox>(dialog, "categoryList"), category);
+    QTest::mouseClick(part<QPushButton>(dialog, "confirmButton"), Qt::LeftButton);
     dialog->close();
     QCOMPARE(spy.shown.size(), 1);
-    QFile dialogFile(Module1::WordFilePath);
+    QFile dialogFile(GameSetup::WordFilePath);
     QVERIFY(dialogFile.open(QIODevice::ReadOnly));
 
     WordsProgram words;

@@ -1,9 +1,9 @@
-// The rules of a guess: the letters it uncovers, the counters and the points.
+// The rules of a guess: the letters it uncovers and the points.
 #include "rules/game/guessing.h"
 
 #include <QTest>
 
-class tst_GuessingRules : public QObject
+class tst_GuessRules : public QObject
 {
     Q_OBJECT
 private slots:
@@ -11,13 +11,11 @@ private slots:
     void uncoveringTile();
     void applyGuess_data();
     void applyGuess();
-    void counters_data();
-    void counters();
     void points_data();
     void points();
 };
 
-void tst_GuessingRules::uncoveringTile_data()
+void tst_GuessRules::uncoveringTile_data()
 {
     QTest::addColumn<QChar>("character");
     QTest::addColumn<QChar>("tile"); // '\0' for none
@@ -56,14 +54,14 @@ void tst_GuessingRules::uncoveringTile_data()
     row("Greek capital", u'Ω', u'\0');
 }
 
-void tst_GuessingRules::uncoveringTile()
+void tst_GuessRules::uncoveringTile()
 {
     QFETCH(QChar, character);
     QFETCH(QChar, tile);
     QCOMPARE(::uncoveringTile(character).value_or(QChar()), tile);
 }
 
-void tst_GuessingRules::applyGuess_data()
+void tst_GuessRules::applyGuess_data()
 {
     QTest::addColumn<QString>("word");
     QTest::addColumn<QString>("mask");
@@ -96,7 +94,7 @@ void tst_GuessingRules::applyGuess_data()
                                              << "????" << QChar('Y') << "??Y?" << true;
 }
 
-void tst_GuessingRules::applyGuess()
+void tst_GuessRules::applyGuess()
 {
     QFETCH(QString, word);
     QFETCH(QString, mask);
@@ -108,28 +106,7 @@ void tst_GuessingRules::applyGuess()
     QCOMPARE(outcome.matched, matched);
 }
 
-void tst_GuessingRules::counters_data()
-{
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<int>("value");
-    QTest::addColumn<QString>("written");
-    QTest::newRow("start") << "00" << 0 << "0";
-    QTest::newRow("one") << "1" << 1 << "1";
-    QTest::newRow("leading zero") << "07" << 7 << "7";
-    QTest::newRow("two digits") << "27" << 27 << "27";
-    QTest::newRow("negative") << "-2" << -2 << "-2";
-}
-
-void tst_GuessingRules::counters()
-{
-    QFETCH(QString, caption);
-    QFETCH(int, value);
-    QFETCH(QString, written);
-    QCOMPARE(readCounter(caption), value);
-    QCOMPARE(counterText(value), written);
-}
-
-void tst_GuessingRules::points_data()
+void tst_GuessRules::points_data()
 {
     QTest::addColumn<int>("chances");
     QTest::addColumn<int>("correct");
@@ -143,7 +120,7 @@ void tst_GuessingRules::points_data()
     QTest::newRow("zero") << 0 << 1 << 3 << 0;
 }
 
-void tst_GuessingRules::points()
+void tst_GuessRules::points()
 {
     QFETCH(int, chances);
     QFETCH(int, correct);
@@ -152,5 +129,5 @@ void tst_GuessingRules::points()
     QCOMPARE(::points(chances, correct, wrong), points);
 }
 
-QTEST_GUILESS_MAIN(tst_GuessingRules)
-#include "tst_guessing.moc"
+QTEST_GUILESS_MAIN(tst_GuessRules)
+#include "tst_guessrules.moc"

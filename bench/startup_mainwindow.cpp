@@ -1,13 +1,13 @@
 // The game's start as main.cpp runs it, up to the main window's first frame.
 #include "firstframe.h"
 
-#include "windows/game/form1.h"
+#include "windows/game/mainwindow.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    Form1 window;
+    MainWindow window;
     return bench::printFirstFrame(bench::waitForFirstFrame(window));
 }

@@ -1,4 +1,4 @@
-#include "rules/game/module1.h"
+#include "rules/game/gamesetup.h"
 
 #include "rules/worddb/rewrite.h"
 
@@ -7,7 +7,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-namespace Module1 {
+namespace GameSetup {
 
 void setProgramNames()
 {
@@ -19,8 +19,6 @@ void initialise()
 {
     for (std::size_t i = 0; i < CategoryNames.size(); ++i)
         Categories[i] = QString::fromLatin1(CategoryNames[i]);
-    SelectedCategory = QStringLiteral("Simple Nouns and Verbs");
-    WordLengthSetting = QStringLiteral("Random");
     const QString programFolder = QCoreApplication::applicationDirPath();
     // Asked of the folder a save would write: the word file's own, or that of
     // the file it links to (the installed list of the Debian layout).
@@ -55,4 +53,4 @@ WordFilePaths wordFilePathsFor(const QString &programFolder, bool programFolderW
     return {wordFilePathIn(appDataFolder), wordFilePathIn(programFolder)};
 }
 
-} // namespace Module1
+} // namespace GameSetup

@@ -1,7 +1,6 @@
-#include "windows/game/form1.h"
+#include "windows/game/mainwindow.h"
 
-#include "rules/game/guessing.h"
-#include "rules/game/module1.h"
+#include "rules/game/gamesetup.h"
 #include "rules/game/newgame.h"
 #include "rules/game/spoken.h"
 #include "rules/worddb/wordfile.h"
@@ -12,8 +11,8 @@
 #include "windows/parts/picturetile.h"
 #include "windows/parts/standardcolours.h"
 #include "windows/parts/twips.h"
-#include "windows/settings/frmsettings.h"
-#include "windows/worddb/frmaddword.h"
+#include "windows/settings/settingsdialog.h"
+#include "windows/worddb/addworddialog.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -138,6 +137,12 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, const 
 // The title a screen reader reads before the value of a caption of the game's state.
 constexpr char spokenTitle[] = "spokenTitle";
 
+// A count of guesses reads "00" until the round's first guess of its kind.
+QString countCaption(int count)
+{
+    return count == 0 ? QStringLiteral("00") : QString::number(count);
+}
+
 QFrame *makeFrame(QWidget *parent, const char *name, const QRect &geometry, bool bordered)
 {
     auto *frame = new QFrame(parent);
@@ -150,27 +155,27 @@ QFrame *makeFrame(QWidget *parent, const char *name, const QRect &geometry, bool
 
 } // namespace
 
-Form1::Form1(QWidget *parent)
+MainWindow::MainWindow(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
       newGameSeed([] { return static_cast<quint32>(QDateTime::currentMSecsSinceEpoch()); })
 {
-    Form_Load();
+    setUpGame();
     buildControls();
     placeAtScreenCentre();
 }
 
-void Form1::Form_Load()
+void MainWindow::setUpGame()
 {
-    Module1::initialise();
+    GameSetup::initialise();
 }
 
-void Form1::buildControls()
+void MainWindow::buildControls()
 {
     presentAsFrame(this);
     useFontStandIns();
-    setObjectName(QStringLiteral("Form1"));
+    setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(QStringLiteral("  Tamvory !") + QString(50, u' ') +
                    QStringLiteral("Developed by Quinbel."));
     setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
@@ -178,12 +183,13 @@ void Form1::buildControls()
     setColours(this, Qt::white);
     useStandardColours(this);
 
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(twipsRect(120, 360, 10320, 945));
-    Image1->setPixmap(picture(QStringLiteral(":/pictures/banner.gif"), devicePixelRatio()));
-    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Image1->setToolTip(QStringLiteral("Visit our website at ") + QLatin1String(Maker::Website));
+    bannerPicture = new QLabel(this);
+    bannerPicture->setObjectName(QStringLiteral("bannerPicture"));
+    bannerPicture->setGeometry(twipsRect(120, 360, 10320, 945));
+    bannerPicture->setPixmap(picture(QStringLiteral(":/pictures/banner.gif"), devicePixelRatio()));
+    bannerPicture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    bannerPicture->setToolTip(QStringLiteral("Visit our website at ") +
+                              QLatin1String(Maker::Website));
 
     const auto makeButton = [this](const char *name, const char *text, int left,
                                    const char *toolTip) {
@@ -197,51 +203,50 @@ void Form1::buildControls()
         setColours(button, QColor(0xE0, 0xE0, 0xE0));
         return button;
     };
-    cmdNewGame = makeButton("cmdNewGame", "New Game", 360, "Start a new game !");
-    cmdAddWord =
-        makeButton("cmdAddWord", "Add Word", 2400, "Add your own word to our word database.");
-    cmdSettings = makeButton("cmdSettings", "Settings", 4440, "Change settings of the game.");
-    cmdAbout = makeButton("cmdAbout", "About", 6480, "About this game");
-    cmdQuit = makeButton("cmdQuit", "Quit the game !", 8520, "Quit this game");
-    setTabOrder(cmdNewGame, cmdAddWord);
-    setTabOrder(cmdAddWord, cmdSettings);
-    setTabOrder(cmdSettings, cmdAbout);
-    setTabOrder(cmdAbout, cmdQuit);
-    connect(cmdNewGame, &QPushButton::clicked, this, &Form1::cmdNewGame_Click);
-    connect(cmdAddWord, &QPushButton::clicked, this, &Form1::cmdAddWord_Click);
-    connect(cmdSettings, &QPushButton::clicked, this, &Form1::cmdSettings_Click);
-    connect(cmdAbout, &QPushButton::clicked, this, &Form1::cmdAbout_Click);
-    connect(cmdQuit, &QPushButton::clicked, this, &Form1::cmdQuit_Click);
+    newGameButton = makeButton("newGameButton", "New Game", 360, "Start a new game !");
+    addWordButton =
+        makeButton("addWordButton", "Add Word", 2400, "Add your own word to our word database.");
+    settingsButton = makeButton("settingsButton", "Settings", 4440, "Change settings of the game.");
+    aboutButton = makeButton("aboutButton", "About", 6480, "About this game");
+    quitButton = makeButton("quitButton", "Quit the game !", 8520, "Quit this game");
+    setTabOrder(newGameButton, addWordButton);
+    setTabOrder(addWordButton, settingsButton);
+    setTabOrder(settingsButton, aboutButton);
+    setTabOrder(aboutButton, quitButton);
+    connect(newGameButton, &QPushButton::clicked, this, &MainWindow::newGameClicked);
+    connect(addWordButton, &QPushButton::clicked, this, &MainWindow::addWordClicked);
+    connect(settingsButton, &QPushButton::clicked, this, &MainWindow::settingsClicked);
+    connect(aboutButton, &QPushButton::clicked, this, &MainWindow::aboutClicked);
+    connect(quitButton, &QPushButton::clicked, this, &MainWindow::quitClicked);
 
-    WordFrame = makeFrame(this, "WordFrame", twipsRect(360, 2400, 10215, 1335), true);
-    makeLabel(WordFrame, "Label2", QStringLiteral("Word :"), twipsRect(240, 360, 1815, 735),
+    wordFrame = makeFrame(this, "wordFrame", twipsRect(360, 2400, 10215, 1335), true);
+    makeLabel(wordFrame, "wordTitle", QStringLiteral("Word :"), twipsRect(240, 360, 1815, 735),
               namedFont("Arial", 27.75, false), QColor(), Qt::white);
-    lblHiddenWord =
-        makeLabel(WordFrame, "lblHiddenWord", QString(), twipsRect(2040, 285, 7935, 855),
-                  wordDisplayFont(), darkRed, Qt::white);
+    wordDisplay = makeLabel(wordFrame, "wordDisplay", QString(), twipsRect(2040, 285, 7935, 855),
+                            wordDisplayFont(), darkRed, Qt::white);
 
-    Frame1 = makeFrame(this, "Frame1", twipsRect(360, 4050, 10095, 495), false);
+    countersFrame = makeFrame(this, "countersFrame", twipsRect(360, 4050, 10095, 495), false);
     const QFont counterFont = namedFont("MS Sans Serif", 12, true);
-    makeLabel(Frame1, "Label1", QStringLiteral("Chances left :"), twipsRect(120, 120, 1695, 255),
-              counterFont);
-    lblChances = makeLabel(Frame1, "lblChances", QStringLiteral("00"),
-                           twipsRect(2040, 120, 375, 255), counterFont, darkRed);
-    makeLabel(Frame1, "Label4", QStringLiteral("Correct Guesses:"), twipsRect(3480, 120, 2175, 255),
-              counterFont);
-    lblCorrectGuess = makeLabel(Frame1, "lblCorrectGuess", QStringLiteral("00"),
-                                twipsRect(5880, 120, 375, 255), counterFont, darkRed);
-    makeLabel(Frame1, "Label6", QStringLiteral("Wrong Guesses :"), twipsRect(7200, 120, 2175, 375),
-              counterFont);
-    lblWrongGuess = makeLabel(Frame1, "lblWrongGuess", QStringLiteral("00"),
-                              twipsRect(9480, 120, 375, 255), counterFont, darkRed);
+    makeLabel(countersFrame, "chancesTitle", QStringLiteral("Chances left :"),
+              twipsRect(120, 120, 1695, 255), counterFont);
+    chancesCaption = makeLabel(countersFrame, "chancesCaption", QStringLiteral("00"),
+                               twipsRect(2040, 120, 375, 255), counterFont, darkRed);
+    makeLabel(countersFrame, "correctTitle", QStringLiteral("Correct Guesses:"),
+              twipsRect(3480, 120, 2175, 255), counterFont);
+    correctCaption = makeLabel(countersFrame, "correctCaption", QStringLiteral("00"),
+                               twipsRect(5880, 120, 375, 255), counterFont, darkRed);
+    makeLabel(countersFrame, "wrongTitle", QStringLiteral("Wrong Guesses :"),
+              twipsRect(7200, 120, 2175, 375), counterFont);
+    wrongCaption = makeLabel(countersFrame, "wrongCaption", QStringLiteral("00"),
+                             twipsRect(9480, 120, 375, 255), counterFont, darkRed);
 
-    makeLabel(this, "Label3", QStringLiteral("Click an alphabet to select it :"),
+    makeLabel(this, "boardTitle", QStringLiteral("Click an alphabet to select it :"),
               twipsRect(480, 4920, 5655, 375), namedFont("Verdana", 12, true), darkRed);
 
-    GuessFrame = makeFrame(this, "GuessFrame", twipsRect(360, 5280, 10095, 2775), true);
+    letterBoard = makeFrame(this, "letterBoard", twipsRect(360, 5280, 10095, 2775), true);
     for (int i = 0; i < 26; ++i) {
         const QChar capital(u'A' + i);
-        auto *tile = new PictureTile(GuessFrame);
+        auto *tile = new PictureTile(letterBoard);
         tile->setObjectName(QStringLiteral("Letter(%1)").arg(i));
         const QPixmap letter =
             picture(QStringLiteral(":/pictures/letters/%1.gif").arg(capital), devicePixelRatio());
@@ -251,78 +256,93 @@ void Form1::buildControls()
         tile->setCursor(Qt::CrossCursor);
         tile->setAccessibleName(QStringLiteral("Letter ") + capital);
         tile->setAccessibleDescription(QStringLiteral("Guess the letter ") + capital);
-        connect(tile, &PictureTile::clicked, this, [this, i] { Letter_Click(i); });
-        Letter[i] = tile;
+        connect(tile, &PictureTile::clicked, this, [this, i] { playLetter(i); });
+        letterTiles[i] = tile;
     }
 
-    Image1->setAccessibleName(QStringLiteral("Tamvory by Quinbel"));
-    lblHiddenWord->setProperty(spokenTitle, QStringLiteral("Word"));
-    lblChances->setProperty(spokenTitle, QStringLiteral("Chances left"));
-    lblCorrectGuess->setProperty(spokenTitle, QStringLiteral("Correct guesses"));
-    lblWrongGuess->setProperty(spokenTitle, QStringLiteral("Wrong guesses"));
-    for (QLabel *label : {lblHiddenWord, lblChances, lblCorrectGuess, lblWrongGuess})
-        setCaption(label, label->text());
+    bannerPicture->setAccessibleName(QStringLiteral("Tamvory by Quinbel"));
+    wordDisplay->setProperty(spokenTitle, QStringLiteral("Word"));
+    chancesCaption->setProperty(spokenTitle, QStringLiteral("Chances left"));
+    correctCaption->setProperty(spokenTitle, QStringLiteral("Correct guesses"));
+    wrongCaption->setProperty(spokenTitle, QStringLiteral("Wrong guesses"));
+    drawWord(currentRound.mask());
+    drawChances();
+    drawCount(correctCaption, currentRound.correct());
+    drawCount(wrongCaption, currentRound.wrong());
     announcer = new Announcer(this);
 
-    cmdNewGame->setFocus();
+    newGameButton->setFocus();
 }
 
-void Form1::placeAtScreenCentre()
+void MainWindow::placeAtScreenCentre()
 {
     if (const QScreen *screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
 }
 
-bool Form1::gameRunning() const
-{
-    // A "?" of the word's own, shown from the start and after a loss, hides nothing.
-    return HasHiddenLetters(lblHiddenWord->text(), CurrentWord);
-}
-
-void Form1::setCaption(QLabel *label, const QString &caption)
+void MainWindow::setCaption(QLabel *label, const QString &caption, const QString &spokenValue)
 {
     label->setText(caption);
-    if (label == lblHiddenWord)
+    if (label == wordDisplay)
         showWordWhole(label);
     // The name holds the value, so that a screen reader's review reads it.
     label->setAccessibleName(label->property(spokenTitle).toString() + QStringLiteral(": ") +
-                             (label == lblHiddenWord ? spokenWord(caption, CurrentWord)
-                                                     : counterText(readCounter(caption))));
+                             spokenValue);
 }
 
-void Form1::cmdNewGame_Click()
+void MainWindow::drawWord(const QString &shown)
+{
+    setCaption(wordDisplay, shown, spokenWord(shown, currentRound.word()));
+}
+
+void MainWindow::drawChances()
+{
+    // "00" until the first round, as the counters read before it.
+    const int chances = currentRound.chances();
+    setCaption(chancesCaption,
+               currentRound.hasWord() ? QString::number(chances) : QStringLiteral("00"),
+               QString::number(chances));
+}
+
+void MainWindow::drawCount(QLabel *label, int count)
+{
+    setCaption(label, countCaption(count), QString::number(count));
+}
+
+void MainWindow::newGameClicked()
 {
     try {
-        if (gameRunning() &&
+        if (currentRound.running() &&
             Notify::message(this, QMessageBox::NoIcon, QStringLiteral("Tamvory !"),
                             QStringLiteral("Do you want to close the current game ?"),
                             QMessageBox::Yes | QMessageBox::No,
                             QMessageBox::Yes) != QMessageBox::Yes)
             return;
 
-        setCaption(lblCorrectGuess, QStringLiteral("00"));
-        setCaption(lblWrongGuess, QStringLiteral("00"));
-        for (PictureTile *tile : Letter)
+        currentRound.clearGuesses();
+        drawCount(correctCaption, currentRound.correct());
+        drawCount(wrongCaption, currentRound.wrong());
+        for (PictureTile *tile : letterTiles)
             tile->setVisible(true);
 
         random.seed(newGameSeed());
-        const std::optional<QString> word =
-            drawPlayableWord(Module1::wordFileToRead(), Module1::SelectedCategory,
-                             Module1::WordLengthSetting, random);
+        const std::optional<QString> word = drawPlayableWord(
+            GameSetup::wordFileToRead(), settings.category, settings.length, random);
         if (!word) {
             Notify::message(
                 this, QMessageBox::Information, QStringLiteral("No word found !"),
                 Notify::lines({QStringLiteral("Sorry ! No word was found in \"") +
-                                   Module1::SelectedCategory + QStringLiteral("\" category with ") +
-                                   Module1::WordLengthSetting + QStringLiteral(" word length !"),
+                                   settings.category + QStringLiteral("\" category with ") +
+                                   lengthClassName(settings.length) +
+                                   QStringLiteral(" word length !"),
                                QStringLiteral("Change the Word length or Category from Settings "
                                               "then try again.")}));
             return;
         }
-        CurrentWord = *word;
-        setCaption(lblChances, counterText(CurrentWord.size() + 5));
-        setCaption(lblHiddenWord, maskWord(CurrentWord));
-        announcer->say(newGameAnnouncement(lblHiddenWord->text(), readCounter(lblChances->text())));
+        currentRound = Round(*word);
+        drawChances();
+        drawWord(currentRound.mask());
+        announcer->say(newGameAnnouncement(currentRound.mask(), currentRound.chances()));
     } catch (const std::exception &failure) {
         Notify::failure(this,
                         Notify::lines({QStringLiteral("Sorry ! An unexpected error occured."),
@@ -331,48 +351,57 @@ void Form1::cmdNewGame_Click()
     }
 }
 
-void Form1::Letter_Click(int Index)
+void MainWindow::playLetter(int index)
 {
-    const QChar capital(u'A' + Index);
-    if (!gameRunning()) {
+    const QChar capital(u'A' + index);
+    const GuessResult guess = currentRound.guess(capital);
+    if (guess.kind == GuessResult::NoRound) {
         Notify::beep();
         announcer->say(noGameAnnouncement());
         return;
     }
-    const GuessOutcome guess = applyGuess(CurrentWord, lblHiddenWord->text(), capital);
-    setCaption(lblHiddenWord, guess.mask);
-    QLabel *counter = guess.matched ? lblCorrectGuess : lblWrongGuess;
-    setCaption(counter, counterText(readCounter(counter->text()) + 1));
-    setCaption(lblChances, counterText(readCounter(lblChances->text()) - 1));
-    Letter[Index]->setVisible(false);
+    if (guess.kind == GuessResult::AlreadyPlayed) {
+        announcer->say(alreadyGuessedAnnouncement(capital));
+        return;
+    }
+    drawWord(currentRound.mask());
+    if (guess.matched)
+        drawCount(correctCaption, currentRound.correct());
+    else
+        drawCount(wrongCaption, currentRound.wrong());
+    drawChances();
+    letterTiles[index]->setVisible(false);
 
     // The guess that ends the game is told by its box, with the word: a
     // screen reader may put a box before an announcement sent just ahead of
     // it, and a key pressed once the box is closed would cut off whatever
     // came after it.
-    if (!HasHiddenLetters(lblHiddenWord->text(), CurrentWord)) {
-        const int score =
-            points(readCounter(lblChances->text()), readCounter(lblCorrectGuess->text()),
-                   readCounter(lblWrongGuess->text()));
+    const QString &word = currentRound.word();
+    switch (guess.end) {
+    case RoundEnd::Won:
         Notify::message(
             this, QMessageBox::Information, QStringLiteral("Tamvory !"),
-            Notify::lines({QStringLiteral("Congratulations ! You won the game. "),
-                           QStringLiteral("Correct Guesses: ") + lblCorrectGuess->text(),
-                           QStringLiteral("Wrong Guesses: ") + lblWrongGuess->text(),
-                           QStringLiteral("Points: ") + counterText(score)}),
-            QMessageBox::Ok, QMessageBox::NoButton, wordWasAnnouncement(CurrentWord));
-    } else if (readCounter(lblChances->text()) == 0) {
+            Notify::lines(
+                {QStringLiteral("Congratulations ! You won the game. "),
+                 QStringLiteral("Correct Guesses: ") + countCaption(currentRound.correct()),
+                 QStringLiteral("Wrong Guesses: ") + countCaption(currentRound.wrong()),
+                 QStringLiteral("Points: ") + QString::number(guess.points)}),
+            QMessageBox::Ok, QMessageBox::NoButton, wordWasAnnouncement(word));
+        break;
+    case RoundEnd::Lost:
         Notify::message(this, QMessageBox::Information, QStringLiteral("Tamvory !"),
                         QStringLiteral("Sorry ! You lose the game ... "), QMessageBox::Ok,
-                        QMessageBox::NoButton, wordWasAnnouncement(CurrentWord));
-        setCaption(lblHiddenWord, CurrentWord);
-    } else {
-        announcer->say(guessAnnouncement(capital, guess.matched, lblHiddenWord->text(), CurrentWord,
-                                         readCounter(lblChances->text())));
+                        QMessageBox::NoButton, wordWasAnnouncement(word));
+        drawWord(word);
+        break;
+    case RoundEnd::Running:
+        announcer->say(guessAnnouncement(capital, guess.matched, currentRound.mask(), word,
+                                         currentRound.chances()));
+        break;
     }
 }
 
-void Form1::keyPressEvent(QKeyEvent *event)
+void MainWindow::keyPressEvent(QKeyEvent *event)
 {
     const int key = event->key();
     const bool plain = (event->modifiers() & ~Qt::ShiftModifier) == Qt::NoModifier;
@@ -380,36 +409,33 @@ void Form1::keyPressEvent(QKeyEvent *event)
         QWidget::keyPressEvent(event);
         return;
     }
-    const int index = key - Qt::Key_A;
-    // A tile already hidden in the running game is no guess any more, only
-    // said to be played; with no game running the key beeps as a click would.
-    if (!Letter[index]->isHidden() || !gameRunning())
-        Letter_Click(index);
-    else
-        announcer->say(alreadyGuessedAnnouncement(QChar(u'A' + index)));
+    // A letter already played in the running round is only said to be
+    // played; with no round running the key beeps as a click would.
+    playLetter(key - Qt::Key_A);
 }
 
 // Each dialog exists once: showing it again only brings it to the front.
-template <typename Dialog> void Form1::showDialog(QPointer<Dialog> &dialog)
+template <typename Dialog, typename... Given>
+void MainWindow::showDialog(QPointer<Dialog> &dialog, Given &...given)
 {
     if (!dialog)
-        dialog = new Dialog(this);
+        dialog = new Dialog(this, given...);
     dialog->show();
     dialog->raise();
     dialog->activateWindow();
 }
 
-void Form1::cmdAddWord_Click()
+void MainWindow::addWordClicked()
 {
     showDialog(addWordDialog);
 }
 
-void Form1::cmdSettings_Click()
+void MainWindow::settingsClicked()
 {
-    showDialog(settingsDialog);
+    showDialog(settingsDialog, settings);
 }
 
-void Form1::cmdAbout_Click()
+void MainWindow::aboutClicked()
 {
     Notify::message(this, QMessageBox::Information, QStringLiteral("Tamvory !"),
                     Notify::lines({
@@ -424,13 +450,13 @@ void Form1::cmdAbout_Click()
                     }));
 }
 
-void Form1::cmdQuit_Click()
+void MainWindow::quitClicked()
 {
     close();
     QCoreApplication::exit(0);
 }
 
-void Form1::closeEvent(QCloseEvent *event)
+void MainWindow::closeEvent(QCloseEvent *event)
 {
     Notify::message(this, QMessageBox::Information, QStringLiteral("Bye Bye !"),
                     Notify::lines({QStringLiteral("Thanks for playing the game !"),

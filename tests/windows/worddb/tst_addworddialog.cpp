@@ -1,8 +1,8 @@
 #include "support/dialogwindows.h"
 
 #include "rules/worddb/rewrite.h"
-#include "windows/settings/frmsettings.h"
-#include "windows/worddb/frmaddword.h"
+#include "windows/settings/settingsdialog.h"
+#include "windows/worddb/addworddialog.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -20,7 +20,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-class tst_FrmAddWord : public QObject
+class tst_AddWordDialog : public QObject
 {
     Q_OBJECT
 private slots:
@@ -94,43 +94,43 @@ const ShownMessage noTileLetter{
 const QByteArray twoCategories = writtenFile({"####Science", "ATOM", "####Religion", "PRAYER"});
 
 // The Add Word dialog, open on a main window with the given word file.
-struct AddWordDialog
+struct AddWordControls
 {
-    explicit AddWordDialog(GameWindow &game)
-        : dialog(openDialog<frmAddWord>(game, "cmdAddWord")),
-          txtWord(part<QLineEdit>(dialog, "txtWord")),
-          CategoryCombo(part<QComboBox>(dialog, "CategoryCombo")),
-          Command1(part<QPushButton>(dialog, "Command1")),
-          cmdCancel(part<QPushButton>(dialog, "cmdCancel"))
+    explicit AddWordControls(GameWindow &game)
+        : dialog(openDialog<AddWordDialog>(game, "addWordButton")),
+          wordBox(part<QLineEdit>(dialog, "wordBox")),
+          categoryList(part<QComboBox>(dialog, "categoryList")),
+          confirmButton(part<QPushButton>(dialog, "confirmButton")),
+          cancelButton(part<QPushButton>(dialog, "cancelButton"))
     {
     }
     void fill(const QString &typed, const QString &category)
     {
-        type(txtWord, typed);
+        type(wordBox, typed);
         if (!category.isEmpty())
-            choose(CategoryCombo, category);
+            choose(categoryList, category);
     }
-    void save() { QTest::mouseClick(Command1, Qt::LeftButton); }
+    void save() { QTest::mouseClick(confirmButton, Qt::LeftButton); }
 
-    frmAddWord *dialog;
-    QLineEdit *txtWord;
-    QComboBox *CategoryCombo;
-    QPushButton *Command1;
-    QPushButton *cmdCancel;
+    AddWordDialog *dialog;
+    QLineEdit *wordBox;
+    QComboBox *categoryList;
+    QPushButton *confirmButton;
+    QPushButton *cancelButton;
 };
 
 } // namespace
 
-void tst_FrmAddWord::cleanup()
+void tst_AddWordDialog::cleanup()
 {
     verifyNoWindowLeftOpen();
 }
 
-void tst_FrmAddWord::opensEmptyAndCentredOnTheMainWindow()
+void tst_AddWordDialog::opensEmptyAndCentredOnTheMainWindow()
 {
     MessageSpy spy;
     GameWindow game;
-    AddWordDialog add(game);
+    AddWordControls add(game);
     QVERIFY(add.dialog->isVisible());
     QCOMPARE(add.dialog->parentWidget(), &game.form);
     QCOMPARE(add.dialog->windowType(), Qt::Tool);
@@ -146,86 +146,86 @@ void tst_FrmAddWord::opensEmptyAndCentredOnTheMainWindow()
     QVERIFY(qAbs((dialog.left() - owner.left()) - (owner.right() - dialog.right())) <= 1);
     QVERIFY(qAbs((dialog.top() - owner.top()) - (owner.bottom() - dialog.bottom())) <= 1);
 
-    QCOMPARE(add.txtWord->text(), QString());
-    QCOMPARE(add.CategoryCombo->currentIndex(), -1);
-    QCOMPARE(add.CategoryCombo->currentText(), QString());
-    QVERIFY(!add.CategoryCombo->isEditable());
+    QCOMPARE(add.wordBox->text(), QString());
+    QCOMPARE(add.categoryList->currentIndex(), -1);
+    QCOMPARE(add.categoryList->currentText(), QString());
+    QVERIFY(!add.categoryList->isEditable());
     QStringList entries;
-    for (int i = 0; i < add.CategoryCombo->count(); ++i)
-        entries << add.CategoryCombo->itemText(i);
+    for (int i = 0; i < add.categoryList->count(); ++i)
+        entries << add.categoryList->itemText(i);
     QCOMPARE(entries, categoryNames);
     QVERIFY(spy.shown.isEmpty());
     add.dialog->close();
 }
 
-void tst_FrmAddWord::controls_data()
+void tst_AddWordDialog::controls_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QRect>("geometry");
-    QTest::newRow("Label1") << "Label1"
-                            << "Add a word to the database :" << QRect(16, 16, 249, 25);
-    QTest::newRow("Label2") << "Label2"
-                            << "Word :" << QRect(24, 68, 49, 17);
-    QTest::newRow("txtWord") << "txtWord"
+    QTest::newRow("heading") << "heading"
+                             << "Add a word to the database :" << QRect(16, 16, 249, 25);
+    QTest::newRow("wordTitle") << "wordTitle"
+                               << "Word :" << QRect(24, 68, 49, 17);
+    QTest::newRow("wordBox") << "wordBox"
                              << "" << QRect(104, 64, 193, 25);
-    QTest::newRow("Label3") << "Label3"
-                            << "Category :" << QRect(24, 104, 73, 17);
-    QTest::newRow("CategoryCombo") << "CategoryCombo"
-                                   << "" << QRect(104, 102, 193, 21);
-    QTest::newRow("Command1") << "Command1"
-                              << "Add Word" << QRect(72, 142, 89, 25);
-    QTest::newRow("cmdCancel") << "cmdCancel"
-                               << "Cancel" << QRect(168, 142, 89, 25);
-    QTest::newRow("Shape1") << "Shape1"
+    QTest::newRow("categoryTitle") << "categoryTitle"
+                                   << "Category :" << QRect(24, 104, 73, 17);
+    QTest::newRow("categoryList") << "categoryList"
+                                  << "" << QRect(104, 102, 193, 21);
+    QTest::newRow("confirmButton") << "confirmButton"
+                                   << "Add Word" << QRect(72, 142, 89, 25);
+    QTest::newRow("cancelButton") << "cancelButton"
+                                  << "Cancel" << QRect(168, 142, 89, 25);
+    QTest::newRow("border") << "border"
                             << "" << QRect(1, 1, 315, 184);
 }
 
-void tst_FrmAddWord::controls()
+void tst_AddWordDialog::controls()
 {
     QFETCH(QString, name);
     QFETCH(QString, text);
     QFETCH(QRect, geometry);
     MessageSpy spy;
     GameWindow game;
-    AddWordDialog add(game);
+    AddWordControls add(game);
     QWidget *control = part(add.dialog, name.toLatin1());
     QCOMPARE(control->geometry(), geometry);
     QCOMPARE(control->property("text").toString(), text);
-    compareDialogLook(control, name == u"txtWord");
+    compareDialogLook(control, name == u"wordBox");
     if (auto *button = qobject_cast<QPushButton *>(control)) {
-        QCOMPARE(button->isDefault(), name == u"Command1");
-    } else if (name == u"txtWord") {
-        QCOMPARE(add.txtWord->font().family(), QStringLiteral("MS Sans Serif"));
-        QCOMPARE(add.txtWord->font().pointSizeF(), 9.75);
-        QVERIFY(!add.txtWord->font().bold());
+        QCOMPARE(button->isDefault(), name == u"confirmButton");
+    } else if (name == u"wordBox") {
+        QCOMPARE(add.wordBox->font().family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(add.wordBox->font().pointSizeF(), 9.75);
+        QVERIFY(!add.wordBox->font().bold());
     }
     add.dialog->close();
 }
 
-void tst_FrmAddWord::keyboard()
+void tst_AddWordDialog::keyboard()
 {
     MessageSpy spy;
     GameWindow game;
-    AddWordDialog add(game);
+    AddWordControls add(game);
     QCOMPARE(QApplication::activeWindow(), add.dialog);
-    QCOMPARE(focusName(), QStringLiteral("txtWord"));
+    QCOMPARE(focusName(), QStringLiteral("wordBox"));
     QStringList order;
     for (int i = 0; i < 4; ++i) {
         press(Qt::Key_Tab);
         order << focusName();
     }
-    QCOMPARE(order, QStringList({"Command1", "CategoryCombo", "cmdCancel", "txtWord"}));
+    QCOMPARE(order, QStringList({"confirmButton", "categoryList", "cancelButton", "wordBox"}));
     QVERIFY(spy.shown.isEmpty());
     add.dialog->close();
 }
 
-void tst_FrmAddWord::savedWordIsTrimmedAndInCapitals()
+void tst_AddWordDialog::savedWordIsTrimmedAndInCapitals()
 {
     MessageSpy spy;
     GameWindow game;
     game.writeWordFile(twoCategories);
-    AddWordDialog add(game);
+    AddWordControls add(game);
     add.fill(QStringLiteral("  plant  "), QStringLiteral("Science"));
     add.save();
     QCOMPARE(spy.shown.size(), 1);
@@ -234,12 +234,12 @@ void tst_FrmAddWord::savedWordIsTrimmedAndInCapitals()
              writtenFile({"####Science", "PLANT", "ATOM", "####Religion", "PRAYER"}));
     // The dialog stays as it was, ready for the next word.
     QVERIFY(add.dialog->isVisible());
-    QCOMPARE(add.txtWord->text(), QStringLiteral("  plant  "));
-    QCOMPARE(add.CategoryCombo->currentText(), QStringLiteral("Science"));
+    QCOMPARE(add.wordBox->text(), QStringLiteral("  plant  "));
+    QCOMPARE(add.categoryList->currentText(), QStringLiteral("Science"));
     add.dialog->close();
 }
 
-void tst_FrmAddWord::accepted_data()
+void tst_AddWordDialog::accepted_data()
 {
     QTest::addColumn<QByteArray>("before");
     QTest::addColumn<QString>("typed");
@@ -288,7 +288,7 @@ void tst_FrmAddWord::accepted_data()
                                                 "E\"\r\n");
 }
 
-void tst_FrmAddWord::accepted()
+void tst_AddWordDialog::accepted()
 {
     QFETCH(QByteArray, before);
     QFETCH(QString, typed);
@@ -297,24 +297,24 @@ void tst_FrmAddWord::accepted()
     MessageSpy spy;
     GameWindow game;
     game.writeWordFile(before);
-    AddWordDialog add(game);
+    AddWordControls add(game);
     add.fill(typed, category);
     add.save();
     QCOMPARE(spy.shown.size(), 1);
     compareMessage(spy.shown[0], added);
     QCOMPARE(game.wordFileBytes(), after);
-    QCOMPARE(add.txtWord->text(), typed);
+    QCOMPARE(add.wordBox->text(), typed);
     add.dialog->close();
 }
 
-void tst_FrmAddWord::writtenFileGainsExactlyOneLine()
+void tst_AddWordDialog::writtenFileGainsExactlyOneLine()
 {
     MessageSpy spy;
     GameWindow game;
     const QByteArray before =
         readFileBytes(QStringLiteral(TAMVORY_SOURCE_DIR "/resources/word.SYS"));
     game.writeWordFile(before);
-    AddWordDialog add(game);
+    AddWordControls add(game);
     add.fill(QStringLiteral("zyzzyva quorl"), QStringLiteral("Science"));
     add.save();
     QCOMPARE(spy.shown.size(), 1);
@@ -330,7 +330,7 @@ void tst_FrmAddWord::writtenFileGainsExactlyOneLine()
     add.dialog->close();
 }
 
-void tst_FrmAddWord::refused_data()
+void tst_AddWordDialog::refused_data()
 {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("typed");
@@ -389,7 +389,7 @@ void tst_FrmAddWord::refused_data()
                                 << "Science" << categoryNotFound;
 }
 
-void tst_FrmAddWord::refused()
+void tst_AddWordDialog::refused()
 {
     QFETCH(QByteArray, file);
     QFETCH(QString, typed);
@@ -398,35 +398,35 @@ void tst_FrmAddWord::refused()
     MessageSpy spy;
     GameWindow game;
     game.writeWordFile(file);
-    AddWordDialog add(game);
+    AddWordControls add(game);
     add.fill(typed, category);
     add.save();
     QCOMPARE(spy.shown.size(), 1);
     compareMessage(spy.shown[0], message);
     QCOMPARE(game.wordFileBytes(), file);
     QVERIFY(add.dialog->isVisible());
-    QCOMPARE(add.txtWord->text(), typed);
-    QCOMPARE(add.CategoryCombo->currentText(), category);
+    QCOMPARE(add.wordBox->text(), typed);
+    QCOMPARE(add.categoryList->currentText(), category);
     add.dialog->close();
 }
 
-void tst_FrmAddWord::enterSaves_data()
+void tst_AddWordDialog::enterSaves_data()
 {
     QTest::addColumn<int>("tabs");
     QTest::addColumn<QString>("focus");
-    QTest::newRow("in the word box") << 0 << "txtWord";
-    QTest::newRow("on the list") << 2 << "CategoryCombo";
-    QTest::newRow("on Add Word") << 1 << "Command1";
+    QTest::newRow("in the word box") << 0 << "wordBox";
+    QTest::newRow("on the list") << 2 << "categoryList";
+    QTest::newRow("on Add Word") << 1 << "confirmButton";
 }
 
-void tst_FrmAddWord::enterSaves()
+void tst_AddWordDialog::enterSaves()
 {
     QFETCH(int, tabs);
     QFETCH(QString, focus);
     MessageSpy spy;
     GameWindow game;
     game.writeWordFile(twoCategories);
-    AddWordDialog add(game);
+    AddWordControls add(game);
     add.fill(QStringLiteral("cell"), QStringLiteral("Science"));
     for (int i = 0; i < tabs; ++i)
         press(Qt::Key_Tab);
@@ -439,12 +439,12 @@ void tst_FrmAddWord::enterSaves()
     add.dialog->close();
 }
 
-void tst_FrmAddWord::addingAgainAtOnceIsADuplicate()
+void tst_AddWordDialog::addingAgainAtOnceIsADuplicate()
 {
     MessageSpy spy;
     GameWindow game;
     game.writeWordFile(twoCategories);
-    AddWordDialog add(game);
+    AddWordControls add(game);
     add.fill(QStringLiteral("cell"), QStringLiteral("Religion"));
     add.save();
     const QByteArray once = game.wordFileBytes();
@@ -457,12 +457,12 @@ void tst_FrmAddWord::addingAgainAtOnceIsADuplicate()
     add.dialog->close();
 }
 
-void tst_FrmAddWord::escapeDoesNothing()
+void tst_AddWordDialog::escapeDoesNothing()
 {
     MessageSpy spy;
     GameWindow game;
     game.writeWordFile(twoCategories);
-    AddWordDialog add(game);
+    AddWordControls add(game);
     add.fill(QStringLiteral("cell"), QStringLiteral("Science"));
     for (int tab = 0; tab < 4; ++tab) {
         press(Qt::Key_Escape);
@@ -471,71 +471,71 @@ void tst_FrmAddWord::escapeDoesNothing()
         press(Qt::Key_Tab);
     }
     QVERIFY(spy.shown.isEmpty());
-    QCOMPARE(add.txtWord->text(), QStringLiteral("cell"));
+    QCOMPARE(add.wordBox->text(), QStringLiteral("cell"));
     QCOMPARE(game.wordFileBytes(), twoCategories);
     add.dialog->close();
 }
 
-void tst_FrmAddWord::secondClickKeepsTheOpenDialog()
+void tst_AddWordDialog::secondClickKeepsTheOpenDialog()
 {
     MessageSpy spy;
     GameWindow game;
-    AddWordDialog add(game);
+    AddWordControls add(game);
     add.fill(QStringLiteral("half typed"), QStringLiteral("Famous People"));
-    AddWordDialog again(game);
+    AddWordControls again(game);
     QCOMPARE(again.dialog, add.dialog);
-    QCOMPARE(again.txtWord->text(), QStringLiteral("half typed"));
-    QCOMPARE(again.CategoryCombo->currentText(), QStringLiteral("Famous People"));
+    QCOMPARE(again.wordBox->text(), QStringLiteral("half typed"));
+    QCOMPARE(again.categoryList->currentText(), QStringLiteral("Famous People"));
     QVERIFY(spy.shown.isEmpty());
     add.dialog->close();
 }
 
-void tst_FrmAddWord::cancelDiscardsTheDialog()
+void tst_AddWordDialog::cancelDiscardsTheDialog()
 {
     MessageSpy spy;
     GameWindow game;
     game.writeWordFile(twoCategories);
-    AddWordDialog add(game);
+    AddWordControls add(game);
     add.fill(QStringLiteral("cell"), QStringLiteral("Science"));
-    const QPointer<frmAddWord> first = add.dialog;
-    QTest::mouseClick(add.cmdCancel, Qt::LeftButton);
+    const QPointer<AddWordDialog> first = add.dialog;
+    QTest::mouseClick(add.cancelButton, Qt::LeftButton);
     QVERIFY(!first->isVisible());
     letEventsRun();
     QVERIFY(first.isNull());
     QVERIFY(spy.shown.isEmpty());
     QCOMPARE(game.wordFileBytes(), twoCategories);
 
-    AddWordDialog reopened(game);
-    QCOMPARE(reopened.txtWord->text(), QString());
-    QCOMPARE(reopened.CategoryCombo->currentIndex(), -1);
-    QCOMPARE(reopened.CategoryCombo->count(), 11);
+    AddWordControls reopened(game);
+    QCOMPARE(reopened.wordBox->text(), QString());
+    QCOMPARE(reopened.categoryList->currentIndex(), -1);
+    QCOMPARE(reopened.categoryList->count(), 11);
     reopened.dialog->close();
 }
 
-void tst_FrmAddWord::missingWordFile()
+void tst_AddWordDialog::missingWordFile()
 {
     MessageSpy spy;
     GameWindow game;
-    AddWordDialog add(game);
+    AddWordControls add(game);
     add.fill(QStringLiteral("cell"), QStringLiteral("Science"));
     add.save();
     QCOMPARE(spy.shown.size(), 1);
     compareMessage(spy.shown[0], withReason(unexpectedError, "Cannot open the word file " +
-                                                                 Module1::WordFilePath +
+                                                                 GameSetup::WordFilePath +
                                                                  ": No such file or directory."));
-    QVERIFY(!QFile::exists(Module1::WordFilePath));
+    QVERIFY(!QFile::exists(GameSetup::WordFilePath));
     QVERIFY(add.dialog->isVisible());
-    QCOMPARE(add.txtWord->text(), QStringLiteral("cell"));
+    QCOMPARE(add.wordBox->text(), QStringLiteral("cell"));
 
     // The refusals that need no file still come first.
-    add.txtWord->clear();
+    add.wordBox->clear();
     add.save();
     QCOMPARE(spy.shown.size(), 2);
     compareMessage(spy.shown[1], fieldsMissing);
     add.dialog->close();
 }
 
-void tst_FrmAddWord::failedWriteKeepsTheOldFile()
+void tst_AddWordDialog::failedWriteKeepsTheOldFile()
 {
     MessageSpy spy;
     GameWindow game;
@@ -543,7 +543,7 @@ void tst_FrmAddWord::failedWriteKeepsTheOldFile()
     for (int i = 0; i < 200; ++i)
         before += writtenFile({QStringLiteral("WORD %1").arg(i)});
     game.writeWordFile(before);
-    AddWordDialog add(game);
+    AddWordControls add(game);
     add.fill(QStringLiteral("cell"), QStringLiteral("Science"));
 
     // Root may write anywhere, so the write is made to fail by a file size
@@ -582,7 +582,7 @@ void tst_FrmAddWord::failedWriteKeepsTheOldFile()
     // A full disk, as the player meets it.
     const QByteArray expected = QByteArray::number(QMessageBox::Critical) + "|Error !|" +
                                 unexpectedError.text.toUtf8() + "|Cannot write the new word file " +
-                                QFile::encodeName(Module1::WordFilePath) + ": File too large.|" +
+                                QFile::encodeName(GameSetup::WordFilePath) + ": File too large.|" +
                                 QByteArray::number(int(QMessageBox::Ok)) + '\n';
     QCOMPARE(seen, expected);
     QCOMPARE(game.wordFileBytes(), before);
@@ -598,7 +598,7 @@ void tst_FrmAddWord::failedWriteKeepsTheOldFile()
     add.dialog->close();
 }
 
-void tst_FrmAddWord::linkedWordFileKeepsItsLink()
+void tst_AddWordDialog::linkedWordFileKeepsItsLink()
 {
     // The word file a link to the list in another folder, as the Debian
     // layout's is: the list gets the word, and the link stays a link.
@@ -607,13 +607,13 @@ void tst_FrmAddWord::linkedWordFileKeepsItsLink()
     QTemporaryDir listFolder;
     const QString list = listFolder.filePath(QStringLiteral("word.SYS"));
     writeFileBytes(list, twoCategories);
-    QVERIFY(QFile::link(list, Module1::WordFilePath));
-    AddWordDialog add(game);
+    QVERIFY(QFile::link(list, GameSetup::WordFilePath));
+    AddWordControls add(game);
     add.fill(QStringLiteral("cell"), QStringLiteral("Science"));
     add.save();
     QCOMPARE(spy.shown.size(), 1);
     compareMessage(spy.shown[0], added);
-    QCOMPARE(QFileInfo(Module1::WordFilePath).symLinkTarget(), list);
+    QCOMPARE(QFileInfo(GameSetup::WordFilePath).symLinkTarget(), list);
     QCOMPARE(readFileBytes(list),
              writtenFile({"####Science", "CELL", "ATOM", "####Religion", "PRAYER"}));
     // The lock stood beside the list, and nothing is left in either folder.
@@ -622,29 +622,29 @@ void tst_FrmAddWord::linkedWordFileKeepsItsLink()
     add.dialog->close();
 }
 
-void tst_FrmAddWord::readOnlyWordFileIsNotRewritten()
+void tst_AddWordDialog::readOnlyWordFileIsNotRewritten()
 {
     // Mode 444 in a writable folder: the parent's protection holds, for root too.
     MessageSpy spy;
     GameWindow game;
     game.writeWordFile(twoCategories);
-    QVERIFY(QFile::setPermissions(Module1::WordFilePath,
+    QVERIFY(QFile::setPermissions(GameSetup::WordFilePath,
                                   QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
-    AddWordDialog add(game);
+    AddWordControls add(game);
     add.fill(QStringLiteral("cell"), QStringLiteral("Science"));
     add.save();
     QCOMPARE(spy.shown.size(), 1);
     compareMessage(spy.shown[0], withReason(unexpectedError, "The word file is read-only: " +
-                                                                 Module1::WordFilePath + '.'));
+                                                                 GameSetup::WordFilePath + '.'));
     QCOMPARE(game.wordFileBytes(), twoCategories);
     // The owner's, group's and others' bits; the user's tell what this user may do.
-    QCOMPARE(QFileInfo(Module1::WordFilePath).permissions() & 0x7077,
+    QCOMPARE(QFileInfo(GameSetup::WordFilePath).permissions() & 0x7077,
              QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
     QCOMPARE(filesIn(game.dir.path()), QStringList{"word.SYS"});
     add.dialog->close();
 }
 
-void tst_FrmAddWord::saveCutShortAtASync_data()
+void tst_AddWordDialog::saveCutShortAtASync_data()
 {
     QTest::addColumn<worddb::SaveStep>("step");
     QTest::addColumn<bool>("added"); // whether the killed save's word is in the file
@@ -653,7 +653,7 @@ void tst_FrmAddWord::saveCutShortAtASync_data()
     QTest::newRow("before the folder is synced") << worddb::SaveStep::NewFileInPlace << true;
 }
 
-void tst_FrmAddWord::saveCutShortAtASync()
+void tst_AddWordDialog::saveCutShortAtASync()
 {
     // A save killed (kill -9, a power cut) at one of its syncs, in a child
     // process driving the same dialog; then the next save leaves the folder
@@ -666,7 +666,7 @@ void tst_FrmAddWord::saveCutShortAtASync()
     const QStringList playerFiles{"word.SYS.backup", "word.SYS.old", ".word.SYS.new-mine"};
     for (const QString &name : playerFiles)
         writeFileBytes(game.dir.filePath(name), "the player's own\n");
-    AddWordDialog add(game);
+    AddWordControls add(game);
     add.fill(QStringLiteral("cell"), QStringLiteral("Science"));
 
     static worddb::SaveStep killedAt;
@@ -693,7 +693,7 @@ void tst_FrmAddWord::saveCutShortAtASync()
     left.removeOne(QStringLiteral("word.SYS.lock"));
     QCOMPARE(left.size(), playerFiles.size() + (added ? 1 : 2));
 
-    add.txtWord->clear();
+    add.wordBox->clear();
     add.fill(QStringLiteral("ion"), QStringLiteral("Science"));
     add.save();
     QCOMPARE(spy.shown.size(), 1);
@@ -727,18 +727,18 @@ int holdLock(const QString &wordFile)
 
 } // namespace
 
-void tst_FrmAddWord::saveWaitsForAnotherProcessHoldingTheLock()
+void tst_AddWordDialog::saveWaitsForAnotherProcessHoldingTheLock()
 {
     MessageSpy spy;
     GameWindow game;
     game.writeWordFile(twoCategories);
     QProcess other;
     other.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    other.start(QCoreApplication::applicationFilePath(), {"--hold-lock", Module1::WordFilePath});
+    other.start(QCoreApplication::applicationFilePath(), {"--hold-lock", GameSetup::WordFilePath});
     QVERIFY(other.waitForReadyRead(30000));
     QCOMPARE(other.readLine(), QByteArray("locked\n"));
 
-    AddWordDialog add(game);
+    AddWordControls add(game);
     add.fill(QStringLiteral("cell"), QStringLiteral("Science"));
     QElapsedTimer waited;
     waited.start();
@@ -747,11 +747,11 @@ void tst_FrmAddWord::saveWaitsForAnotherProcessHoldingTheLock()
     QVERIFY2(waited.elapsed() >= 4900, qPrintable(QString::number(waited.elapsed())));
     QCOMPARE(spy.shown.size(), 1);
     compareMessage(spy.shown[0], withReason(unexpectedError,
-                                            "Cannot lock the word file " + Module1::WordFilePath +
+                                            "Cannot lock the word file " + GameSetup::WordFilePath +
                                                 ": another save held it for over 5 s."));
     QCOMPARE(game.wordFileBytes(), twoCategories);
     QVERIFY(add.dialog->isVisible());
-    QCOMPARE(add.txtWord->text(), QStringLiteral("cell"));
+    QCOMPARE(add.wordBox->text(), QStringLiteral("cell"));
 
     // Once the other is done, the same click saves.
     other.closeWriteChannel();
@@ -766,25 +766,25 @@ void tst_FrmAddWord::saveWaitsForAnotherProcessHoldingTheLock()
     add.dialog->close();
 }
 
-void tst_FrmAddWord::addedWordIsDrawnByNewGame()
+void tst_AddWordDialog::addedWordIsDrawnByNewGame()
 {
     MessageSpy spy;
     GameWindow game;
     game.writeWordFile(writtenFile({"####Simple Nouns and Verbs", "PLANT", "####Science"}));
-    AddWordDialog add(game);
+    AddWordControls add(game);
     add.fill(QStringLiteral("quark"), QStringLiteral("Science"));
     add.save();
-    QTest::mouseClick(add.cmdCancel, Qt::LeftButton);
+    QTest::mouseClick(add.cancelButton, Qt::LeftButton);
 
-    auto *settings = openDialog<frmSettings>(game, "cmdSettings");
-    choose(part<QComboBox>(settings, "CategoryCombo"), QStringLiteral("Science"));
-    QTest::mouseClick(part<QPushButton>(settings, "Command1"), Qt::LeftButton);
-    QCOMPARE(Module1::SelectedCategory, QStringLiteral("Science"));
+    auto *settings = openDialog<SettingsDialog>(game, "settingsButton");
+    choose(part<QComboBox>(settings, "categoryList"), QStringLiteral("Science"));
+    QTest::mouseClick(part<QPushButton>(settings, "confirmButton"), Qt::LeftButton);
+    QCOMPARE(game.form.settings.category, QStringLiteral("Science"));
 
-    game.click("cmdNewGame");
+    game.click("newGameButton");
     QCOMPARE(spy.shown.size(), 2);
-    QCOMPARE(game.form.CurrentWord, QStringLiteral("QUARK"));
-    QCOMPARE(game.caption("lblHiddenWord"), QStringLiteral("?????"));
+    QCOMPARE(game.form.round().word(), QStringLiteral("QUARK"));
+    QCOMPARE(game.caption("wordDisplay"), QStringLiteral("?????"));
 }
 
 int main(int argc, char *argv[])
@@ -796,7 +796,7 @@ int main(int argc, char *argv[])
     // As QTEST_MAIN does.
     QApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
-    tst_FrmAddWord test;
+    tst_AddWordDialog test;
     return QTest::qExec(&test, argc, argv);
 }
-#include "tst_frmaddword.moc"
+#include "tst_addworddialog.moc"

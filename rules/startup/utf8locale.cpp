@@ -1,4 +1,4 @@
-#include "rules/game/utf8locale.h"
+#include "rules/startup/utf8locale.h"
 
 #include <clocale>
 #include <cstdlib>

@@ -3,7 +3,7 @@
 
 #include <QApplication>
 
-class tst_NewGame : public QObject
+class tst_MainWindowNewGame : public QObject
 {
     Q_OBJECT
 private slots:
@@ -22,58 +22,58 @@ private slots:
     void everyNewGameThatGoesAheadIsReseeded();
 };
 
-void tst_NewGame::cleanup()
+void tst_MainWindowNewGame::cleanup()
 {
     verifyNoWindowLeftOpen();
 }
 
-void tst_NewGame::firstGameAsksNothing()
+void tst_MainWindowNewGame::firstGameAsksNothing()
 {
     MessageSpy spy;
     GameWindow game;
     game.writeWordFile(writtenFile({"####Simple Nouns and Verbs", "PLANT"}));
-    game.click("cmdNewGame");
+    game.click("newGameButton");
     QVERIFY(spy.shown.isEmpty());
-    QCOMPARE(game.form.CurrentWord, QStringLiteral("PLANT"));
-    QCOMPARE(game.caption("lblHiddenWord"), QStringLiteral("?????"));
-    QCOMPARE(game.caption("lblChances"), QStringLiteral("10"));
-    QCOMPARE(game.caption("lblCorrectGuess"), QStringLiteral("00"));
-    QCOMPARE(game.caption("lblWrongGuess"), QStringLiteral("00"));
+    QCOMPARE(game.form.round().word(), QStringLiteral("PLANT"));
+    QCOMPARE(game.caption("wordDisplay"), QStringLiteral("?????"));
+    QCOMPARE(game.caption("chancesCaption"), QStringLiteral("10"));
+    QCOMPARE(game.caption("correctCaption"), QStringLiteral("00"));
+    QCOMPARE(game.caption("wrongCaption"), QStringLiteral("00"));
 }
 
-void tst_NewGame::twoWordItem()
+void tst_MainWindowNewGame::twoWordItem()
 {
     MessageSpy spy;
     GameWindow game;
     game.writeWordFile(writtenFile({"####Simple Nouns and Verbs", "RED LAMP", "AB"}));
-    Module1::WordLengthSetting = QStringLiteral("Medium");
-    game.click("cmdNewGame");
-    QCOMPARE(game.form.CurrentWord, QStringLiteral("RED LAMP"));
-    QCOMPARE(game.caption("lblHiddenWord"), QStringLiteral("??? ????"));
-    QCOMPARE(game.caption("lblChances"), QStringLiteral("13"));
+    game.form.settings.length = *lengthClassNamed(QStringLiteral("Medium"));
+    game.click("newGameButton");
+    QCOMPARE(game.form.round().word(), QStringLiteral("RED LAMP"));
+    QCOMPARE(game.caption("wordDisplay"), QStringLiteral("??? ????"));
+    QCOMPARE(game.caption("chancesCaption"), QStringLiteral("13"));
 }
 
-void tst_NewGame::singleCandidateIsAlwaysDrawn()
+void tst_MainWindowNewGame::singleCandidateIsAlwaysDrawn()
 {
     MessageSpy spy;
     GameWindow game;
     game.writeWordFile(
         writtenFile({"####Simple Nouns and Verbs", "CAT", "HORSE", "####Science", "ION"}));
-    Module1::WordLengthSetting = QStringLiteral("Small");
+    game.form.settings.length = *lengthClassNamed(QStringLiteral("Small"));
     for (int i = 0; i < 20; ++i) {
-        game.click("cmdNewGame");
-        QCOMPARE(game.form.CurrentWord, QStringLiteral("CAT"));
+        game.click("newGameButton");
+        QCOMPARE(game.form.round().word(), QStringLiteral("CAT"));
         spy.answers = {QMessageBox::Yes};
     }
 }
 
-void tst_NewGame::answeringNoLeavesTheGameAsItWas()
+void tst_MainWindowNewGame::answeringNoLeavesTheGameAsItWas()
 {
     MessageSpy spy;
     GameWindow game;
     game.startGame(QStringLiteral("PLANT"));
     game.guessAll("PQ");
-    const QStringList labels = {"lblHiddenWord", "lblChances", "lblCorrectGuess", "lblWrongGuess"};
+    const QStringList labels = {"wordDisplay", "chancesCaption", "correctCaption", "wrongCaption"};
     QStringList before;
     for (const QString &label : labels)
         before << game.caption(label.toLatin1());
@@ -81,7 +81,7 @@ void tst_NewGame::answeringNoLeavesTheGameAsItWas()
 
     game.writeWordFile(writtenFile({"####Simple Nouns and Verbs", "TIGER"}));
     spy.answers = {QMessageBox::No};
-    game.click("cmdNewGame");
+    game.click("newGameButton");
     QCOMPARE(spy.shown.size(), 1);
     compareMessage(spy.shown[0], newGameQuestion);
 
@@ -89,13 +89,13 @@ void tst_NewGame::answeringNoLeavesTheGameAsItWas()
     for (const QString &label : labels)
         after << game.caption(label.toLatin1());
     QCOMPARE(after, before);
-    QCOMPARE(game.form.CurrentWord, QStringLiteral("PLANT"));
+    QCOMPARE(game.form.round().word(), QStringLiteral("PLANT"));
     QVERIFY(!game.tile('P')->isVisible());
     QVERIFY(!game.tile('Q')->isVisible());
     QCOMPARE(game.visibleTiles(), 24);
 }
 
-void tst_NewGame::answeringYesStartsAFreshGame()
+void tst_MainWindowNewGame::answeringYesStartsAFreshGame()
 {
     MessageSpy spy;
     GameWindow game;
@@ -103,98 +103,98 @@ void tst_NewGame::answeringYesStartsAFreshGame()
     game.guessAll("PQ");
     game.writeWordFile(writtenFile({"####Simple Nouns and Verbs", "TIGER"}));
     spy.answers = {QMessageBox::Yes};
-    game.click("cmdNewGame");
+    game.click("newGameButton");
     QCOMPARE(spy.shown.size(), 1);
-    QCOMPARE(game.form.CurrentWord, QStringLiteral("TIGER"));
-    QCOMPARE(game.caption("lblHiddenWord"), QStringLiteral("?????"));
-    QCOMPARE(game.caption("lblChances"), QStringLiteral("10"));
-    QCOMPARE(game.caption("lblCorrectGuess"), QStringLiteral("00"));
-    QCOMPARE(game.caption("lblWrongGuess"), QStringLiteral("00"));
+    QCOMPARE(game.form.round().word(), QStringLiteral("TIGER"));
+    QCOMPARE(game.caption("wordDisplay"), QStringLiteral("?????"));
+    QCOMPARE(game.caption("chancesCaption"), QStringLiteral("10"));
+    QCOMPARE(game.caption("correctCaption"), QStringLiteral("00"));
+    QCOMPARE(game.caption("wrongCaption"), QStringLiteral("00"));
     QCOMPARE(game.visibleTiles(), 26);
 }
 
-void tst_NewGame::noWordFound()
+void tst_MainWindowNewGame::noWordFound()
 {
     MessageSpy spy;
     GameWindow game;
     game.writeWordFile(writtenFile({"####Simple Nouns and Verbs", "PLANT", "####Science", "AB"}));
-    game.click("cmdNewGame");
+    game.click("newGameButton");
     game.guessAll("PX");
-    Module1::SelectedCategory = QStringLiteral("Science");
-    Module1::WordLengthSetting = QStringLiteral("Small");
+    game.form.settings.category = QStringLiteral("Science");
+    game.form.settings.length = *lengthClassNamed(QStringLiteral("Small"));
     spy.answers = {QMessageBox::Yes, QMessageBox::Ok};
-    game.click("cmdNewGame");
+    game.click("newGameButton");
     QCOMPARE(spy.shown.size(), 2);
     compareMessage(spy.shown[0], newGameQuestion);
     compareMessage(spy.shown[1], noWordFoundMessage("Science", "Small"));
     // The counters and tiles were reset; the running game keeps its word and chances.
-    QCOMPARE(game.caption("lblCorrectGuess"), QStringLiteral("00"));
-    QCOMPARE(game.caption("lblWrongGuess"), QStringLiteral("00"));
+    QCOMPARE(game.caption("correctCaption"), QStringLiteral("00"));
+    QCOMPARE(game.caption("wrongCaption"), QStringLiteral("00"));
     QCOMPARE(game.visibleTiles(), 26);
-    QCOMPARE(game.caption("lblHiddenWord"), QStringLiteral("P????"));
-    QCOMPARE(game.caption("lblChances"), QStringLiteral("8"));
-    QCOMPARE(game.form.CurrentWord, QStringLiteral("PLANT"));
+    QCOMPARE(game.caption("wordDisplay"), QStringLiteral("P????"));
+    QCOMPARE(game.caption("chancesCaption"), QStringLiteral("8"));
+    QCOMPARE(game.form.round().word(), QStringLiteral("PLANT"));
 }
 
-void tst_NewGame::missingWordFile()
+void tst_MainWindowNewGame::missingWordFile()
 {
     MessageSpy spy;
     GameWindow game;
-    game.click("cmdNewGame");
+    game.click("newGameButton");
     QCOMPARE(spy.shown.size(), 1);
-    compareMessage(spy.shown[0], newGameErrorWithoutFile(Module1::WordFilePath));
-    QCOMPARE(game.caption("lblHiddenWord"), QString());
-    QCOMPARE(game.caption("lblChances"), QStringLiteral("00"));
+    compareMessage(spy.shown[0], newGameErrorWithoutFile(GameSetup::WordFilePath));
+    QCOMPARE(game.caption("wordDisplay"), QString());
+    QCOMPARE(game.caption("chancesCaption"), QStringLiteral("00"));
 
     // As soon as the file is there, New Game works.
     game.writeWordFile(writtenFile({"####Simple Nouns and Verbs", "PLANT"}));
-    game.click("cmdNewGame");
+    game.click("newGameButton");
     QCOMPARE(spy.shown.size(), 1);
-    QCOMPARE(game.caption("lblHiddenWord"), QStringLiteral("?????"));
+    QCOMPARE(game.caption("wordDisplay"), QStringLiteral("?????"));
 }
 
 // Items that would show no game: the empty item, and words with nothing a
 // tile uncovers, which would show whole from the start.
-void tst_NewGame::onlyEmptyCandidates_data()
+void tst_MainWindowNewGame::onlyEmptyCandidates_data()
 {
     QTest::addColumn<QStringList>("items");
     QTest::newRow("empty items") << QStringList{"", ""};
     QTest::newRow("nothing a tile uncovers") << QStringList{"1984", "--", "", "3.14"};
 }
 
-void tst_NewGame::onlyEmptyCandidates()
+void tst_MainWindowNewGame::onlyEmptyCandidates()
 {
     QFETCH(QStringList, items);
     MessageSpy spy;
     GameWindow game;
     game.writeWordFile(writtenFile(QStringList{"####Simple Nouns and Verbs"} + items));
-    game.click("cmdNewGame");
+    game.click("newGameButton");
     QCOMPARE(spy.shown.size(), 1);
     compareMessage(spy.shown[0], noWordFoundMessage("Simple Nouns and Verbs", "Random"));
-    QCOMPARE(game.caption("lblHiddenWord"), QString());
+    QCOMPARE(game.caption("wordDisplay"), QString());
 }
 
-void tst_NewGame::emptyCandidatesAreNeverDrawn_data()
+void tst_MainWindowNewGame::emptyCandidatesAreNeverDrawn_data()
 {
     QTest::addColumn<QStringList>("items");
     QTest::newRow("empty items") << QStringList{"", "", "OWL", "", ""};
     QTest::newRow("nothing a tile uncovers") << QStringList{"1984", "", "OWL", "--", "4-2!"};
 }
 
-void tst_NewGame::emptyCandidatesAreNeverDrawn()
+void tst_MainWindowNewGame::emptyCandidatesAreNeverDrawn()
 {
     QFETCH(QStringList, items);
     MessageSpy spy;
     GameWindow game;
     game.writeWordFile(writtenFile(QStringList{"####Simple Nouns and Verbs"} + items));
     for (int i = 0; i < 20; ++i) {
-        game.click("cmdNewGame");
-        QCOMPARE(game.form.CurrentWord, QStringLiteral("OWL"));
+        game.click("newGameButton");
+        QCOMPARE(game.form.round().word(), QStringLiteral("OWL"));
         spy.answers = {QMessageBox::Yes};
     }
 }
 
-void tst_NewGame::everyNewGameThatGoesAheadIsReseeded()
+void tst_MainWindowNewGame::everyNewGameThatGoesAheadIsReseeded()
 {
     MessageSpy spy;
     GameWindow game;
@@ -212,15 +212,15 @@ void tst_NewGame::everyNewGameThatGoesAheadIsReseeded()
     const auto drawWith = [&](quint32 newSeed) {
         seed = newSeed;
         spy.answers = {QMessageBox::Yes};
-        game.click("cmdNewGame");
-        return game.form.CurrentWord;
+        game.click("newGameButton");
+        return game.form.round().word();
     };
 
     const QString first = drawWith(1);
     QCOMPARE(seedsTaken, 1);
     // Answering No goes no further than the question: no seed is taken.
     spy.answers = {QMessageBox::No};
-    game.click("cmdNewGame");
+    game.click("newGameButton");
     QCOMPARE(seedsTaken, 1);
     // The same seed draws the same word, whatever was drawn in between.
     QSet<QString> drawn;
@@ -231,5 +231,5 @@ void tst_NewGame::everyNewGameThatGoesAheadIsReseeded()
     QVERIFY(drawn.size() > 10);
 }
 
-QTEST_MAIN(tst_NewGame)
-#include "tst_newgame.moc"
+QTEST_MAIN(tst_MainWindowNewGame)
+#include "tst_mainwindownewgame.moc"

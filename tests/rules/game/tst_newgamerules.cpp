@@ -19,6 +19,8 @@ private slots:
     void hasHiddenLettersOfTheWord();
     void lengthClasses_data();
     void lengthClasses();
+    void lengthClassNames_data();
+    void lengthClassNames();
     void candidates_data();
     void candidates();
     void drawIndexCoversEveryCandidate();
@@ -106,9 +108,38 @@ void tst_NewGameRules::lengthClasses()
 {
     QFETCH(QString, setting);
     QFETCH(QList<int>, admitted);
-    const LengthClass lengthClass = lengthClassNamed(setting);
-    for (int length = 0; length <= 12; ++length)
-        QCOMPARE(admitsLength(lengthClass, length), admitted.contains(length));
+    // A name that is no class's names none, rather than one that admits no word.
+    const std::optional<LengthClass> lengthClass = lengthClassNamed(setting);
+    QCOMPARE(lengthClass.has_value(), !admitted.isEmpty());
+    for (int length = 0; lengthClass && length <= 12; ++length)
+        QCOMPARE(admitsLength(*lengthClass, length), admitted.contains(length));
+}
+
+void tst_NewGameRules::lengthClassNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("caseAside");
+    QTest::addColumn<int>("named"); // the LengthClass, or -1 for none
+    QTest::newRow("Small") << "Small" << false << int(LengthClass::Small);
+    QTest::newRow("Medium") << "Medium" << false << int(LengthClass::Medium);
+    QTest::newRow("Long") << "Long" << false << int(LengthClass::Long);
+    QTest::newRow("Random") << "Random" << false << int(LengthClass::Random);
+    QTest::newRow("small letters") << "long" << false << -1;
+    QTest::newRow("small letters, case aside") << "long" << true << int(LengthClass::Long);
+    QTest::newRow("mistyped") << "Lon" << true << -1;
+    QTest::newRow("empty") << "" << true << -1;
+}
+
+void tst_NewGameRules::lengthClassNames()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, caseAside);
+    QFETCH(int, named);
+    const std::optional<LengthClass> found =
+        lengthClassNamed(name, caseAside ? Qt::CaseInsensitive : Qt::CaseSensitive);
+    QCOMPARE(found ? int(*found) : -1, named);
+    if (found && !caseAside)
+        QCOMPARE(lengthClassName(*found), name);
 }
 
 void tst_NewGameRules::candidates_data()
@@ -167,7 +198,7 @@ void tst_NewGameRules::candidates()
     QFETCH(QString, category);
     QFETCH(QString, length);
     QFETCH(QStringList, candidates);
-    QCOMPARE(toStrings(collectCandidates(file, category, length)), candidates);
+    QCOMPARE(toStrings(collectCandidates(file, category, *lengthClassNamed(length))), candidates);
 }
 
 void tst_NewGameRules::drawIndexCoversEveryCandidate()
@@ -250,4 +281,4 @@ void tst_NewGameRules::spokenWord()
 }
 
 QTEST_GUILESS_MAIN(tst_NewGameRules)
-#include "tst_newgame.moc"
+#include "tst_newgamerules.moc"

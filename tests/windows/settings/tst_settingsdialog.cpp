@@ -1,6 +1,6 @@
 #include "support/dialogwindows.h"
 
-#include "windows/settings/frmsettings.h"
+#include "windows/settings/settingsdialog.h"
 
 #include <QFrame>
 #include <QPointer>
@@ -8,7 +8,7 @@
 #include <QRadioButton>
 #include <QStyle>
 
-class tst_FrmSettings : public QObject
+class tst_SettingsDialog : public QObject
 {
     Q_OBJECT
 private slots:
@@ -45,13 +45,13 @@ const ShownMessage noCategory{QMessageBox::Critical, QStringLiteral("Error !"),
 const QStringList optionNames = {"optSmall", "optMedium", "optLong", "optRandom"};
 
 // The Settings dialog, open on a main window.
-struct SettingsDialog
+struct SettingsControls
 {
-    explicit SettingsDialog(GameWindow &game)
-        : dialog(openDialog<frmSettings>(game, "cmdSettings")),
-          CategoryCombo(part<QComboBox>(dialog, "CategoryCombo")),
-          Command1(part<QPushButton>(dialog, "Command1")),
-          cmdCancel(part<QPushButton>(dialog, "cmdCancel"))
+    explicit SettingsControls(GameWindow &game)
+        : dialog(openDialog<SettingsDialog>(game, "settingsButton")),
+          categoryList(part<QComboBox>(dialog, "categoryList")),
+          confirmButton(part<QPushButton>(dialog, "confirmButton")),
+          cancelButton(part<QPushButton>(dialog, "cancelButton"))
     {
     }
     QRadioButton *option(const QString &name)
@@ -76,38 +76,38 @@ struct SettingsDialog
         QCOMPARE(selected(), name);
     }
 
-    frmSettings *dialog;
-    QComboBox *CategoryCombo;
-    QPushButton *Command1;
-    QPushButton *cmdCancel;
+    SettingsDialog *dialog;
+    QComboBox *categoryList;
+    QPushButton *confirmButton;
+    QPushButton *cancelButton;
 };
 
 } // namespace
 
-void tst_FrmSettings::cleanup()
+void tst_SettingsDialog::cleanup()
 {
     verifyNoWindowLeftOpen();
 }
 
-void tst_FrmSettings::opensWithTheDefaults()
+void tst_SettingsDialog::opensWithTheDefaults()
 {
     MessageSpy spy;
     GameWindow game;
-    SettingsDialog settings(game);
+    SettingsControls settings(game);
     QVERIFY(settings.dialog->isVisible());
     QCOMPARE(settings.selected(), QStringLiteral("optRandom"));
-    QCOMPARE(settings.CategoryCombo->currentText(), QStringLiteral("Simple Nouns and Verbs"));
-    QCOMPARE(settings.CategoryCombo->currentIndex(), 0);
+    QCOMPARE(settings.categoryList->currentText(), QStringLiteral("Simple Nouns and Verbs"));
+    QCOMPARE(settings.categoryList->currentIndex(), 0);
     QVERIFY(spy.shown.isEmpty());
     settings.dialog->close();
 }
 
-void tst_FrmSettings::looksAsDesigned()
+void tst_SettingsDialog::looksAsDesigned()
 {
     MessageSpy spy;
     GameWindow game;
-    SettingsDialog settings(game);
-    frmSettings *dialog = settings.dialog;
+    SettingsControls settings(game);
+    SettingsDialog *dialog = settings.dialog;
     QCOMPARE(dialog->parentWidget(), &game.form);
     QCOMPARE(dialog->windowType(), Qt::Tool);
     QVERIFY(dialog->windowFlags().testFlag(Qt::FramelessWindowHint));
@@ -126,17 +126,17 @@ void tst_FrmSettings::looksAsDesigned()
     settings.dialog->close();
 }
 
-void tst_FrmSettings::controls_data()
+void tst_SettingsDialog::controls_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QRect>("geometry");
-    QTest::newRow("Shape1") << "Shape1"
+    QTest::newRow("border") << "border"
                             << "" << QRect(1, 1, 360, 282);
-    QTest::newRow("Label1") << "Label1"
-                            << "Change Settings of the Game :" << QRect(24, 16, 273, 25);
-    QTest::newRow("Label2") << "Label2"
-                            << "Word Length :" << QRect(24, 71, 105, 17);
+    QTest::newRow("heading") << "heading"
+                             << "Change Settings of the Game :" << QRect(24, 16, 273, 25);
+    QTest::newRow("lengthTitle") << "lengthTitle"
+                                 << "Word Length :" << QRect(24, 71, 105, 17);
     QTest::newRow("optSmall") << "optSmall"
                               << "Small  ( 3-4 Characters)" << QRect(136, 72, 161, 17);
     QTest::newRow("optMedium") << "optMedium"
@@ -145,24 +145,24 @@ void tst_FrmSettings::controls_data()
                              << "Long ( Above 9 Characters )" << QRect(136, 120, 161, 17);
     QTest::newRow("optRandom") << "optRandom"
                                << "Random" << QRect(136, 144, 161, 17);
-    QTest::newRow("Label3") << "Label3"
-                            << "Category :" << QRect(24, 185, 73, 17);
-    QTest::newRow("CategoryCombo") << "CategoryCombo"
-                                   << "Simple Nouns and Verbs" << QRect(136, 184, 185, 21);
-    QTest::newRow("Command1") << "Command1"
-                              << "Change Settings" << QRect(64, 232, 105, 25);
-    QTest::newRow("cmdCancel") << "cmdCancel"
-                               << "Cancel" << QRect(192, 232, 105, 25);
+    QTest::newRow("categoryTitle") << "categoryTitle"
+                                   << "Category :" << QRect(24, 185, 73, 17);
+    QTest::newRow("categoryList") << "categoryList"
+                                  << "Simple Nouns and Verbs" << QRect(136, 184, 185, 21);
+    QTest::newRow("confirmButton") << "confirmButton"
+                                   << "Change Settings" << QRect(64, 232, 105, 25);
+    QTest::newRow("cancelButton") << "cancelButton"
+                                  << "Cancel" << QRect(192, 232, 105, 25);
 }
 
-void tst_FrmSettings::controls()
+void tst_SettingsDialog::controls()
 {
     QFETCH(QString, name);
     QFETCH(QString, text);
     QFETCH(QRect, geometry);
     MessageSpy spy;
     GameWindow game;
-    SettingsDialog settings(game);
+    SettingsControls settings(game);
     QWidget *control = part(settings.dialog, name.toLatin1());
     QCOMPARE(control->geometry(), geometry);
     const char *textProperty = qobject_cast<QComboBox *>(control) ? "currentText" : "text";
@@ -183,7 +183,7 @@ void tst_FrmSettings::controls()
     settings.dialog->close();
 }
 
-void tst_FrmSettings::opensWithTheStoredSettings_data()
+void tst_SettingsDialog::opensWithTheStoredSettings_data()
 {
     QTest::addColumn<QString>("length");
     QTest::addColumn<QString>("category");
@@ -200,28 +200,24 @@ void tst_FrmSettings::opensWithTheStoredSettings_data()
     QTest::newRow("Random") << "Random"
                             << "Music, Drama and Shows"
                             << "optRandom";
-    // Compared exactly: any other text leaves the designed choice.
-    QTest::newRow("other case") << "long"
-                                << "Science"
-                                << "optRandom";
 }
 
-void tst_FrmSettings::opensWithTheStoredSettings()
+void tst_SettingsDialog::opensWithTheStoredSettings()
 {
     QFETCH(QString, length);
     QFETCH(QString, category);
     QFETCH(QString, option);
     MessageSpy spy;
     GameWindow game;
-    Module1::WordLengthSetting = length;
-    Module1::SelectedCategory = category;
-    SettingsDialog settings(game);
+    game.form.settings.length = *lengthClassNamed(length);
+    game.form.settings.category = category;
+    SettingsControls settings(game);
     QCOMPARE(settings.selected(), option);
-    QCOMPARE(settings.CategoryCombo->currentText(), category);
+    QCOMPARE(settings.categoryList->currentText(), category);
     settings.dialog->close();
 }
 
-void tst_FrmSettings::confirmStoresTheChoice_data()
+void tst_SettingsDialog::confirmStoresTheChoice_data()
 {
     QTest::addColumn<QString>("option");
     QTest::addColumn<QString>("category");
@@ -240,103 +236,103 @@ void tst_FrmSettings::confirmStoresTheChoice_data()
                                         << "Random";
 }
 
-void tst_FrmSettings::confirmStoresTheChoice()
+void tst_SettingsDialog::confirmStoresTheChoice()
 {
     QFETCH(QString, option);
     QFETCH(QString, category);
     QFETCH(QString, length);
     MessageSpy spy;
     GameWindow game;
-    SettingsDialog settings(game);
-    const QPointer<frmSettings> dialog = settings.dialog;
+    SettingsControls settings(game);
+    const QPointer<SettingsDialog> dialog = settings.dialog;
     settings.pick(option);
-    choose(settings.CategoryCombo, category);
-    QTest::mouseClick(settings.Command1, Qt::LeftButton);
+    choose(settings.categoryList, category);
+    QTest::mouseClick(settings.confirmButton, Qt::LeftButton);
     QCOMPARE(spy.shown.size(), 1);
     compareMessage(spy.shown[0], changed);
-    QCOMPARE(Module1::WordLengthSetting, length);
-    QCOMPARE(Module1::SelectedCategory, category);
+    QCOMPARE(lengthClassName(game.form.settings.length), length);
+    QCOMPARE(game.form.settings.category, category);
     QVERIFY(!dialog->isVisible());
     letEventsRun();
     QVERIFY(dialog.isNull());
 
-    SettingsDialog reopened(game);
+    SettingsControls reopened(game);
     QCOMPARE(reopened.selected(), option);
-    QCOMPARE(reopened.CategoryCombo->currentText(), category);
+    QCOMPARE(reopened.categoryList->currentText(), category);
     reopened.dialog->close();
 }
 
-void tst_FrmSettings::confirmWithoutChange()
+void tst_SettingsDialog::confirmWithoutChange()
 {
     MessageSpy spy;
     GameWindow game;
-    SettingsDialog settings(game);
-    QTest::mouseClick(settings.Command1, Qt::LeftButton);
+    SettingsControls settings(game);
+    QTest::mouseClick(settings.confirmButton, Qt::LeftButton);
     QCOMPARE(spy.shown.size(), 1);
     compareMessage(spy.shown[0], changed);
     QVERIFY(!settings.dialog->isVisible());
-    QCOMPARE(Module1::WordLengthSetting, QStringLiteral("Random"));
-    QCOMPARE(Module1::SelectedCategory, QStringLiteral("Simple Nouns and Verbs"));
+    QCOMPARE(lengthClassName(game.form.settings.length), QStringLiteral("Random"));
+    QCOMPARE(game.form.settings.category, QStringLiteral("Simple Nouns and Verbs"));
 }
 
-void tst_FrmSettings::cancelKeepsTheSettings()
+void tst_SettingsDialog::cancelKeepsTheSettings()
 {
     MessageSpy spy;
     GameWindow game;
-    Module1::WordLengthSetting = QStringLiteral("Medium");
-    Module1::SelectedCategory = QStringLiteral("Religion");
-    SettingsDialog settings(game);
-    const QPointer<frmSettings> dialog = settings.dialog;
+    game.form.settings.length = *lengthClassNamed(QStringLiteral("Medium"));
+    game.form.settings.category = QStringLiteral("Religion");
+    SettingsControls settings(game);
+    const QPointer<SettingsDialog> dialog = settings.dialog;
     settings.pick(QStringLiteral("optLong"));
-    choose(settings.CategoryCombo, QStringLiteral("Science"));
-    QTest::mouseClick(settings.cmdCancel, Qt::LeftButton);
+    choose(settings.categoryList, QStringLiteral("Science"));
+    QTest::mouseClick(settings.cancelButton, Qt::LeftButton);
     QVERIFY(spy.shown.isEmpty());
     QVERIFY(!dialog->isVisible());
-    QCOMPARE(Module1::WordLengthSetting, QStringLiteral("Medium"));
-    QCOMPARE(Module1::SelectedCategory, QStringLiteral("Religion"));
+    QCOMPARE(lengthClassName(game.form.settings.length), QStringLiteral("Medium"));
+    QCOMPARE(game.form.settings.category, QStringLiteral("Religion"));
     letEventsRun();
     QVERIFY(dialog.isNull());
 
-    SettingsDialog reopened(game);
+    SettingsControls reopened(game);
     QCOMPARE(reopened.selected(), QStringLiteral("optMedium"));
-    QCOMPARE(reopened.CategoryCombo->currentText(), QStringLiteral("Religion"));
+    QCOMPARE(reopened.categoryList->currentText(), QStringLiteral("Religion"));
     reopened.dialog->close();
 }
 
-void tst_FrmSettings::noCategoryChosen()
+void tst_SettingsDialog::noCategoryChosen()
 {
     MessageSpy spy;
     GameWindow game;
-    Module1::SelectedCategory.clear();
-    SettingsDialog settings(game);
-    QCOMPARE(settings.CategoryCombo->currentIndex(), -1);
-    QCOMPARE(settings.CategoryCombo->currentText(), QString());
-    QCOMPARE(settings.CategoryCombo->count(), 11);
+    game.form.settings.category.clear();
+    SettingsControls settings(game);
+    QCOMPARE(settings.categoryList->currentIndex(), -1);
+    QCOMPARE(settings.categoryList->currentText(), QString());
+    QCOMPARE(settings.categoryList->count(), 11);
     settings.pick(QStringLiteral("optLong"));
-    QTest::mouseClick(settings.Command1, Qt::LeftButton);
+    QTest::mouseClick(settings.confirmButton, Qt::LeftButton);
     QCOMPARE(spy.shown.size(), 1);
     compareMessage(spy.shown[0], noCategory);
     QVERIFY(settings.dialog->isVisible());
     // Nothing is stored, not even the length, which comes before the category.
-    QCOMPARE(Module1::WordLengthSetting, QStringLiteral("Random"));
-    QCOMPARE(Module1::SelectedCategory, QString());
+    QCOMPARE(lengthClassName(game.form.settings.length), QStringLiteral("Random"));
+    QCOMPARE(game.form.settings.category, QString());
     QCOMPARE(settings.selected(), QStringLiteral("optLong"));
 
-    choose(settings.CategoryCombo, QStringLiteral("Famous People"));
-    QTest::mouseClick(settings.Command1, Qt::LeftButton);
+    choose(settings.categoryList, QStringLiteral("Famous People"));
+    QTest::mouseClick(settings.confirmButton, Qt::LeftButton);
     QCOMPARE(spy.shown.size(), 2);
     compareMessage(spy.shown[1], changed);
-    QCOMPARE(Module1::WordLengthSetting, QStringLiteral("Long"));
-    QCOMPARE(Module1::SelectedCategory, QStringLiteral("Famous People"));
+    QCOMPARE(lengthClassName(game.form.settings.length), QStringLiteral("Long"));
+    QCOMPARE(game.form.settings.category, QStringLiteral("Famous People"));
     QVERIFY(!settings.dialog->isVisible());
 }
 
-void tst_FrmSettings::listOnlyOffersTheCategories()
+void tst_SettingsDialog::listOnlyOffersTheCategories()
 {
     MessageSpy spy;
     GameWindow game;
-    SettingsDialog settings(game);
-    QComboBox *list = settings.CategoryCombo;
+    SettingsControls settings(game);
+    QComboBox *list = settings.categoryList;
     QVERIFY(!list->isEditable());
     QCOMPARE(list->lineEdit(), nullptr);
     QStringList entries;
@@ -357,23 +353,23 @@ void tst_FrmSettings::listOnlyOffersTheCategories()
     settings.dialog->close();
 }
 
-void tst_FrmSettings::tabOrder()
+void tst_SettingsDialog::tabOrder()
 {
     MessageSpy spy;
     GameWindow game;
-    SettingsDialog settings(game);
-    QCOMPARE(focusName(), QStringLiteral("cmdCancel"));
+    SettingsControls settings(game);
+    QCOMPARE(focusName(), QStringLiteral("cancelButton"));
 
     // The order of the focus chain, the labels and the border left out.
     QStringList chain;
-    QWidget *widget = settings.cmdCancel;
+    QWidget *widget = settings.cancelButton;
     do {
         if (widget->focusPolicy() & Qt::TabFocus)
             chain << widget->objectName();
         widget = widget->nextInFocusChain();
-    } while (widget != settings.cmdCancel);
-    QCOMPARE(chain, QStringList({"cmdCancel", "CategoryCombo", "Command1", "optSmall", "optMedium",
-                                 "optLong", "optRandom"}));
+    } while (widget != settings.cancelButton);
+    QCOMPARE(chain, QStringList({"cancelButton", "categoryList", "confirmButton", "optSmall",
+                                 "optMedium", "optLong", "optRandom"}));
 
     // The options make one stop for Tab; the arrow keys move among them.
     QStringList tabs;
@@ -381,8 +377,8 @@ void tst_FrmSettings::tabOrder()
         press(Qt::Key_Tab);
         tabs << focusName();
     }
-    QCOMPARE(tabs,
-             QStringList({"CategoryCombo", "Command1", "optSmall", "cmdCancel", "CategoryCombo"}));
+    QCOMPARE(tabs, QStringList({"categoryList", "confirmButton", "optSmall", "cancelButton",
+                                "categoryList"}));
     press(Qt::Key_Backtab, Qt::ShiftModifier);
     press(Qt::Key_Backtab, Qt::ShiftModifier);
     QCOMPARE(focusName(), QStringLiteral("optSmall"));
@@ -398,34 +394,34 @@ void tst_FrmSettings::tabOrder()
     settings.dialog->close();
 }
 
-void tst_FrmSettings::enterRightAfterOpeningCancels()
+void tst_SettingsDialog::enterRightAfterOpeningCancels()
 {
     MessageSpy spy;
     GameWindow game;
-    SettingsDialog settings(game);
-    QCOMPARE(focusName(), QStringLiteral("cmdCancel"));
+    SettingsControls settings(game);
+    QCOMPARE(focusName(), QStringLiteral("cancelButton"));
     press(Qt::Key_Return);
     // Change Settings would have said so.
     QVERIFY(spy.shown.isEmpty());
     QVERIFY(!settings.dialog->isVisible());
 }
 
-void tst_FrmSettings::enterAfterMovingTheFocusConfirms_data()
+void tst_SettingsDialog::enterAfterMovingTheFocusConfirms_data()
 {
     QTest::addColumn<QString>("clicked"); // an option clicked first, if any
     QTest::addColumn<int>("tabs");        // then Tab pressed so often
     QTest::addColumn<QString>("focus");
     QTest::addColumn<Qt::Key>("key");
     QTest::addColumn<QString>("length");
-    QTest::newRow("list") << "" << 1 << "CategoryCombo" << Qt::Key_Return << "Random";
-    QTest::newRow("Change Settings") << "" << 2 << "Command1" << Qt::Key_Return << "Random";
+    QTest::newRow("list") << "" << 1 << "categoryList" << Qt::Key_Return << "Random";
+    QTest::newRow("Change Settings") << "" << 2 << "confirmButton" << Qt::Key_Return << "Random";
     // The option that has the focus is not thereby chosen.
     QTest::newRow("option by Tab") << "" << 3 << "optSmall" << Qt::Key_Return << "Random";
     QTest::newRow("option by click") << "optLong" << 0 << "optLong" << Qt::Key_Return << "Long";
     QTest::newRow("keypad Enter") << "optMedium" << 0 << "optMedium" << Qt::Key_Enter << "Medium";
 }
 
-void tst_FrmSettings::enterAfterMovingTheFocusConfirms()
+void tst_SettingsDialog::enterAfterMovingTheFocusConfirms()
 {
     QFETCH(QString, clicked);
     QFETCH(int, tabs);
@@ -434,8 +430,8 @@ void tst_FrmSettings::enterAfterMovingTheFocusConfirms()
     QFETCH(QString, length);
     MessageSpy spy;
     GameWindow game;
-    SettingsDialog settings(game);
-    choose(settings.CategoryCombo, QStringLiteral("Religion"));
+    SettingsControls settings(game);
+    choose(settings.categoryList, QStringLiteral("Religion"));
     if (!clicked.isEmpty())
         settings.pick(clicked);
     for (int i = 0; i < tabs; ++i)
@@ -445,15 +441,15 @@ void tst_FrmSettings::enterAfterMovingTheFocusConfirms()
     QCOMPARE(spy.shown.size(), 1);
     compareMessage(spy.shown[0], changed);
     QVERIFY(!settings.dialog->isVisible());
-    QCOMPARE(Module1::WordLengthSetting, length);
-    QCOMPARE(Module1::SelectedCategory, QStringLiteral("Religion"));
+    QCOMPARE(lengthClassName(game.form.settings.length), length);
+    QCOMPARE(game.form.settings.category, QStringLiteral("Religion"));
 }
 
-void tst_FrmSettings::escapeDoesNothing()
+void tst_SettingsDialog::escapeDoesNothing()
 {
     MessageSpy spy;
     GameWindow game;
-    SettingsDialog settings(game);
+    SettingsControls settings(game);
     for (int tab = 0; tab < 4; ++tab) {
         press(Qt::Key_Escape);
         letEventsRun();
@@ -464,22 +460,22 @@ void tst_FrmSettings::escapeDoesNothing()
     settings.dialog->close();
 }
 
-void tst_FrmSettings::secondClickKeepsUnconfirmedChoices()
+void tst_SettingsDialog::secondClickKeepsUnconfirmedChoices()
 {
     MessageSpy spy;
     GameWindow game;
-    SettingsDialog settings(game);
+    SettingsControls settings(game);
     settings.pick(QStringLiteral("optSmall"));
-    choose(settings.CategoryCombo, QStringLiteral("Computers and IT"));
-    SettingsDialog again(game);
+    choose(settings.categoryList, QStringLiteral("Computers and IT"));
+    SettingsControls again(game);
     QCOMPARE(again.dialog, settings.dialog);
     QCOMPARE(again.selected(), QStringLiteral("optSmall"));
-    QCOMPARE(again.CategoryCombo->currentText(), QStringLiteral("Computers and IT"));
-    QCOMPARE(Module1::WordLengthSetting, QStringLiteral("Random"));
-    QCOMPARE(Module1::SelectedCategory, QStringLiteral("Simple Nouns and Verbs"));
+    QCOMPARE(again.categoryList->currentText(), QStringLiteral("Computers and IT"));
+    QCOMPARE(lengthClassName(game.form.settings.length), QStringLiteral("Random"));
+    QCOMPARE(game.form.settings.category, QStringLiteral("Simple Nouns and Verbs"));
     QVERIFY(spy.shown.isEmpty());
     settings.dialog->close();
 }
 
-QTEST_MAIN(tst_FrmSettings)
-#include "tst_frmsettings.moc"
+QTEST_MAIN(tst_SettingsDialog)
+#include "tst_settingsdialog.moc"

@@ -1,11 +1,11 @@
-// The values every window of the game shares. They live in memory only and
-// take their defaults each time the main window loads.
+// What the game and tamvory-words share: the category table and where the
+// word file is. They live in memory only and are set at start-up.
 #pragma once
 
 #include <QString>
 #include <array>
 
-namespace Module1 {
+namespace GameSetup {
 
 // The game's eleven categories, in the order of its category table: the one
 // list the game, tamvory-words and the tests all take them from.
@@ -24,8 +24,6 @@ inline constexpr std::array<const char *, 11> CategoryNames = {
 };
 
 inline std::array<QString, 11> Categories;
-inline QString SelectedCategory;
-inline QString WordLengthSetting;
 inline QString WordFilePath;          // the word file the game reads and Add Word rewrites
 inline QString InstalledWordFilePath; // set only when the program's folder is not writable: the
                                       // installed list, which is read until the player's own
@@ -37,8 +35,8 @@ inline QString InstalledWordFilePath; // set only when the program's folder is n
 // they find the same copy.
 void setProgramNames();
 
-// The start-up step run by the main window's Load: fills the category table
-// and sets the defaults. It touches no file: whether the folder a save would
+// The start-up step of the game and tamvory-words: fills the category table
+// and finds the word file. It touches no file: whether the folder a save would
 // write (the program's, or that of the file its word.SYS links to) is
 // writable is asked of the system (access(2)), not tried.
 void initialise();
@@ -65,4 +63,4 @@ struct WordFilePaths
 WordFilePaths wordFilePathsFor(const QString &programFolder, bool programFolderWritable,
                                const QString &appDataFolder);
 
-} // namespace Module1
+} // namespace GameSetup

@@ -8,22 +8,22 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 
-class frmAddWord : public QDialog
+class AddWordDialog : public QDialog
 {
     Q_OBJECT
 public:
-    explicit frmAddWord(QWidget *owner);
+    explicit AddWordDialog(QWidget *owner);
 
 private slots:
-    void Command1_Click();
-    void cmdCancel_Click();
+    void confirmClicked();
+    void cancelClicked();
 
 private:
     void buildControls();
-    void Form_Load();
+    void fillCategories();
 
-    QLineEdit *txtWord;
-    QComboBox *CategoryCombo;
-    QPushButton *Command1;
-    QPushButton *cmdCancel;
+    QLineEdit *wordBox;
+    QComboBox *categoryList;
+    QPushButton *confirmButton;
+    QPushButton *cancelButton;
 };

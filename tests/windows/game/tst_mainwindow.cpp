@@ -11,7 +11,7 @@
 #include <QMetaObject>
 #include <QScreen>
 
-class tst_Form1 : public QObject
+class tst_MainWindow : public QObject
 {
     Q_OBJECT
 private slots:
@@ -86,27 +86,27 @@ QByteArray lettersOf(const QString &word)
 }
 } // namespace
 
-void tst_Form1::cleanup()
+void tst_MainWindow::cleanup()
 {
     verifyNoWindowLeftOpen();
 }
 
-void tst_Form1::startsWithNoGame()
+void tst_MainWindow::startsWithNoGame()
 {
     MessageSpy spy;
     GameWindow game;
-    QCOMPARE(game.caption("lblHiddenWord"), QString());
-    QCOMPARE(game.caption("lblChances"), QStringLiteral("00"));
-    QCOMPARE(game.caption("lblCorrectGuess"), QStringLiteral("00"));
-    QCOMPARE(game.caption("lblWrongGuess"), QStringLiteral("00"));
+    QCOMPARE(game.caption("wordDisplay"), QString());
+    QCOMPARE(game.caption("chancesCaption"), QStringLiteral("00"));
+    QCOMPARE(game.caption("correctCaption"), QStringLiteral("00"));
+    QCOMPARE(game.caption("wrongCaption"), QStringLiteral("00"));
     QCOMPARE(game.visibleTiles(), 26);
-    QVERIFY(game.form.CurrentWord.isEmpty());
+    QVERIFY(game.form.round().word().isEmpty());
     // Starting touches no word file, so none need be there.
-    QVERIFY(!QFile::exists(Module1::WordFilePath));
+    QVERIFY(!QFile::exists(GameSetup::WordFilePath));
     QVERIFY(spy.shown.isEmpty());
 }
 
-void tst_Form1::windowIsFixedWithCloseAndMinimize()
+void tst_MainWindow::windowIsFixedWithCloseAndMinimize()
 {
     MessageSpy spy;
     GameWindow game;
@@ -122,7 +122,7 @@ void tst_Form1::windowIsFixedWithCloseAndMinimize()
     QVERIFY(!game.form.windowIcon().isNull());
 }
 
-void tst_Form1::caption()
+void tst_MainWindow::caption()
 {
     MessageSpy spy;
     GameWindow game;
@@ -130,31 +130,31 @@ void tst_Form1::caption()
              QStringLiteral("  Tamvory !") + QString(50, u' ') + "Developed by Quinbel.");
 }
 
-void tst_Form1::buttons_data()
+void tst_MainWindow::buttons_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("toolTip");
     QTest::addColumn<QRect>("geometry");
-    QTest::newRow("New Game") << "cmdNewGame"
+    QTest::newRow("New Game") << "newGameButton"
                               << "New Game"
                               << "Start a new game !" << QRect(24, 112, 121, 25);
-    QTest::newRow("Add Word") << "cmdAddWord"
+    QTest::newRow("Add Word") << "addWordButton"
                               << "Add Word"
                               << "Add your own word to our word database."
                               << QRect(160, 112, 121, 25);
-    QTest::newRow("Settings") << "cmdSettings"
+    QTest::newRow("Settings") << "settingsButton"
                               << "Settings"
                               << "Change settings of the game." << QRect(296, 112, 121, 25);
-    QTest::newRow("About") << "cmdAbout"
+    QTest::newRow("About") << "aboutButton"
                            << "About"
                            << "About this game" << QRect(432, 112, 121, 25);
-    QTest::newRow("Quit") << "cmdQuit"
+    QTest::newRow("Quit") << "quitButton"
                           << "Quit the game !"
                           << "Quit this game" << QRect(568, 112, 121, 25);
 }
 
-void tst_Form1::buttons()
+void tst_MainWindow::buttons()
 {
     QFETCH(QString, name);
     QFETCH(QString, text);
@@ -170,11 +170,11 @@ void tst_Form1::buttons()
     QVERIFY(!button->isDefault());
 }
 
-void tst_Form1::focusMovesThroughTheButtons()
+void tst_MainWindow::focusMovesThroughTheButtons()
 {
     MessageSpy spy;
     GameWindow game;
-    QWidget *widget = game.control(QStringLiteral("cmdNewGame"));
+    QWidget *widget = game.control(QStringLiteral("newGameButton"));
     QStringList order;
     for (int i = 0; i < 5; ++i) {
         order << widget->objectName();
@@ -182,13 +182,13 @@ void tst_Form1::focusMovesThroughTheButtons()
         while (widget->focusPolicy() == Qt::NoFocus)
             widget = widget->nextInFocusChain();
     }
-    QCOMPARE(order,
-             QStringList({"cmdNewGame", "cmdAddWord", "cmdSettings", "cmdAbout", "cmdQuit"}));
+    QCOMPARE(order, QStringList({"newGameButton", "addWordButton", "settingsButton", "aboutButton",
+                                 "quitButton"}));
     QVERIFY(game.activate());
-    QCOMPARE(game.form.focusWidget(), game.control(QStringLiteral("cmdNewGame")));
+    QCOMPARE(game.form.focusWidget(), game.control(QStringLiteral("newGameButton")));
 }
 
-void tst_Form1::tiles_data()
+void tst_MainWindow::tiles_data()
 {
     QTest::addColumn<int>("index");
     QTest::addColumn<QRect>("geometry");
@@ -205,21 +205,21 @@ void tst_Form1::tiles_data()
     QTest::newRow("Z") << 25 << QRect(600, 104, 38, 43);
 }
 
-void tst_Form1::tiles()
+void tst_MainWindow::tiles()
 {
     QFETCH(int, index);
     QFETCH(QRect, geometry);
     MessageSpy spy;
     GameWindow game;
     PictureTile *tile = game.tile(char('A' + index));
-    QCOMPARE(tile->parentWidget()->objectName(), QStringLiteral("GuessFrame"));
+    QCOMPARE(tile->parentWidget()->objectName(), QStringLiteral("letterBoard"));
     QCOMPARE(tile->geometry(), geometry);
     QCOMPARE(tile->pixmap().size(), geometry.size());
     QCOMPARE(tile->cursor().shape(), Qt::CrossCursor);
     QVERIFY(tile->isVisible());
 }
 
-void tst_Form1::tilePicturesKeepTheirColours()
+void tst_MainWindow::tilePicturesKeepTheirColours()
 {
     // B to X in one brown on white, A, Y and Z shaded in three; never transparent.
     const QColor white(Qt::white);
@@ -245,11 +245,11 @@ void tst_Form1::tilePicturesKeepTheirColours()
     }
 }
 
-void tst_Form1::bannerShowsItsTooltipAndDoesNothing()
+void tst_MainWindow::bannerShowsItsTooltipAndDoesNothing()
 {
     MessageSpy spy;
     GameWindow game;
-    auto *banner = game.control<QLabel>(QStringLiteral("Image1"));
+    auto *banner = game.control<QLabel>(QStringLiteral("bannerPicture"));
     QCOMPARE(banner->toolTip(), QStringLiteral("Visit our website at ") + Maker::Website);
     QCOMPARE(banner->pixmap().size(), QSize(688, 63));
     QCOMPARE(banner->geometry(), QRect(8, 24, 688, 63));
@@ -258,11 +258,11 @@ void tst_Form1::bannerShowsItsTooltipAndDoesNothing()
     QCOMPARE(spy.beeps, 0);
 }
 
-void tst_Form1::about()
+void tst_MainWindow::about()
 {
     MessageSpy spy;
     GameWindow game;
-    game.click("cmdAbout");
+    game.click("aboutButton");
     QCOMPARE(spy.shown.size(), 1);
     compareMessage(spy.shown[0],
                    {QMessageBox::Information, "Tamvory !",
@@ -276,7 +276,7 @@ void tst_Form1::about()
     QVERIFY(game.form.isVisible());
 }
 
-void tst_Form1::closeBoxSaysFarewellOnce()
+void tst_MainWindow::closeBoxSaysFarewellOnce()
 {
     MessageSpy spy;
     GameWindow game;
@@ -286,11 +286,11 @@ void tst_Form1::closeBoxSaysFarewellOnce()
     compareMessage(spy.shown[0], farewell);
 }
 
-void tst_Form1::quitSaysFarewellAndEndsTheProgram()
+void tst_MainWindow::quitSaysFarewellAndEndsTheProgram()
 {
     MessageSpy spy;
     GameWindow game;
-    auto *quit = game.control<QPushButton>(QStringLiteral("cmdQuit"));
+    auto *quit = game.control<QPushButton>(QStringLiteral("quitButton"));
     QMetaObject::invokeMethod(quit, &QPushButton::click, Qt::QueuedConnection);
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY(!game.form.isVisible());
@@ -298,16 +298,16 @@ void tst_Form1::quitSaysFarewellAndEndsTheProgram()
     compareMessage(spy.shown[0], farewell);
 }
 
-void tst_Form1::quitEndsOpenDialogsToo()
+void tst_MainWindow::quitEndsOpenDialogsToo()
 {
     MessageSpy spy;
     GameWindow game;
-    game.click("cmdAddWord");
-    game.click("cmdSettings");
+    game.click("addWordButton");
+    game.click("settingsButton");
     QCOMPARE(game.form.findChildren<QDialog *>().size(), 2);
     for (QDialog *dialog : game.form.findChildren<QDialog *>())
         QVERIFY(dialog->isVisible());
-    auto *quit = game.control<QPushButton>(QStringLiteral("cmdQuit"));
+    auto *quit = game.control<QPushButton>(QStringLiteral("quitButton"));
     QMetaObject::invokeMethod(quit, &QPushButton::click, Qt::QueuedConnection);
     QCOMPARE(QApplication::exec(), 0);
     for (QDialog *dialog : game.form.findChildren<QDialog *>())
@@ -316,7 +316,7 @@ void tst_Form1::quitEndsOpenDialogsToo()
     compareMessage(spy.shown[0], farewell);
 }
 
-void tst_Form1::wordDisplayShowsEveryWordWhole_data()
+void tst_MainWindow::wordDisplayShowsEveryWordWhole_data()
 {
     QTest::addColumn<QString>("word");
     // Whether the game's own font holds the masked word and the word uncovered.
@@ -336,14 +336,14 @@ void tst_Form1::wordDisplayShowsEveryWordWhole_data()
         << QStringLiteral("wm ").repeated(21) + QStringLiteral("w") << false << false;
 }
 
-void tst_Form1::wordDisplayShowsEveryWordWhole()
+void tst_MainWindow::wordDisplayShowsEveryWordWhole()
 {
     QFETCH(QString, word);
     QFETCH(bool, maskInItsOwnFont);
     QFETCH(bool, wordInItsOwnFont);
     MessageSpy spy;
     GameWindow game;
-    auto *display = game.control<QLabel>(QStringLiteral("lblHiddenWord"));
+    auto *display = game.control<QLabel>(QStringLiteral("wordDisplay"));
     compareWordDisplayFont(display->font());
     game.startGame(word);
     QCOMPARE(display->text(), maskWord(word));
@@ -354,11 +354,11 @@ void tst_Form1::wordDisplayShowsEveryWordWhole()
     verifyShownWhole(display, wordInItsOwnFont);
 }
 
-void tst_Form1::wordDisplayTakesItsFontBackForAWordThatFits()
+void tst_MainWindow::wordDisplayTakesItsFontBackForAWordThatFits()
 {
     MessageSpy spy;
     GameWindow game;
-    auto *display = game.control<QLabel>(QStringLiteral("lblHiddenWord"));
+    auto *display = game.control<QLabel>(QStringLiteral("wordDisplay"));
     game.startGame(QString(25, u'W'));
     game.guess('W');
     QVERIFY(display->font().pointSizeF() < 27.75);
@@ -368,5 +368,5 @@ void tst_Form1::wordDisplayTakesItsFontBackForAWordThatFits()
     verifyShownWhole(display, true);
 }
 
-QTEST_MAIN(tst_Form1)
-#include "tst_form1.moc"
+QTEST_MAIN(tst_MainWindow)
+#include "tst_mainwindow.moc"

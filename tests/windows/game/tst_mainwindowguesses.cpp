@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <QWindow>
 
-class tst_Guessing : public QObject
+class tst_MainWindowGuesses : public QObject
 {
     Q_OBJECT
 private slots:
@@ -18,12 +18,12 @@ private slots:
     void releaseWithoutItsPressIsNoGuess();
 };
 
-void tst_Guessing::cleanup()
+void tst_MainWindowGuesses::cleanup()
 {
     verifyNoWindowLeftOpen();
 }
 
-void tst_Guessing::clickBeforeTheFirstGameOnlyBeeps()
+void tst_MainWindowGuesses::clickBeforeTheFirstGameOnlyBeeps()
 {
     MessageSpy spy;
     GameWindow game;
@@ -31,33 +31,33 @@ void tst_Guessing::clickBeforeTheFirstGameOnlyBeeps()
     QCOMPARE(spy.beeps, 1);
     QVERIFY(spy.shown.isEmpty());
     QVERIFY(game.tile('A')->isVisible());
-    QCOMPARE(game.caption("lblChances"), QStringLiteral("00"));
-    QCOMPARE(game.caption("lblCorrectGuess"), QStringLiteral("00"));
-    QCOMPARE(game.caption("lblWrongGuess"), QStringLiteral("00"));
+    QCOMPARE(game.caption("chancesCaption"), QStringLiteral("00"));
+    QCOMPARE(game.caption("correctCaption"), QStringLiteral("00"));
+    QCOMPARE(game.caption("wrongCaption"), QStringLiteral("00"));
 }
 
-void tst_Guessing::correctAndWrongGuesses()
+void tst_MainWindowGuesses::correctAndWrongGuesses()
 {
     MessageSpy spy;
     GameWindow game;
     game.startGame(QStringLiteral("Banana"));
     game.guess('A');
-    QCOMPARE(game.caption("lblHiddenWord"), QStringLiteral("?A?A?A"));
-    QCOMPARE(game.caption("lblCorrectGuess"), QStringLiteral("1"));
-    QCOMPARE(game.caption("lblWrongGuess"), QStringLiteral("00"));
-    QCOMPARE(game.caption("lblChances"), QStringLiteral("10"));
+    QCOMPARE(game.caption("wordDisplay"), QStringLiteral("?A?A?A"));
+    QCOMPARE(game.caption("correctCaption"), QStringLiteral("1"));
+    QCOMPARE(game.caption("wrongCaption"), QStringLiteral("00"));
+    QCOMPARE(game.caption("chancesCaption"), QStringLiteral("10"));
     QVERIFY(!game.tile('A')->isVisible());
     game.guess('Z');
-    QCOMPARE(game.caption("lblHiddenWord"), QStringLiteral("?A?A?A"));
-    QCOMPARE(game.caption("lblWrongGuess"), QStringLiteral("1"));
-    QCOMPARE(game.caption("lblChances"), QStringLiteral("9"));
+    QCOMPARE(game.caption("wordDisplay"), QStringLiteral("?A?A?A"));
+    QCOMPARE(game.caption("wrongCaption"), QStringLiteral("1"));
+    QCOMPARE(game.caption("chancesCaption"), QStringLiteral("9"));
     QVERIFY(!game.tile('Z')->isVisible());
     QCOMPARE(game.visibleTiles(), 24);
     QVERIFY(spy.shown.isEmpty());
     QCOMPARE(spy.beeps, 0);
 }
 
-void tst_Guessing::gamePlayedToItsEnd_data()
+void tst_MainWindowGuesses::gamePlayedToItsEnd_data()
 {
     QTest::addColumn<QString>("word");       // as stored in the word file
     QTest::addColumn<QString>("shown");      // the masked word at the start
@@ -84,32 +84,14 @@ void tst_Guessing::gamePlayedToItsEnd_data()
                             << QString::fromLatin1(correct) << QString::fromLatin1(wrong) << 0
                             << afterEnd;
     };
-    // Chances start at the length plus 5, marks and digits counted.
+    // What the window shows of a round; the rules of every round are tst_round's.
     won("no wrong guess", "Apple", "?????", "APLE", "APPLE", "4", "00", 70);
     won("wrong guesses", "APPLE", "?????", "APXLE", "APPLE", "4", "1", 61);
-    won("on the last chance", "NOON", "????", "ABCDEFGNO", "NOON", "2", "7", -4);
     // After a finished game a click only beeps and New Game asks nothing.
     won("clicks after the end only beep", "OWL", "???", "OWL", "OWL", "3", "00", 55, 'A');
-    // 22 characters, 27 chances for 26 tiles; the digit is shown from the
-    // start, so the letters alone win.
-    won("long word, before the tiles run out", "ABCDEFGHIJKLMNOPQRSTU1",
-        u("?????????????????????1"), "ABCDEFGHIJKLMNOPQRSTU", "ABCDEFGHIJKLMNOPQRSTU1", "21", "00",
-        240, 'Z');
-    won("accented letter, in capitals", u("CAFÉ"), "????", "CAFE", u("CAFÉ"), "4", "00", 65);
     won("accented letter stored in small letters", u("café"), "????", "CXAFE", u("CAFÉ"), "4", "1",
         56);
-    won("apostrophe", "DOG'S", "???\'?", "DOGS", "DOG'S", "4", "00", 70);
-    won("its own question mark", "WHY?", "????", "WHY", "WHY?", "3", "00", 60);
-    won("its own question mark, wrong guesses first", "why?", "????", "AEIWHY", "WHY?", "3", "3",
-        35);
-    won("digits and a hyphen", "R2-D2", "?2-?2", "DR", "R2-D2", "2", "00", 60);
-    won("ring and diaeresis", u("ÅNGSTRÖM"), "????????", "ANGSTROM", u("ÅNGSTRÖM"), "8", "00", 105);
     won("sharp s shown", u("Straße"), u("????ß?"), "STRAE", u("STRAßE"), "5", "00", 80);
-    won("AE shown", u("Æsop"), u("Æ???"), "SOP", u("ÆSOP"), "3", "00", 60);
-    won("full stop and space", "ST. IVES", "??. ????", "STIVE", "ST. IVES", "5", "00", 90);
-    // Words of A to Z and spaces play as they always have.
-    won("plain word", "Banana", "??????", "BAN", "BANANA", "3", "00", 70);
-    won("plain words with a space", "RED LAMP", "??? ????", "REDLAMP", "RED LAMP", "7", "00", 100);
     // The word as stored is shown only once the loss message is closed.
     lost("loss shows the word as stored", "Owl", "???", "OWABCDEF", "OW?", "2", "6", 'Z');
     // The revealed word still holds a "?", but the game is over.
@@ -121,7 +103,7 @@ void tst_Guessing::gamePlayedToItsEnd_data()
          "CEABDFGHIJKL", u("C?È?E-2"), "2", "10", 'R');
 }
 
-void tst_Guessing::gamePlayedToItsEnd()
+void tst_MainWindowGuesses::gamePlayedToItsEnd()
 {
     QFETCH(QString, word);
     QFETCH(QString, shown);
@@ -137,42 +119,42 @@ void tst_Guessing::gamePlayedToItsEnd()
     GameWindow game;
     game.startGame(word);
     const qsizetype chances = word.size() + 5;
-    QCOMPARE(game.caption("lblHiddenWord"), shown);
-    QCOMPARE(game.caption("lblChances"), QString::number(chances));
+    QCOMPARE(game.caption("wordDisplay"), shown);
+    QCOMPARE(game.caption("chancesCaption"), QString::number(chances));
     for (qsizetype i = 0; i + 1 < guesses.size(); ++i) {
         game.guess(guesses[i]);
         QVERIFY2(spy.shown.isEmpty(), qPrintable(QStringLiteral("ended at ") + QChar(guesses[i])));
-        QCOMPARE(game.caption("lblChances"), QString::number(chances - i - 1));
+        QCOMPARE(game.caption("chancesCaption"), QString::number(chances - i - 1));
     }
     // The last tile is gone and the word as the message tells it before the
     // message shows.
     spy.onShow = [&](QMessageBox &) {
-        QCOMPARE(game.caption("lblHiddenWord"), atMessage);
+        QCOMPARE(game.caption("wordDisplay"), atMessage);
         QVERIFY(!game.tile(guesses.back())->isVisible());
     };
     game.guess(guesses.back());
     QCOMPARE(spy.shown.size(), 1);
     compareMessage(spy.shown[0], won ? wonMessage(correct, wrong, points) : lostMessage);
-    QCOMPARE(game.caption("lblHiddenWord"), revealed);
-    QCOMPARE(game.caption("lblChances"), QString::number(chances - guesses.size()));
-    QCOMPARE(game.caption("lblCorrectGuess"), correct);
-    QCOMPARE(game.caption("lblWrongGuess"), wrong);
+    QCOMPARE(game.caption("wordDisplay"), revealed);
+    QCOMPARE(game.caption("chancesCaption"), QString::number(chances - guesses.size()));
+    QCOMPARE(game.caption("correctCaption"), correct);
+    QCOMPARE(game.caption("wrongCaption"), wrong);
     QCOMPARE(game.visibleTiles(), 26 - guesses.size());
 
     // The game is over: a click only beeps, and New Game asks nothing.
     spy.onShow = nullptr;
-    const QString chancesLeft = game.caption("lblChances");
+    const QString chancesLeft = game.caption("chancesCaption");
     game.guess(afterEnd);
     QCOMPARE(spy.beeps, 1);
     QVERIFY(game.tile(afterEnd)->isVisible());
-    QCOMPARE(game.caption("lblChances"), chancesLeft);
-    QCOMPARE(game.caption("lblHiddenWord"), revealed);
-    game.click("cmdNewGame");
+    QCOMPARE(game.caption("chancesCaption"), chancesLeft);
+    QCOMPARE(game.caption("wordDisplay"), revealed);
+    game.click("newGameButton");
     QCOMPARE(spy.shown.size(), 1);
-    QCOMPARE(game.caption("lblHiddenWord"), shown);
+    QCOMPARE(game.caption("wordDisplay"), shown);
 }
 
-void tst_Guessing::onlyAPressAndReleaseOnTheTileIsAGuess_data()
+void tst_MainWindowGuesses::onlyAPressAndReleaseOnTheTileIsAGuess_data()
 {
     // Points of the letter board, in the board's frame: the middle of the A
     // tile, the gap between A and B, and the middle of B.
@@ -194,7 +176,7 @@ void tst_Guessing::onlyAPressAndReleaseOnTheTileIsAGuess_data()
     QTest::newRow("right button") << Qt::RightButton << QList<QPoint>{onA, onA} << "??????";
 }
 
-void tst_Guessing::onlyAPressAndReleaseOnTheTileIsAGuess()
+void tst_MainWindowGuesses::onlyAPressAndReleaseOnTheTileIsAGuess()
 {
     QFETCH(Qt::MouseButton, button);
     QFETCH(QList<QPoint>, path);
@@ -204,7 +186,7 @@ void tst_Guessing::onlyAPressAndReleaseOnTheTileIsAGuess()
     game.startGame(QStringLiteral("BANANA"));
     // Through the window, as the pointer does it: the press goes to the
     // control under it, which then has every move and the release.
-    QWidget *board = game.control(QStringLiteral("GuessFrame"));
+    QWidget *board = game.control(QStringLiteral("letterBoard"));
     QWindow *window = game.form.windowHandle();
     const auto inWindow = [&](QPoint p) { return board->mapTo(&game.form, p); };
     QTest::mousePress(window, button, {}, inWindow(path.front()));
@@ -213,14 +195,14 @@ void tst_Guessing::onlyAPressAndReleaseOnTheTileIsAGuess()
     QTest::mouseRelease(window, button, {}, inWindow(path.back()));
 
     const bool guessed = mask != u"??????";
-    QCOMPARE(game.caption("lblHiddenWord"), mask);
-    QCOMPARE(game.caption("lblChances"), guessed ? QStringLiteral("10") : QStringLiteral("11"));
+    QCOMPARE(game.caption("wordDisplay"), mask);
+    QCOMPARE(game.caption("chancesCaption"), guessed ? QStringLiteral("10") : QStringLiteral("11"));
     QCOMPARE(game.tile('A')->isHidden(), guessed);
     QCOMPARE(game.visibleTiles(), guessed ? 25 : 26);
     QCOMPARE(spy.beeps, 0);
 }
 
-void tst_Guessing::releaseWithoutItsPressIsNoGuess()
+void tst_MainWindowGuesses::releaseWithoutItsPressIsNoGuess()
 {
     MessageSpy spy;
     GameWindow game;
@@ -230,11 +212,11 @@ void tst_Guessing::releaseWithoutItsPressIsNoGuess()
     QTest::mouseRelease(game.tile('A'), Qt::LeftButton);
     QTest::mousePress(game.tile('A'), Qt::RightButton);
     QTest::mouseRelease(game.tile('A'), Qt::LeftButton);
-    QCOMPARE(game.caption("lblHiddenWord"), QStringLiteral("??????"));
+    QCOMPARE(game.caption("wordDisplay"), QStringLiteral("??????"));
     QCOMPARE(game.visibleTiles(), 26);
     game.guess('A');
-    QCOMPARE(game.caption("lblHiddenWord"), QStringLiteral("?A?A?A"));
+    QCOMPARE(game.caption("wordDisplay"), QStringLiteral("?A?A?A"));
 }
 
-QTEST_MAIN(tst_Guessing)
-#include "tst_guessing.moc"
+QTEST_MAIN(tst_MainWindowGuesses)
+#include "tst_mainwindowguesses.moc"
