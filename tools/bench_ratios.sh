@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 build=${1:-build-perf}
 bench=$build/bench
 rounds=${BENCH_ROUNDS:-5}
-for program in tamvory_bench bench_makewords bench_startup_form1 bench_startup_bare bench_memory; do
+for program in tamvory_bench bench_makewords bench_startup_mainwindow bench_startup_bare bench_memory; do
     [ -x "$bench/$program" ] || {
         echo "$bench/$program is missing: build with -DTAMVORY_BENCHMARKS=ON" >&2
         exit 2
@@ -72,7 +72,7 @@ first_frame() { TAMVORY_LAUNCHED_AT=$EPOCHREALTIME "$bench/$1" | sed -n 's/^firs
 # Warm the file cache and the font cache before the first round.
 cat "${files[@]}" >/dev/null
 first_frame bench_startup_bare >/dev/null
-first_frame bench_startup_form1 >/dev/null
+first_frame bench_startup_mainwindow >/dev/null
 
 # The start-ups first, before the file measurements leave the disk busy
 # writing: two of each a round, in the order A B B A, so neither always goes
@@ -80,8 +80,8 @@ first_frame bench_startup_form1 >/dev/null
 for round in $(seq "$rounds"); do
     echo "Start-up round $round of $rounds"
     first_frame bench_startup_bare >>"$work/bare"
-    first_frame bench_startup_form1 >>"$work/mainwindow"
-    first_frame bench_startup_form1 >>"$work/mainwindow"
+    first_frame bench_startup_mainwindow >>"$work/mainwindow"
+    first_frame bench_startup_mainwindow >>"$work/mainwindow"
     first_frame bench_startup_bare >>"$work/bare"
 done
 

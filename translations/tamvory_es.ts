@@ -158,6 +158,103 @@
     </message>
 </context>
 <context>
+    <name>FileError</name>
+    <message>
+        <source>cannot write a file in memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the word file kept changing while words were imported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot write the new word file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot copy into the new word file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot make the new word file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot sync the new word file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot put the new word file in place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot look at the new word file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot keep the word file&apos;s owner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot set the new word file&apos;s permissions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot open the word file&apos;s folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot sync the word file&apos;s folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot lock the word file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot make the word file&apos;s folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the word file kept changing while it was saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the word file is read-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <extracomment>%1 what failed, %2 the file</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2: %3.</source>
+        <extracomment>%1 what failed, %2 the file, %3 the system&apos;s reason</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot look at the word file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot read the word file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot open the word file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the word file is no regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GameCommandLine</name>
     <message>
         <source>Play the word list in &lt;language&gt;: en, fr, de or es.</source>

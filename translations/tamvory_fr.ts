@@ -158,6 +158,103 @@
     </message>
 </context>
 <context>
+    <name>FileError</name>
+    <message>
+        <source>cannot write a file in memory</source>
+        <translation>impossible d’écrire un fichier en mémoire</translation>
+    </message>
+    <message>
+        <source>cannot open</source>
+        <translation>impossible d’ouvrir</translation>
+    </message>
+    <message>
+        <source>the word file kept changing while words were imported</source>
+        <translation>le fichier de mots n’a cessé de changer pendant l’importation des mots</translation>
+    </message>
+    <message>
+        <source>cannot write the new word file</source>
+        <translation>impossible d’écrire le nouveau fichier de mots</translation>
+    </message>
+    <message>
+        <source>cannot copy into the new word file</source>
+        <translation>impossible de copier dans le nouveau fichier de mots</translation>
+    </message>
+    <message>
+        <source>cannot make the new word file</source>
+        <translation>impossible de créer le nouveau fichier de mots</translation>
+    </message>
+    <message>
+        <source>cannot sync the new word file</source>
+        <translation>impossible de synchroniser le nouveau fichier de mots</translation>
+    </message>
+    <message>
+        <source>cannot put the new word file in place</source>
+        <translation>impossible de mettre le nouveau fichier de mots en place</translation>
+    </message>
+    <message>
+        <source>cannot look at the new word file</source>
+        <translation>impossible d’examiner le nouveau fichier de mots</translation>
+    </message>
+    <message>
+        <source>cannot keep the word file&apos;s owner</source>
+        <translation>impossible de garder le propriétaire du fichier de mots</translation>
+    </message>
+    <message>
+        <source>cannot set the new word file&apos;s permissions</source>
+        <translation>impossible de fixer les droits du nouveau fichier de mots</translation>
+    </message>
+    <message>
+        <source>cannot open the word file&apos;s folder</source>
+        <translation>impossible d’ouvrir le dossier du fichier de mots</translation>
+    </message>
+    <message>
+        <source>cannot sync the word file&apos;s folder</source>
+        <translation>impossible de synchroniser le dossier du fichier de mots</translation>
+    </message>
+    <message>
+        <source>cannot lock the word file</source>
+        <translation>impossible de verrouiller le fichier de mots</translation>
+    </message>
+    <message>
+        <source>cannot make the word file&apos;s folder</source>
+        <translation>impossible de créer le dossier du fichier de mots</translation>
+    </message>
+    <message>
+        <source>the word file kept changing while it was saved</source>
+        <translation>le fichier de mots n’a cessé de changer pendant son enregistrement</translation>
+    </message>
+    <message>
+        <source>the word file is read-only</source>
+        <translation>le fichier de mots est en lecture seule</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <extracomment>%1 what failed, %2 the file</extracomment>
+        <translation>%1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3.</source>
+        <extracomment>%1 what failed, %2 the file, %3 the system&apos;s reason</extracomment>
+        <translation>%1 %2&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <source>cannot look at the word file</source>
+        <translation>impossible d’examiner le fichier de mots</translation>
+    </message>
+    <message>
+        <source>cannot read the word file</source>
+        <translation>impossible de lire le fichier de mots</translation>
+    </message>
+    <message>
+        <source>cannot open the word file</source>
+        <translation>impossible d’ouvrir le fichier de mots</translation>
+    </message>
+    <message>
+        <source>the word file is no regular file</source>
+        <translation>le fichier de mots n’est pas un fichier ordinaire</translation>
+    </message>
+</context>
+<context>
     <name>GameCommandLine</name>
     <message>
         <source>Play the word list in &lt;language&gt;: en, fr, de or es.</source>

@@ -19,8 +19,10 @@ bool loadFirstLanguage(QTranslator &translator, const QString &folder)
             return false;
         if (locale.language() == QLocale::C || locale.language() == QLocale::AnyLanguage)
             continue;
+        // A catalogue that does not name the language it was found for is damaged.
         if (translator.load(locale, QStringLiteral("tamvory"), QStringLiteral("_"), folder) &&
-            !translator.isEmpty()) {
+            !translator.isEmpty() &&
+            QLocale(translator.language()).language() == locale.language()) {
             loadedLanguage = QLocale::languageToCode(locale.language());
             return true;
         }
