@@ -19,7 +19,8 @@ start_xvfb() {
 wait_for_game() {
     window=
     for _ in $(seq 100); do
-        window=$(xdotool search --onlyvisible --name 'Tamvory !' 2>/dev/null | head -n 1) &&
+        # The title begins so in every language (French puts a no-break space before "!").
+        window=$(xdotool search --onlyvisible --name '^  Tamvory' 2>/dev/null | head -n 1) &&
             [ -n "$window" ] && break
         sleep 0.1
     done

@@ -1,6 +1,7 @@
 #include "words/commandline.h"
 
 #include "rules/game/gamesetup.h"
+#include "rules/startup/translations.h"
 #include "rules/worddb/utfbytes.h"
 #include "rules/worddb/wordfile.h"
 #include "words/output.h"
@@ -333,6 +334,7 @@ int run(int &argc, char **argv)
     const Command *const *named = std::get_if<const Command *>(&command);
     const std::unique_ptr<QCoreApplication> application =
         startApplication(argc, argv, parsed && named && (*named)->run == sheet);
+    installTranslations(*application);
 
     if (const std::optional<int> answered = answerAlone(parser, parsed, options))
         return *answered;

@@ -162,7 +162,7 @@ AddWordResult addWord(QByteArrayView wordFile, const QString &word, const QStrin
     const MemoryFile source;
     const MemoryFile target;
     writeAll(source.fd, QStringLiteral("(memory)"), wordFile.data(), wordFile.size(),
-             "cannot write a file in memory");
+             QT_TRANSLATE_NOOP("FileError", "cannot write a file in memory"));
     AddWordEdit edit(word, category);
     if (rewriteItems(OpenWordFile(source.fd, QStringLiteral("(memory)")), target.fd, edit,
                      bufferSize) == RewriteOutcome::Refused)
@@ -181,7 +181,8 @@ bool refusedBy(const QString &path, AddWordEdit &edit)
     const OpenWordFile file(path);
     const int discard = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
     if (discard < 0)
-        failWithErrno(QStringLiteral("/dev/null"), "cannot open", errno);
+        failWithErrno(QStringLiteral("/dev/null"), QT_TRANSLATE_NOOP("FileError", "cannot open"),
+                      errno);
     const RewriteOutcome outcome = rewriteItems(file, discard, edit);
     ::close(discard);
     return outcome == RewriteOutcome::Refused;

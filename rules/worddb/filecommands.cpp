@@ -195,7 +195,9 @@ ImportResult importWords(const QString &sourcePath, const QString &targetPath,
         }
         // Refused: the file changed since it was read, and is read again.
         if (attempt == importAttempts)
-            fail(targetPath, "the word file kept changing while words were imported",
+            fail(targetPath,
+                 QT_TRANSLATE_NOOP("FileError",
+                                   "the word file kept changing while words were imported"),
                  QStringLiteral("read %1 times").arg(attempt));
     }
 }

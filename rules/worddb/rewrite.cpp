@@ -181,7 +181,8 @@ void Output::startWriteback(qint64 written)
 
 void Output::writeAll(const char *bytes, qint64 size)
 {
-    worddb::writeAll(target, targetName, bytes, size, "cannot write the new word file");
+    worddb::writeAll(target, targetName, bytes, size,
+                     QT_TRANSLATE_NOOP("FileError", "cannot write the new word file"));
     startWriteback(size);
 }
 
@@ -209,7 +210,9 @@ void Output::flushRun()
                    errno == EBADF) {
             kernelCopy = false; // file systems, or kernels, that cannot
         } else if (errno != EINTR) {
-            failWithErrno(targetName, "cannot copy into the new word file", errno);
+            failWithErrno(targetName,
+                          QT_TRANSLATE_NOOP("FileError", "cannot copy into the new word file"),
+                          errno);
         }
     }
     if (left > 0 && bounce.empty())
@@ -266,7 +269,8 @@ public:
     {
         fd = ::mkostemp(name.data(), O_CLOEXEC);
         if (fd < 0)
-            failWithErrno(target, "cannot make the new word file", errno);
+            failWithErrno(target, QT_TRANSLATE_NOOP("FileError", "cannot make the new word file"),
+                          errno);
         try {
             takeOwnerAndMode(target);
         } catch (...) {
@@ -288,12 +292,14 @@ public:
     void sync()
     {
         if (::fdatasync(fd) != 0)
-            failWithErrno(QFile::decodeName(targetName), "cannot sync the new word file", errno);
+            failWithErrno(QFile::decodeName(targetName),
+                          QT_TRANSLATE_NOOP("FileError", "cannot sync the new word file"), errno);
     }
     void putInPlace()
     {
         if (::rename(name.constData(), targetName.constData()) != 0)
-            failWithErrno(QFile::decodeName(targetName), "cannot put the new word file in place",
+            failWithErrno(QFile::decodeName(targetName),
+                          QT_TRANSLATE_NOOP("FileError", "cannot put the new word file in place"),
                           errno);
         inPlace = true;
     }
@@ -309,11 +315,13 @@ private:
         if (::stat(targetName.constData(), &old) == 0) {
             struct stat made;
             if (::fstat(fd, &made) != 0)
-                failWithErrno(target, "cannot look at the new word file", errno);
+                failWithErrno(target,
+                              QT_TRANSLATE_NOOP("FileError", "cannot look at the new word file"),
+                              errno);
             if ((made.st_uid != old.st_uid || made.st_gid != old.st_gid) &&
                 ::fchown(fd, old.st_uid, old.st_gid) != 0) {
                 const QString cause = QString::fromLocal8Bit(std::strerror(errno));
-                fail(target, "cannot keep the word file's owner",
+                fail(target, QT_TRANSLATE_NOOP("FileError", "cannot keep the word file's owner"),
                      QStringLiteral("it belongs to %1, and this user cannot give the new file to "
                                     "them (%2)")
                          .arg(ownerOf(old), cause));
@@ -325,7 +333,10 @@ private:
             mode = 0666 & ~mask;
         }
         if (::fchmod(fd, mode) != 0)
-            failWithErrno(target, "cannot set the new word file's permissions", errno);
+            failWithErrno(
+                target,
+                QT_TRANSLATE_NOOP("FileError", "cannot set the new word file's permissions"),
+                errno);
     }
 
     QByteArray targetName;
@@ -375,13 +386,15 @@ void syncFolder(const QString &folder)
     const int fd =
         ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
-        failWithErrno(folder, "cannot open the word file's folder", errno);
+        failWithErrno(folder, QT_TRANSLATE_NOOP("FileError", "cannot open the word file's folder"),
+                      errno);
     const int synced = ::fsync(fd);
     const int error = errno;
     ::close(fd);
     // Some file systems cannot sync a folder and need not.
     if (synced != 0 && error != EINVAL && error != ENOTSUP)
-        failWithErrno(folder, "cannot sync the word file's folder", error);
+        failWithErrno(folder, QT_TRANSLATE_NOOP("FileError", "cannot sync the word file's folder"),
+                      error);
 }
 
 // Who holds a lock: the process, on its machine. Empty while no one does.
@@ -429,7 +442,8 @@ void lockWordFile(QLockFile &lock, const QString &target)
         if (lock.tryLock(0))
             return;
         if (lock.error() != QLockFile::LockFailedError)
-            fail(target, "cannot lock the word file", lockFileFailure(lock.error(), errno));
+            fail(target, QT_TRANSLATE_NOOP("FileError", "cannot lock the word file"),
+                 lockFileFailure(lock.error(), errno));
         const std::optional<LockHolder> now = holderOf(lock);
         if (now != holder) {
             holder = now;
@@ -437,10 +451,10 @@ void lockWordFile(QLockFile &lock, const QString &target)
             holders += now.has_value();
         }
         if (waited.elapsed() - heldSince >= lockWaitMs)
-            fail(target, "cannot lock the word file",
+            fail(target, QT_TRANSLATE_NOOP("FileError", "cannot lock the word file"),
                  QStringLiteral("another save held it for over %1 s").arg(lockWaitMs / 1000));
         if (waited.elapsed() >= queueWaitMs)
-            fail(target, "cannot lock the word file",
+            fail(target, QT_TRANSLATE_NOOP("FileError", "cannot lock the word file"),
                  QStringLiteral("other saves were queued before this one: it waited %1 s while "
                                 "%2 of them took the lock in turn")
                      .arg(waited.elapsed() / 1000)
@@ -562,7 +576,8 @@ RewriteOutcome rewriteWordFile(const QString &sourcePath, const QString &givenPa
     const QString targetPath = savedFile(givenPath);
     const QString folder = QFileInfo(targetPath).absolutePath();
     if (!QDir().mkpath(folder))
-        fail(targetPath, "cannot make the word file's folder", folder);
+        fail(targetPath, QT_TRANSLATE_NOOP("FileError", "cannot make the word file's folder"),
+             folder);
     QLockFile lock(targetPath + QStringLiteral(".lock"));
     lock.setStaleLockTime(staleLockMs);
     lockWordFile(lock, targetPath);
@@ -599,7 +614,9 @@ RewriteOutcome rewriteWordFile(const QString &sourcePath, const QString &givenPa
             return RewriteOutcome::Replaced;
         } catch (const FileChanged &changed) {
             if (attempt == attempts)
-                fail(targetPath, "the word file kept changing while it was saved",
+                fail(targetPath,
+                     QT_TRANSLATE_NOOP("FileError",
+                                       "the word file kept changing while it was saved"),
                      QString::fromLatin1(changed.what()));
             qCInfo(wordFileLog, "%s: %s; reading it again", qUtf8Printable(targetPath),
                    changed.what());

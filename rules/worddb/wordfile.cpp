@@ -4,6 +4,7 @@
 #include "rules/scan/dispatch.h"
 #include "rules/worddb/writtenblocks.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <bit>
@@ -146,7 +147,7 @@ qsizetype findBytes(QByteArrayView haystack, QByteArrayView needle)
 }
 
 namespace {
-constexpr char readOnly[] = "the word file is read-only";
+constexpr char readOnly[] = QT_TRANSLATE_NOOP("FileError", "the word file is read-only");
 }
 
 void fail(const QString &path, const char *what, const QString &cause)
@@ -166,12 +167,15 @@ QString reasonSentence(const std::exception &failure)
     const auto *error = dynamic_cast<const FileError *>(&failure);
     if (!error || error->path.isEmpty())
         return QString();
-    QString what = QString::fromUtf8(error->what());
+    QString what = QCoreApplication::translate("FileError", error->what());
     if (!what.isEmpty())
         what[0] = what[0].toUpper();
+    //: %1 what failed, %2 the file
     if (error->cause.isEmpty())
-        return QStringLiteral("%1: %2.").arg(what, error->path);
-    return QStringLiteral("%1 %2: %3.").arg(what, error->path, error->cause);
+        return QCoreApplication::translate("FileError", "%1: %2.").arg(what, error->path);
+    //: %1 what failed, %2 the file, %3 the system's reason
+    return QCoreApplication::translate("FileError", "%1 %2: %3.")
+        .arg(what, error->path, error->cause);
 }
 
 void failWithErrno(const QString &path, const char *what, int error)

@@ -51,7 +51,7 @@ std::optional<FileStamp> stampOf(const QString &path)
         return stampFrom(status);
     if (errno == ENOENT)
         return std::nullopt;
-    failWithErrno(path, "cannot look at the word file", errno);
+    failWithErrno(path, QT_TRANSLATE_NOOP("FileError", "cannot look at the word file"), errno);
 }
 
 qint64 readAt(int descriptor, const QString &path, char *into, qint64 size, qint64 offset)
@@ -63,7 +63,7 @@ qint64 readAt(int descriptor, const QString &path, char *into, qint64 size, qint
         if (part < 0 && errno == EINTR)
             continue;
         if (part < 0)
-            failWithErrno(path, "cannot read the word file", errno);
+            failWithErrno(path, QT_TRANSLATE_NOOP("FileError", "cannot read the word file"), errno);
         if (part == 0)
             break;
         got += part;
@@ -89,16 +89,17 @@ OpenWordFile::OpenWordFile(const QString &path) : name(path), owned(true)
     // Without O_NONBLOCK, opening a FIFO that no one writes would wait for good.
     fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        failWithErrno(path, "cannot open the word file", errno);
+        failWithErrno(path, QT_TRANSLATE_NOOP("FileError", "cannot open the word file"), errno);
     struct stat status;
     if (::fstat(fd, &status) != 0) {
         const int error = errno;
         ::close(fd);
-        failWithErrno(path, "cannot look at the word file", error);
+        failWithErrno(path, QT_TRANSLATE_NOOP("FileError", "cannot look at the word file"), error);
     }
     if (!S_ISREG(status.st_mode)) {
         ::close(fd);
-        fail(path, "the word file is no regular file", QString::fromLatin1(kindOf(status.st_mode)));
+        fail(path, QT_TRANSLATE_NOOP("FileError", "the word file is no regular file"),
+             QString::fromLatin1(kindOf(status.st_mode)));
     }
     openedAs = stampFrom(status);
 }
@@ -108,7 +109,7 @@ OpenWordFile::OpenWordFile(int descriptor, const QString &shownName)
 {
     struct stat status;
     if (::fstat(fd, &status) != 0)
-        failWithErrno(name, "cannot look at the word file", errno);
+        failWithErrno(name, QT_TRANSLATE_NOOP("FileError", "cannot look at the word file"), errno);
     openedAs = stampFrom(status);
 }
 
