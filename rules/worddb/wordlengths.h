@@ -18,8 +18,7 @@ inline constexpr qsizetype longestWord = 25;
 
 enum class LengthClass { Small, Medium, Long, Random };
 
-// A class of length: its name, in English as the Settings and every message
-// say it (marked for the player's language, in the context "LengthClass"), and
+// A class of length: its name, as the Settings and every message say it, and
 // the lengths it admits, from shortest to longest.
 struct LengthClassInfo
 {
@@ -34,10 +33,10 @@ inline constexpr qsizetype anyLength = std::numeric_limits<qsizetype>::max();
 
 // In the order of LengthClass.
 inline constexpr std::array<LengthClassInfo, 4> lengthClasses = {{
-    {LengthClass::Small, QT_TRANSLATE_NOOP("LengthClass", "Small"), 3, 4},
-    {LengthClass::Medium, QT_TRANSLATE_NOOP("LengthClass", "Medium"), 5, 9},
-    {LengthClass::Long, QT_TRANSLATE_NOOP("LengthClass", "Long"), 10, anyLength},
-    {LengthClass::Random, QT_TRANSLATE_NOOP("LengthClass", "Random"), 0, anyLength},
+    {LengthClass::Small, "Small", 3, 4},
+    {LengthClass::Medium, "Medium", 5, 9},
+    {LengthClass::Long, "Long", 10, anyLength},
+    {LengthClass::Random, "Random", 0, anyLength},
 }};
 
 constexpr const LengthClassInfo &lengthClassInfo(LengthClass lengthClass)
