@@ -15,6 +15,15 @@ void setProgramNames()
     QCoreApplication::setApplicationName(QStringLiteral("tamvory"));
 }
 
+QString shownCategoryName(const QString &englishName)
+{
+    for (const char *name : CategoryNames) {
+        if (englishName == QLatin1String(name))
+            return QCoreApplication::translate("Category", name);
+    }
+    return englishName;
+}
+
 void initialise()
 {
     for (std::size_t i = 0; i < CategoryNames.size(); ++i)

@@ -2,6 +2,7 @@
 // word file is. They live in memory only and are set at start-up.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <array>
 
@@ -9,18 +10,20 @@ namespace GameSetup {
 
 // The game's eleven categories, in the order of its category table: the one
 // list the game, tamvory-words and the tests all take them from.
+// These English names are the word file's headers in every language; the
+// game shows each in the player's language (shownCategoryName).
 inline constexpr std::array<const char *, 11> CategoryNames = {
-    "Simple Nouns and Verbs",
-    "Animals and Insects",
-    "Sports and Games",
-    "Countries, Cities and Places",
-    "Food and Drinks",
-    "Computers and IT",
-    "Science",
-    "Famous People",
-    "Religion",
-    "Music, Drama and Shows",
-    "Literature",
+    QT_TRANSLATE_NOOP("Category", "Simple Nouns and Verbs"),
+    QT_TRANSLATE_NOOP("Category", "Animals and Insects"),
+    QT_TRANSLATE_NOOP("Category", "Sports and Games"),
+    QT_TRANSLATE_NOOP("Category", "Countries, Cities and Places"),
+    QT_TRANSLATE_NOOP("Category", "Food and Drinks"),
+    QT_TRANSLATE_NOOP("Category", "Computers and IT"),
+    QT_TRANSLATE_NOOP("Category", "Science"),
+    QT_TRANSLATE_NOOP("Category", "Famous People"),
+    QT_TRANSLATE_NOOP("Category", "Religion"),
+    QT_TRANSLATE_NOOP("Category", "Music, Drama and Shows"),
+    QT_TRANSLATE_NOOP("Category", "Literature"),
 };
 
 inline std::array<QString, 11> Categories;
@@ -28,6 +31,10 @@ inline QString WordFilePath;          // the word file the game reads and Add Wo
 inline QString InstalledWordFilePath; // set only when the program's folder is not writable: the
                                       // installed list, which is read until the player's own
                                       // copy WordFilePath exists
+
+// The category's name in the player's language, for its English name; a name
+// that is none of the eleven is given back as it is.
+QString shownCategoryName(const QString &englishName);
 
 // Gives the running program the game's organization and application names,
 // of which QStandardPaths::AppDataLocation, where a player's own copy of the

@@ -1,17 +1,31 @@
 #include "rules/game/spoken.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace {
+QString spoken(const char *text)
+{
+    return QCoreApplication::translate("Spoken", text);
+}
+
+// one and many hold %1 for the count.
 QString counted(qsizetype count, const char *one, const char *many)
 {
-    return QString::number(count) + u' ' + QLatin1String(count == 1 ? one : many);
+    return spoken(count == 1 ? one : many).arg(count);
+}
+
+QString countedChances(int chances)
+{
+    return counted(chances, QT_TRANSLATE_NOOP("Spoken", "%1 chance"),
+                   QT_TRANSLATE_NOOP("Spoken", "%1 chances"));
 }
 } // namespace
 
 QString spokenLetterCount(const QString &mask)
 {
-    return counted(mask.size() - mask.count(u' '), "letter", "letters");
+    return counted(mask.size() - mask.count(u' '), QT_TRANSLATE_NOOP("Spoken", "%1 letter"),
+                   QT_TRANSLATE_NOOP("Spoken", "%1 letters"));
 }
 
 QString spelledMask(const QString &mask, const QString &word)
@@ -21,49 +35,52 @@ QString spelledMask(const QString &mask, const QString &word)
         const QChar c = mask[p];
         const bool wordsOwn = p < word.size() && word[p] == u'?';
         if (c == u' ')
-            positions << QStringLiteral("space");
+            positions << spoken(QT_TRANSLATE_NOOP("Spoken", "space"));
         else if (c == u'?')
-            positions << (wordsOwn ? QStringLiteral("question mark") : QStringLiteral("hidden"));
+            positions << (wordsOwn ? spoken(QT_TRANSLATE_NOOP("Spoken", "question mark"))
+                                   : spoken(QT_TRANSLATE_NOOP("Spoken", "hidden")));
         else
             positions << QString(c);
     }
-    return positions.join(QStringLiteral(", "));
+    //: Between the positions of a spelled word.
+    return positions.join(QCoreApplication::translate("Spoken", ", "));
 }
 
 QString spokenWord(const QString &mask, const QString &word)
 {
     if (mask.isEmpty())
-        return QStringLiteral("No word yet");
-    return spokenLetterCount(mask) + QStringLiteral(": ") + spelledMask(mask, word);
+        return QCoreApplication::translate("Spoken", "No word yet");
+    //: %1 the count of letters, %2 the word spelled
+    return QCoreApplication::translate("Spoken", "%1: %2")
+        .arg(spokenLetterCount(mask), spelledMask(mask, word));
 }
 
 QString newGameAnnouncement(const QString &mask, int chances)
 {
-    return QStringLiteral("New game: ") + spokenLetterCount(mask) + QStringLiteral(", ") +
-           counted(chances, "chance", "chances") + u'.';
+    return QCoreApplication::translate("Spoken", "New game: %1, %2.")
+        .arg(spokenLetterCount(mask), countedChances(chances));
 }
 
 QString guessAnnouncement(QChar capital, bool matched, const QString &mask, const QString &word,
                           int chances)
 {
-    return QString(capital) +
-           (matched ? QStringLiteral(" is in the word. ")
-                    : QStringLiteral(" is not in the word. ")) +
-           spelledMask(mask, word) + QStringLiteral(". ") + counted(chances, "chance", "chances") +
-           QStringLiteral(" left.");
+    //: %1 the letter, %2 the word spelled, %3 the chances
+    const char *text = matched ? QT_TRANSLATE_NOOP("Spoken", "%1 is in the word. %2. %3 left.")
+                               : QT_TRANSLATE_NOOP("Spoken", "%1 is not in the word. %2. %3 left.");
+    return spoken(text).arg(QString(capital), spelledMask(mask, word), countedChances(chances));
 }
 
 QString alreadyGuessedAnnouncement(QChar capital)
 {
-    return QString(capital) + QStringLiteral(" was already guessed.");
+    return QCoreApplication::translate("Spoken", "%1 was already guessed.").arg(capital);
 }
 
 QString noGameAnnouncement()
 {
-    return QStringLiteral("No game is running.");
+    return QCoreApplication::translate("Spoken", "No game is running.");
 }
 
 QString wordWasAnnouncement(const QString &word)
 {
-    return QStringLiteral("The word was ") + word + u'.';
+    return QCoreApplication::translate("Spoken", "The word was %1.").arg(word);
 }

@@ -3,6 +3,7 @@
 // length the Settings offer, with their names and the lengths each admits.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <array>
 #include <limits>
@@ -33,10 +34,10 @@ inline constexpr qsizetype anyLength = std::numeric_limits<qsizetype>::max();
 
 // In the order of LengthClass.
 inline constexpr std::array<LengthClassInfo, 4> lengthClasses = {{
-    {LengthClass::Small, "Small", 3, 4},
-    {LengthClass::Medium, "Medium", 5, 9},
-    {LengthClass::Long, "Long", 10, anyLength},
-    {LengthClass::Random, "Random", 0, anyLength},
+    {LengthClass::Small, QT_TRANSLATE_NOOP("LengthClass", "Small"), 3, 4},
+    {LengthClass::Medium, QT_TRANSLATE_NOOP("LengthClass", "Medium"), 5, 9},
+    {LengthClass::Long, QT_TRANSLATE_NOOP("LengthClass", "Long"), 10, anyLength},
+    {LengthClass::Random, QT_TRANSLATE_NOOP("LengthClass", "Random"), 0, anyLength},
 }};
 
 constexpr const LengthClassInfo &lengthClassInfo(LengthClass lengthClass)
@@ -53,6 +54,12 @@ constexpr bool admitsLength(LengthClass lengthClass, qsizetype length)
 inline QString lengthClassName(LengthClass lengthClass)
 {
     return QLatin1String(lengthClassInfo(lengthClass).name);
+}
+
+// The name in the player's language, as the game shows it.
+inline QString shownLengthClassName(LengthClass lengthClass)
+{
+    return QCoreApplication::translate("LengthClass", lengthClassInfo(lengthClass).name);
 }
 
 // The class of that name, compared exactly or ignoring letter case.

@@ -175,8 +175,8 @@ void MainWindow::buildControls()
     presentAsFrame(this);
     useFontStandIns();
     setObjectName(QStringLiteral("MainWindow"));
-    setWindowTitle(QStringLiteral("  Tamvory !") + QString(50, u' ') +
-                   QStringLiteral("Developed by Quinbel."));
+    //: %1 is fifty spaces, which set the second piece apart in the title bar.
+    setWindowTitle(tr("  Tamvory !%1Developed by Quinbel.").arg(QString(50, u' ')));
     setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
     setFixedSize(px(10815), px(8355));
     setColours(this, Qt::white);
@@ -187,27 +187,30 @@ void MainWindow::buildControls()
     bannerPicture->setGeometry(twipsRect(120, 360, 10320, 945));
     bannerPicture->setPixmap(picture(QStringLiteral(":/pictures/banner.gif"), devicePixelRatio()));
     bannerPicture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    bannerPicture->setToolTip(QStringLiteral("Visit our website at ") +
-                              QLatin1String(Maker::Website));
+    bannerPicture->setToolTip(tr("Visit our website at %1").arg(QLatin1String(Maker::Website)));
 
     const auto makeButton = [this](const char *name, const char *text, int left,
                                    const char *toolTip) {
-        auto *button = new QPushButton(QString::fromLatin1(text), this);
+        auto *button = new QPushButton(tr(text), this);
         button->setObjectName(QString::fromLatin1(name));
         button->setGeometry(twipsRect(left, 1680, 1815, 375));
-        button->setToolTip(QString::fromLatin1(toolTip));
+        button->setToolTip(tr(toolTip));
         button->setAutoDefault(false);
         button->setAccessibleName(button->text());
         button->setAccessibleDescription(button->toolTip());
         setColours(button, QColor(0xE0, 0xE0, 0xE0));
         return button;
     };
-    newGameButton = makeButton("newGameButton", "New Game", 360, "Start a new game !");
-    addWordButton =
-        makeButton("addWordButton", "Add Word", 2400, "Add your own word to our word database.");
-    settingsButton = makeButton("settingsButton", "Settings", 4440, "Change settings of the game.");
-    aboutButton = makeButton("aboutButton", "About", 6480, "About this game");
-    quitButton = makeButton("quitButton", "Quit the game !", 8520, "Quit this game");
+    newGameButton =
+        makeButton("newGameButton", QT_TR_NOOP("New Game"), 360, QT_TR_NOOP("Start a new game !"));
+    addWordButton = makeButton("addWordButton", QT_TR_NOOP("Add Word"), 2400,
+                               QT_TR_NOOP("Add your own word to our word database."));
+    settingsButton = makeButton("settingsButton", QT_TR_NOOP("Settings"), 4440,
+                                QT_TR_NOOP("Change settings of the game."));
+    aboutButton =
+        makeButton("aboutButton", QT_TR_NOOP("About"), 6480, QT_TR_NOOP("About this game"));
+    quitButton =
+        makeButton("quitButton", QT_TR_NOOP("Quit the game !"), 8520, QT_TR_NOOP("Quit this game"));
     setTabOrder(newGameButton, addWordButton);
     setTabOrder(addWordButton, settingsButton);
     setTabOrder(settingsButton, aboutButton);
@@ -219,27 +222,27 @@ void MainWindow::buildControls()
     connect(quitButton, &QPushButton::clicked, this, &MainWindow::quitClicked);
 
     wordFrame = makeFrame(this, "wordFrame", twipsRect(360, 2400, 10215, 1335), true);
-    makeLabel(wordFrame, "wordTitle", QStringLiteral("Word :"), twipsRect(240, 360, 1815, 735),
+    makeLabel(wordFrame, "wordTitle", tr("Word :"), twipsRect(240, 360, 1815, 735),
               namedFont("Arial", 27.75, false), QColor(), Qt::white);
     wordDisplay = makeLabel(wordFrame, "wordDisplay", QString(), twipsRect(2040, 285, 7935, 855),
                             wordDisplayFont(), darkRed, Qt::white);
 
     countersFrame = makeFrame(this, "countersFrame", twipsRect(360, 4050, 10095, 495), false);
     const QFont counterFont = namedFont("MS Sans Serif", 12, true);
-    makeLabel(countersFrame, "chancesTitle", QStringLiteral("Chances left :"),
-              twipsRect(120, 120, 1695, 255), counterFont);
+    makeLabel(countersFrame, "chancesTitle", tr("Chances left :"), twipsRect(120, 120, 1695, 255),
+              counterFont);
     chancesCaption = makeLabel(countersFrame, "chancesCaption", QStringLiteral("00"),
                                twipsRect(2040, 120, 375, 255), counterFont, darkRed);
-    makeLabel(countersFrame, "correctTitle", QStringLiteral("Correct Guesses:"),
+    makeLabel(countersFrame, "correctTitle", tr("Correct Guesses:"),
               twipsRect(3480, 120, 2175, 255), counterFont);
     correctCaption = makeLabel(countersFrame, "correctCaption", QStringLiteral("00"),
                                twipsRect(5880, 120, 375, 255), counterFont, darkRed);
-    makeLabel(countersFrame, "wrongTitle", QStringLiteral("Wrong Guesses :"),
-              twipsRect(7200, 120, 2175, 375), counterFont);
+    makeLabel(countersFrame, "wrongTitle", tr("Wrong Guesses :"), twipsRect(7200, 120, 2175, 375),
+              counterFont);
     wrongCaption = makeLabel(countersFrame, "wrongCaption", QStringLiteral("00"),
                              twipsRect(9480, 120, 375, 255), counterFont, darkRed);
 
-    makeLabel(this, "boardTitle", QStringLiteral("Click an alphabet to select it :"),
+    makeLabel(this, "boardTitle", tr("Click an alphabet to select it :"),
               twipsRect(480, 4920, 5655, 375), namedFont("Verdana", 12, true), darkRed);
 
     letterBoard = makeFrame(this, "letterBoard", twipsRect(360, 5280, 10095, 2775), true);
@@ -253,17 +256,17 @@ void MainWindow::buildControls()
         tile->setGeometry(QRect(QPoint(px(tilePositions[i].x()), px(tilePositions[i].y())),
                                 letter.deviceIndependentSize().toSize()));
         tile->setCursor(Qt::CrossCursor);
-        tile->setAccessibleName(QStringLiteral("Letter ") + capital);
-        tile->setAccessibleDescription(QStringLiteral("Guess the letter ") + capital);
+        tile->setAccessibleName(tr("Letter %1").arg(capital));
+        tile->setAccessibleDescription(tr("Guess the letter %1").arg(capital));
         connect(tile, &PictureTile::clicked, this, [this, i] { playLetter(i); });
         letterTiles[i] = tile;
     }
 
-    bannerPicture->setAccessibleName(QStringLiteral("Tamvory by Quinbel"));
-    wordDisplay->setProperty(spokenTitle, QStringLiteral("Word"));
-    chancesCaption->setProperty(spokenTitle, QStringLiteral("Chances left"));
-    correctCaption->setProperty(spokenTitle, QStringLiteral("Correct guesses"));
-    wrongCaption->setProperty(spokenTitle, QStringLiteral("Wrong guesses"));
+    bannerPicture->setAccessibleName(tr("Tamvory by Quinbel"));
+    wordDisplay->setProperty(spokenTitle, tr("Word"));
+    chancesCaption->setProperty(spokenTitle, tr("Chances left"));
+    correctCaption->setProperty(spokenTitle, tr("Correct guesses"));
+    wrongCaption->setProperty(spokenTitle, tr("Wrong guesses"));
     drawWord(currentRound.mask());
     drawChances();
     drawCount(correctCaption, currentRound.correct());
@@ -285,8 +288,9 @@ void MainWindow::setCaption(QLabel *label, const QString &caption, const QString
     if (label == wordDisplay)
         showWordWhole(label);
     // The name holds the value, so that a screen reader's review reads it.
-    label->setAccessibleName(label->property(spokenTitle).toString() + QStringLiteral(": ") +
-                             spokenValue);
+    //: %1 the caption's title, %2 its value
+    label->setAccessibleName(
+        tr("%1: %2").arg(label->property(spokenTitle).toString(), spokenValue));
 }
 
 void MainWindow::drawWord(const QString &shown)
@@ -311,11 +315,10 @@ void MainWindow::drawCount(QLabel *label, int count)
 void MainWindow::newGameClicked()
 {
     try {
-        if (currentRound.running() &&
-            Notify::message(this, QMessageBox::NoIcon, QStringLiteral("Tamvory !"),
-                            QStringLiteral("Do you want to close the current game ?"),
-                            QMessageBox::Yes | QMessageBox::No,
-                            QMessageBox::Yes) != QMessageBox::Yes)
+        if (currentRound.running() && Notify::message(this, QMessageBox::NoIcon, tr("Tamvory !"),
+                                                      tr("Do you want to close the current game ?"),
+                                                      QMessageBox::Yes | QMessageBox::No,
+                                                      QMessageBox::Yes) != QMessageBox::Yes)
             return;
 
         currentRound.clearGuesses();
@@ -329,13 +332,13 @@ void MainWindow::newGameClicked()
             GameSetup::wordFileToRead(), settings.category, settings.length, random);
         if (!word) {
             Notify::message(
-                this, QMessageBox::Information, QStringLiteral("No word found !"),
-                Notify::lines({QStringLiteral("Sorry ! No word was found in \"") +
-                                   settings.category + QStringLiteral("\" category with ") +
-                                   lengthClassName(settings.length) +
-                                   QStringLiteral(" word length !"),
-                               QStringLiteral("Change the Word length or Category from Settings "
-                                              "then try again.")}));
+                this, QMessageBox::Information, tr("No word found !"),
+                Notify::lines(
+                    {//: %1 the category, %2 the word length chosen in Settings
+                     tr("Sorry ! No word was found in \"%1\" category with %2 word length !")
+                         .arg(GameSetup::shownCategoryName(settings.category),
+                              shownLengthClassName(settings.length)),
+                     tr("Change the Word length or Category from Settings then try again.")}));
             return;
         }
         currentRound = Round(*word);
@@ -343,9 +346,9 @@ void MainWindow::newGameClicked()
         drawWord(currentRound.mask());
         announcer->say(newGameAnnouncement(currentRound.mask(), currentRound.chances()));
     } catch (const std::exception &) {
-        Notify::message(this, QMessageBox::Critical, QStringLiteral("Error !"),
-                        Notify::lines({QStringLiteral("Sorry ! An unexpected error occured."),
-                                       QStringLiteral("Please contact the software developer !")}));
+        Notify::message(this, QMessageBox::Critical, tr("Error !"),
+                        Notify::lines({tr("Sorry ! An unexpected error occured."),
+                                       tr("Please contact the software developer !")}));
     }
 }
 
@@ -378,17 +381,16 @@ void MainWindow::playLetter(int index)
     switch (guess.end) {
     case RoundEnd::Won:
         Notify::message(
-            this, QMessageBox::Information, QStringLiteral("Tamvory !"),
-            Notify::lines(
-                {QStringLiteral("Congratulations ! You won the game. "),
-                 QStringLiteral("Correct Guesses: ") + countCaption(currentRound.correct()),
-                 QStringLiteral("Wrong Guesses: ") + countCaption(currentRound.wrong()),
-                 QStringLiteral("Points: ") + QString::number(guess.points)}),
+            this, QMessageBox::Information, tr("Tamvory !"),
+            Notify::lines({tr("Congratulations ! You won the game. "),
+                           tr("Correct Guesses: %1").arg(countCaption(currentRound.correct())),
+                           tr("Wrong Guesses: %1").arg(countCaption(currentRound.wrong())),
+                           tr("Points: %1").arg(guess.points)}),
             QMessageBox::Ok, QMessageBox::NoButton, wordWasAnnouncement(word));
         break;
     case RoundEnd::Lost:
-        Notify::message(this, QMessageBox::Information, QStringLiteral("Tamvory !"),
-                        QStringLiteral("Sorry ! You lose the game ... "), QMessageBox::Ok,
+        Notify::message(this, QMessageBox::Information, tr("Tamvory !"),
+                        tr("Sorry ! You lose the game ... "), QMessageBox::Ok,
                         QMessageBox::NoButton, wordWasAnnouncement(word));
         drawWord(word);
         break;
@@ -435,16 +437,16 @@ void MainWindow::settingsClicked()
 
 void MainWindow::aboutClicked()
 {
-    Notify::message(this, QMessageBox::Information, QStringLiteral("Tamvory !"),
+    Notify::message(this, QMessageBox::Information, tr("Tamvory !"),
                     Notify::lines({
-                        QStringLiteral("About :"),
+                        tr("About :"),
                         QString(),
-                        QStringLiteral("Tamvory is developed by Quinbel."),
-                        QStringLiteral("Company Owner: ") + QLatin1String(Maker::OwnerName),
-                        QStringLiteral("Email ID : ") + QLatin1String(Maker::Email),
-                        QStringLiteral("Company Website : ") + QLatin1String(Maker::Website),
-                        QStringLiteral("Completed On: 05/Oct/07"),
-                        QStringLiteral("Feel free to report any bugs that u find in this game !"),
+                        tr("Tamvory is developed by Quinbel."),
+                        tr("Company Owner: %1").arg(QLatin1String(Maker::OwnerName)),
+                        tr("Email ID : %1").arg(QLatin1String(Maker::Email)),
+                        tr("Company Website : %1").arg(QLatin1String(Maker::Website)),
+                        tr("Completed On: 05/Oct/07"),
+                        tr("Feel free to report any bugs that u find in this game !"),
                     }));
 }
 
@@ -456,9 +458,9 @@ void MainWindow::quitClicked()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    Notify::message(this, QMessageBox::Information, QStringLiteral("Bye Bye !"),
-                    Notify::lines({QStringLiteral("Thanks for playing the game !"),
-                                   QStringLiteral("Developed by : Quinbel ")}));
+    Notify::message(
+        this, QMessageBox::Information, tr("Bye Bye !"),
+        Notify::lines({tr("Thanks for playing the game !"), tr("Developed by : Quinbel ")}));
     // The dialogs belong to this window and end with it.
     if (addWordDialog)
         addWordDialog->close();

@@ -5,6 +5,7 @@
 #include "windows/parts/standardcolours.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFrame>
 #include <QLabel>
@@ -104,24 +105,38 @@ QComboBox *addCategoryList(QWidget *parent, const QRect &geometry)
     list->setObjectName(QStringLiteral("categoryList"));
     list->setGeometry(geometry);
     list->setEditable(false);
-    list->setAccessibleName(QStringLiteral("Category"));
+    list->setAccessibleName(QCoreApplication::translate("DialogParts", "Category"));
     return list;
 }
 
 void fillWithCategories(QComboBox *list)
 {
+    // Shown in the player's language; the English name, the word file's
+    // header, is the entry's data.
     for (const QString &name : GameSetup::Categories)
-        list->addItem(name);
+        list->addItem(GameSetup::shownCategoryName(name), name);
     // A list picks its first entry as soon as it gets one; the player picks here.
     list->setCurrentIndex(-1);
+}
+
+void pickCategory(QComboBox *list, const QString &category)
+{
+    list->setCurrentIndex(list->findData(category));
+}
+
+QString pickedCategory(const QComboBox *list)
+{
+    return list->currentData().toString();
 }
 
 void showUnexpectedError(QWidget *parent)
 {
     Notify::message(
-        parent, QMessageBox::Critical, QStringLiteral("Error !"),
-        Notify::lines({QStringLiteral("An unexpected error occurred during processing."),
-                       QStringLiteral("Please try contacting the software developer !")}));
+        parent, QMessageBox::Critical, QCoreApplication::translate("DialogParts", "Error !"),
+        Notify::lines({QCoreApplication::translate(
+                           "DialogParts", "An unexpected error occurred during processing."),
+                       QCoreApplication::translate(
+                           "DialogParts", "Please try contacting the software developer !")}));
 }
 
 } // namespace DialogParts

@@ -46,8 +46,13 @@ QPushButton *addGreyButton(QWidget *parent, const char *name, const QString &tex
 
 // A drop-down list the player can only pick from, empty.
 QComboBox *addCategoryList(QWidget *parent, const QRect &geometry);
-// Appends the category names in table order; no entry is chosen afterwards.
+// Appends the categories in table order, each shown in the player's language
+// with its English name as its data; no entry is chosen afterwards.
 void fillWithCategories(QComboBox *list);
+// Chooses the entry of the category of that English name (none when no entry has it).
+void pickCategory(QComboBox *list, const QString &category);
+// The English name of the category chosen, as the word file's header names it.
+QString pickedCategory(const QComboBox *list);
 
 // The message that ends a confirm that failed.
 void showUnexpectedError(QWidget *parent);

@@ -1,5 +1,6 @@
 #include "windows/settings/settingsdialog.h"
 
+#include "rules/worddb/wordlengths.h"
 #include "windows/parts/dialogparts.h"
 #include "windows/parts/notify.h"
 #include "windows/parts/standardcolours.h"
@@ -20,12 +21,11 @@ SettingsDialog::SettingsDialog(QWidget *owner, GameSettings &chosen)
 
 void SettingsDialog::buildControls()
 {
-    DialogParts::makeBorderless(this, "SettingsDialog",
-                                QStringLiteral("Change Settings of the game."), QSize(5460, 4275),
-                                QRect(20, 20, 5400, 4230));
-    DialogParts::addLabel(this, "heading", QStringLiteral("Change Settings of the Game :"),
-                          LabelKind::Heading, twipsRect(360, 240, 4095, 375));
-    DialogParts::addLabel(this, "lengthTitle", QStringLiteral("Word Length :"), LabelKind::Field,
+    DialogParts::makeBorderless(this, "SettingsDialog", tr("Change Settings of the game."),
+                                QSize(5460, 4275), QRect(20, 20, 5400, 4230));
+    DialogParts::addLabel(this, "heading", tr("Change Settings of the Game :"), LabelKind::Heading,
+                          twipsRect(360, 240, 4095, 375));
+    DialogParts::addLabel(this, "lengthTitle", tr("Word Length :"), LabelKind::Field,
                           twipsRect(360, 1065, 1575, 255));
 
     const auto addOption = [this](const char *name, const QString &text, int top) {
@@ -44,27 +44,24 @@ void SettingsDialog::buildControls()
     const LengthClassInfo &small = lengthClassInfo(LengthClass::Small);
     const LengthClassInfo &medium = lengthClassInfo(LengthClass::Medium);
     optSmall = addOption(
-        "optSmall",
-        QStringLiteral("Small  ( %1-%2 Characters)").arg(small.shortest).arg(small.longest), 1080);
-    optMedium = addOption(
-        "optMedium",
-        QStringLiteral("Medium ( %1-%2 Characters )").arg(medium.shortest).arg(medium.longest),
-        1440);
-    optLong = addOption("optLong",
-                        QStringLiteral("Long ( Above %1 Characters )")
-                            .arg(lengthClassInfo(LengthClass::Long).shortest - 1),
-                        1800);
-    optRandom = addOption("optRandom", QStringLiteral("Random"), 2160);
+        "optSmall", tr("Small  ( %1-%2 Characters)").arg(small.shortest).arg(small.longest), 1080);
+    optMedium =
+        addOption("optMedium",
+                  tr("Medium ( %1-%2 Characters )").arg(medium.shortest).arg(medium.longest), 1440);
+    optLong = addOption(
+        "optLong",
+        tr("Long ( Above %1 Characters )").arg(lengthClassInfo(LengthClass::Long).shortest - 1),
+        1800);
+    optRandom = addOption("optRandom", shownLengthClassName(LengthClass::Random), 2160);
     optRandom->setChecked(true);
 
-    QLabel *categoryLabel =
-        DialogParts::addLabel(this, "categoryTitle", QStringLiteral("Category :"), LabelKind::Field,
-                              twipsRect(360, 2775, 1095, 255));
+    QLabel *categoryLabel = DialogParts::addLabel(
+        this, "categoryTitle", tr("Category :"), LabelKind::Field, twipsRect(360, 2775, 1095, 255));
     categoryList = DialogParts::addCategoryList(this, twipsRect(2040, 2760, 2775, 315));
-    confirmButton = DialogParts::addGreyButton(
-        this, "confirmButton", QStringLiteral("Change Settings"), twipsRect(960, 3480, 1575, 375));
+    confirmButton = DialogParts::addGreyButton(this, "confirmButton", tr("Change Settings"),
+                                               twipsRect(960, 3480, 1575, 375));
     confirmButton->setDefault(true);
-    cancelButton = DialogParts::addGreyButton(this, "cancelButton", QStringLiteral("Cancel"),
+    cancelButton = DialogParts::addGreyButton(this, "cancelButton", tr("Cancel"),
                                               twipsRect(2880, 3480, 1575, 375));
     connect(confirmButton, &QPushButton::clicked, this, &SettingsDialog::confirmClicked);
     connect(cancelButton, &QPushButton::clicked, this, &SettingsDialog::cancelClicked);
@@ -72,10 +69,9 @@ void SettingsDialog::buildControls()
     // Screen readers name the list by the label it is the buddy of.
     categoryLabel->setBuddy(categoryList);
     categoryList->setAccessibleDescription(
-        QStringLiteral("The category that the next games draw their words from"));
-    confirmButton->setAccessibleDescription(
-        QStringLiteral("Keep these settings for the next games"));
-    cancelButton->setAccessibleDescription(QStringLiteral("Close without changing the settings"));
+        tr("The category that the next games draw their words from"));
+    confirmButton->setAccessibleDescription(tr("Keep these settings for the next games"));
+    cancelButton->setAccessibleDescription(tr("Close without changing the settings"));
 
     setTabOrder(cancelButton, categoryList);
     setTabOrder(categoryList, confirmButton);
@@ -105,24 +101,24 @@ void SettingsDialog::showSettings()
     }
     DialogParts::fillWithCategories(categoryList);
     if (!settings.category.isEmpty())
-        categoryList->setCurrentText(settings.category);
+        DialogParts::pickCategory(categoryList, settings.category);
 }
 
 void SettingsDialog::confirmClicked()
 {
     try {
         if (categoryList->currentText().isEmpty()) {
-            Notify::message(this, QMessageBox::Critical, QStringLiteral("Error !"),
-                            QStringLiteral("Please select a category first !"));
+            Notify::message(this, QMessageBox::Critical, tr("Error !"),
+                            tr("Please select a category first !"));
             return;
         }
         for (const auto &[option, lengthClass] : lengthOptions()) {
             if (option->isChecked())
                 settings.length = lengthClass;
         }
-        settings.category = categoryList->currentText();
-        Notify::message(this, QMessageBox::Information, QStringLiteral("Tamvory !"),
-                        QStringLiteral("Game settings has been changed successfully !"));
+        settings.category = DialogParts::pickedCategory(categoryList);
+        Notify::message(this, QMessageBox::Information, tr("Tamvory !"),
+                        tr("Game settings has been changed successfully !"));
         close();
     } catch (const std::exception &) {
         DialogParts::showUnexpectedError(this);

@@ -23,7 +23,7 @@ void showOutcome(QWidget *parent, AddWordOutcome outcome)
     const bool added = outcome == AddWordOutcome::Added;
     const bool information = added || outcome == AddWordOutcome::AlreadyPresent;
     Notify::message(parent, information ? QMessageBox::Information : QMessageBox::Critical,
-                    added ? QStringLiteral("Tamvory !") : QStringLiteral("Error !"),
+                    added ? AddWordDialog::tr("Tamvory !") : AddWordDialog::tr("Error !"),
                     worddb::outcomeMessage(outcome));
 }
 
@@ -37,24 +37,23 @@ AddWordDialog::AddWordDialog(QWidget *owner) : QDialog(owner)
 
 void AddWordDialog::buildControls()
 {
-    DialogParts::makeBorderless(this, "AddWordDialog", QStringLiteral("Add a new word"),
-                                QSize(4755, 2790), QRect(20, 20, 4720, 2760));
-    DialogParts::addLabel(this, "heading", QStringLiteral("Add a word to the database :"),
-                          LabelKind::Heading, twipsRect(240, 240, 3735, 375));
-    QLabel *wordLabel = DialogParts::addLabel(this, "wordTitle", QStringLiteral("Word :"),
-                                              LabelKind::Field, twipsRect(360, 1020, 735, 255));
+    DialogParts::makeBorderless(this, "AddWordDialog", tr("Add a new word"), QSize(4755, 2790),
+                                QRect(20, 20, 4720, 2760));
+    DialogParts::addLabel(this, "heading", tr("Add a word to the database :"), LabelKind::Heading,
+                          twipsRect(240, 240, 3735, 375));
+    QLabel *wordLabel = DialogParts::addLabel(this, "wordTitle", tr("Word :"), LabelKind::Field,
+                                              twipsRect(360, 1020, 735, 255));
     wordBox = new QLineEdit(this);
     wordBox->setObjectName(QStringLiteral("wordBox"));
     wordBox->setGeometry(twipsRect(1560, 960, 2895, 375));
     wordBox->setFont(DialogParts::msSansSerif(9.75, false));
-    QLabel *categoryLabel =
-        DialogParts::addLabel(this, "categoryTitle", QStringLiteral("Category :"), LabelKind::Field,
-                              twipsRect(360, 1560, 1095, 255));
+    QLabel *categoryLabel = DialogParts::addLabel(
+        this, "categoryTitle", tr("Category :"), LabelKind::Field, twipsRect(360, 1560, 1095, 255));
     categoryList = DialogParts::addCategoryList(this, twipsRect(1560, 1530, 2895, 315));
-    confirmButton = DialogParts::addGreyButton(this, "confirmButton", QStringLiteral("Add Word"),
+    confirmButton = DialogParts::addGreyButton(this, "confirmButton", tr("Add Word"),
                                                twipsRect(1080, 2130, 1335, 375));
     confirmButton->setDefault(true);
-    cancelButton = DialogParts::addGreyButton(this, "cancelButton", QStringLiteral("Cancel"),
+    cancelButton = DialogParts::addGreyButton(this, "cancelButton", tr("Cancel"),
                                               twipsRect(2520, 2130, 1335, 375));
     connect(confirmButton, &QPushButton::clicked, this, &AddWordDialog::confirmClicked);
     connect(cancelButton, &QPushButton::clicked, this, &AddWordDialog::cancelClicked);
@@ -62,13 +61,13 @@ void AddWordDialog::buildControls()
     // Screen readers name a field by the label it is the buddy of.
     wordLabel->setBuddy(wordBox);
     categoryLabel->setBuddy(categoryList);
-    wordBox->setAccessibleName(QStringLiteral("Word"));
-    wordBox->setAccessibleDescription(QStringLiteral("The word to add, %1 to %2 characters")
+    wordBox->setAccessibleName(tr("Word"));
+    wordBox->setAccessibleDescription(tr("The word to add, %1 to %2 characters")
                                           .arg(worddb::shortestWord)
                                           .arg(worddb::longestWord));
-    categoryList->setAccessibleDescription(QStringLiteral("The category to add the word to"));
-    confirmButton->setAccessibleDescription(QStringLiteral("Add the word to the database"));
-    cancelButton->setAccessibleDescription(QStringLiteral("Close without adding a word"));
+    categoryList->setAccessibleDescription(tr("The category to add the word to"));
+    confirmButton->setAccessibleDescription(tr("Add the word to the database"));
+    cancelButton->setAccessibleDescription(tr("Close without adding a word"));
 
     setTabOrder(wordBox, confirmButton);
     setTabOrder(confirmButton, categoryList);
@@ -86,7 +85,7 @@ void AddWordDialog::confirmClicked()
     try {
         showOutcome(this, worddb::saveWord(GameSetup::wordFileToRead(), GameSetup::WordFilePath,
                                            worddb::preparedWord(wordBox->text()),
-                                           categoryList->currentText()));
+                                           DialogParts::pickedCategory(categoryList)));
     } catch (const std::exception &) {
         DialogParts::showUnexpectedError(this);
     }
