@@ -1,4 +1,5 @@
 // The commands that change the word file: add, import and remove.
+#include "rules/game/gamesetup.h"
 #include "rules/worddb/addword.h"
 #include "rules/worddb/addwordmessages.h"
 #include "rules/worddb/filecommands.h"
@@ -23,7 +24,7 @@ QString noHeader(const QString &category)
 {
     return QCoreApplication::translate("tamvory-words",
                                        "the word file has no header for the category \"%1\"")
-        .arg(categoryShown(category));
+        .arg(GameSetup::shownCategoryName(category));
 }
 
 } // namespace
@@ -38,7 +39,8 @@ int add(const Request &request)
     if (outcome == worddb::AddWordOutcome::Added) {
         print(stdout, request.dryRun ? QCoreApplication::translate(
                                            "tamvory-words", "dry run: would add %1 under \"%2\"")
-                                           .arg(shownWord(word), categoryShown(*request.category))
+                                           .arg(shownWord(word),
+                                                GameSetup::shownCategoryName(*request.category))
                                      : worddb::outcomeMessage(outcome));
         return Done;
     }
@@ -89,7 +91,7 @@ QString notFound(const Request &request)
 {
     if (request.category)
         return QCoreApplication::translate("tamvory-words", "not under the category \"%1\"")
-            .arg(categoryShown(*request.category));
+            .arg(GameSetup::shownCategoryName(*request.category));
     return QCoreApplication::translate("tamvory-words", "not in the word file");
 }
 
@@ -127,7 +129,7 @@ void tellTaken(const ListRead &list, std::vector<worddb::WordPlace> &taken, bool
                   .arg(list.words.lineOf(place.word))
                   .arg(shownWord(worddb::decode(list.words.words()[std::size_t(place.word)])),
                        place.header ? QCoreApplication::translate("tamvory-words", fromHeader)
-                                          .arg(categoryShown(*place.header))
+                                          .arg(GameSetup::shownCategoryName(*place.header))
                                     : QCoreApplication::translate("tamvory-words", beforeHeaders)));
 }
 

@@ -396,26 +396,17 @@ std::optional<QString> gameCategory(const QString &name)
     for (const char *category : GameSetup::CategoryNames) {
         const QString english = QString::fromLatin1(category);
         if (name.compare(english, Qt::CaseInsensitive) == 0 ||
-            name.compare(categoryShown(english), Qt::CaseInsensitive) == 0)
+            name.compare(GameSetup::shownCategoryName(english), Qt::CaseInsensitive) == 0)
             return english;
     }
     return std::nullopt;
-}
-
-QString categoryShown(const QString &name)
-{
-    const auto &names = GameSetup::CategoryNames;
-    const bool ofTheGame = std::any_of(names.begin(), names.end(), [&](const char *category) {
-        return name == QLatin1String(category);
-    });
-    return ofTheGame ? QCoreApplication::translate("Category", name.toLatin1().constData()) : name;
 }
 
 QString noCategoryNamed(const QString &name)
 {
     QStringList names;
     for (const char *category : GameSetup::CategoryNames)
-        names << u'"' + categoryShown(QString::fromLatin1(category)) + u'"';
+        names << u'"' + GameSetup::shownCategoryName(QString::fromLatin1(category)) + u'"';
     return QCoreApplication::translate("tamvory-words",
                                        "no category is named \"%1\"; the game's categories are: %2")
         .arg(name, names.join(QStringLiteral(", ")));

@@ -37,7 +37,7 @@ std::optional<QStringList> wordsOf(const Request &request, const QString &catego
         else
             printError(
                 QCoreApplication::translate("tamvory-words", "no header for the category \"%1\"")
-                    .arg(categoryShown(*ofTheGame)));
+                    .arg(GameSetup::shownCategoryName(*ofTheGame)));
         return std::nullopt;
     }
     if (sorted)
@@ -77,7 +77,7 @@ std::optional<QStringList> listedAmong(const Request &request, const QString &ca
             words << word;
     }
     allListed = listed.refused == 0;
-    const QString where = u'"' + categoryShown(category) + u'"';
+    const QString where = u'"' + GameSetup::shownCategoryName(category) + u'"';
     for (std::size_t i = 0; i < found.size(); ++i) {
         if (found[i] == Found::OnSheet)
             continue;
@@ -130,7 +130,7 @@ int list(const Request &request)
             return usageError(QCoreApplication::translate(
                 "tamvory-words", "--length and --sorted go with list CATEGORY"));
         worddb::forEachHeader(request.files.source, [](const QString &name, qint64 words) {
-            print(stdout, QString::number(words) + u'\t' + categoryShown(name));
+            print(stdout, QString::number(words) + u'\t' + GameSetup::shownCategoryName(name));
         });
         return Done;
     }
@@ -169,9 +169,10 @@ int sheet(const Request &request)
     if (!words)
         return status;
     if (words->isEmpty())
-        return refuse(QCoreApplication::translate("tamvory-words", "no words to print under \"%1\"")
-                          .arg(categoryShown(gameCategory(category).value_or(category))));
-    const QString title = categoryShown(gameCategory(category).value_or(category));
+        return refuse(
+            QCoreApplication::translate("tamvory-words", "no words to print under \"%1\"")
+                .arg(GameSetup::shownCategoryName(gameCategory(category).value_or(category))));
+    const QString title = GameSetup::shownCategoryName(gameCategory(category).value_or(category));
     if (const std::optional<QString> error = writeSheetFile(request.output, [&](QIODevice &device) {
             return writeWordSheet(device, title, request.length, *words);
         }))

@@ -1,5 +1,6 @@
 #include "words/refusals.h"
 
+#include "rules/game/gamesetup.h"
 #include "rules/worddb/addwordmessages.h"
 #include "rules/worddb/wordfile.h"
 #include "words/output.h"
@@ -248,7 +249,7 @@ void RefusalReport::present(qint64 line, const QString &word, const std::optiona
     if (counted(alreadyThere))
         tell(line, word,
              header ? QCoreApplication::translate("tamvory-words", "already under \"%1\"")
-                          .arg(categoryShown(*header))
+                          .arg(GameSetup::shownCategoryName(*header))
                     : QCoreApplication::translate(
                           "tamvory-words", "already in the word file, before the first header"));
 }

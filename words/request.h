@@ -50,9 +50,6 @@ inline QString categoryNamed(const QString &given)
 // it or in the player's language, equals this one ignoring letter case: its
 // English name.
 std::optional<QString> gameCategory(const QString &name);
-// A name as the player reads it: one of the game's categories, spelt as the
-// headers spell it, in the player's language; any other as it is.
-QString categoryShown(const QString &name);
 // The usage error of a name that is none of the game's categories, which
 // lists them.
 QString noCategoryNamed(const QString &name);

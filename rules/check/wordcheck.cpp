@@ -94,12 +94,6 @@ QString lengthsSaid(const LengthClassInfo &info)
         .arg(info.longest);
 }
 
-// A length choice as the Settings show it, in the player's language.
-QString lengthChoiceShown(const LengthClassInfo &info)
-{
-    return QCoreApplication::translate("LengthClass", info.name);
-}
-
 } // namespace
 
 WordFileCheck::WordFileCheck(std::span<const QString> gameCategories, FindingSink sink)
@@ -275,7 +269,7 @@ void WordFileCheck::finish()
                          "Check", "the category \"%1\" has no word of %2 characters: with the "
                                   "word length %3 in Settings, New Game gives \"No word found !\"")
                          .arg(categories[i], lengthsSaid(lengthClasses[c]),
-                              lengthChoiceShown(lengthClasses[c]))});
+                              shownLengthClassName(lengthClasses[c].lengthClass))});
         }
     }
 }

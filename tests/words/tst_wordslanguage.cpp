@@ -60,7 +60,7 @@ void tst_WordsLanguage::categoryByEitherName_data()
     QTest::addColumn<QString>("given");
     QTest::newRow("its French name") << science;
     QTest::newRow("its French name in capitals, with spaces at its ends")
-        << u' ' + science.toUpper() + u' ';
+        << QStringLiteral(" %1 ").arg(science.toUpper());
     QTest::newRow("its English name, in small letters") << QStringLiteral("science");
 }
 
@@ -101,12 +101,14 @@ void tst_WordsLanguage::categoriesShownTranslated()
     WordsRun run = words.run({"--word-file", "word.SYS", "list"});
     QCOMPARE(run.err, QByteArray());
     // Only a header named as the game names its category is that category's.
-    QCOMPARE(QString::fromUtf8(run.out), u"2\t" + science + u"\n0\tCustom\n0\tscience\n");
+    QCOMPARE(QString::fromUtf8(run.out),
+             QStringLiteral("2\t%1\n0\tCustom\n0\tscience\n").arg(science));
     QCOMPARE(run.status, 0);
 
     run = words.run({"--word-file", "word.SYS", "list", "Sport"});
     QCOMPARE(run.status, 2);
-    QVERIFY2(QString::fromUtf8(run.err).contains(u"\"" + science + u"\""), run.err.constData());
+    QVERIFY2(QString::fromUtf8(run.err).contains(QStringLiteral("\"%1\"").arg(science)),
+             run.err.constData());
     QVERIFY2(!run.err.contains("\"Science\""), run.err.constData());
 }
 
