@@ -53,10 +53,24 @@ for program in "${programs[@]}"; do
     [[ "$(readlink "$link")" != /* && "$(readlink -f "$link")" = "$work/dest/usr/$lib/$program" ]] ||
         fail "usr/$bin/$program is not a relative link to the program"
 done
-desktop-file-validate "$work/dest/usr/share/applications/$app_id.desktop" ||
-    fail "desktop entry does not validate"
-appstreamcli validate --pedantic --no-net "$work/dest/usr/share/metainfo/$app_id.metainfo.xml" ||
-    fail "AppStream metadata does not validate"
+desktop=$work/dest/usr/share/applications/$app_id.desktop
+metainfo=$work/dest/usr/share/metainfo/$app_id.metainfo.xml
+desktop-file-validate "$desktop" || fail "desktop entry does not validate"
+appstreamcli validate --pedantic --no-net "$metainfo" || fail "AppStream metadata does not validate"
+# The English entry as it has always been, and each language the game speaks
+# in the entry and in every translatable text of the metadata.
+for line in 'Name=Tamvory' 'GenericName=Word Game' 'Comment=Uncover a hidden word letter by letter' \
+    'Keywords=word;letters;guess;puzzle;'; do
+    grep -qxF "$line" "$desktop" || fail "desktop entry lacks $line"
+done
+texts=$(grep -cE '<(summary|p|caption)>' "$metainfo")
+for lang in fr de es it pt nl; do
+    for key in Comment Keywords; do
+        grep -qE "^$key\[$lang\]=.+" "$desktop" || fail "desktop entry has no $key[$lang]"
+    done
+    [ "$(grep -cE "<(summary|p|caption) xml:lang=\"$lang\">" "$metainfo")" = "$texts" ] ||
+        fail "AppStream metadata is not all translated into $lang"
+done
 icon=$work/dest/usr/share/icons/hicolor/48x48/apps/$app_id.png
 [ "$(od -An -tx1 -j16 -N8 "$icon" | tr -d ' \n')" = 0000003000000030 ] || fail "icon is not 48 x 48"
 

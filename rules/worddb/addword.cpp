@@ -210,6 +210,7 @@ AddWordOutcome outcomeOfSave(const QString &sourcePath, const QString &targetPat
 {
     if (const std::optional<AddWordOutcome> refusal = refusalBeforeReading(word, category))
         return *refusal;
+    refuseIfReadOnly(targetPath);
     AddWordEdit edit(word, category);
     return refusedBy(fileToRead(sourcePath, targetPath), edit) ? edit.outcome
                                                                : AddWordOutcome::Added;

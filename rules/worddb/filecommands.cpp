@@ -181,6 +181,8 @@ ImportResult importWords(const QString &sourcePath, const QString &targetPath,
                 result.present.push_back({qsizetype(i), names[std::size_t(under[i])]});
         }
         result.alreadyPresent = list.repeated + qint64(words.size()) - added.size();
+        if (result.categoryFound && !added.isEmpty() && mode == SaveMode::DryRun)
+            refuseIfReadOnly(targetPath);
         if (!result.categoryFound || added.isEmpty() || mode == SaveMode::DryRun) {
             result.added = result.categoryFound ? added.size() : 0;
             return result;
@@ -282,6 +284,7 @@ qint64 removeIn(const QString &sourcePath, const QString &targetPath, RemoveEdit
         return 0;
     }
     if (mode == SaveMode::DryRun) {
+        refuseIfReadOnly(targetPath);
         edit.start();
         QByteArrayList after;
         forEachItem(readPath, [&](const Item &item) { edit.item(item, after); });

@@ -1,13 +1,18 @@
 #include "rules/worddb/rewrite.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLockFile>
 #include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -17,9 +22,13 @@ namespace worddb {
 
 namespace {
 
-// How long a save waits for another one to finish, and after how long a lock
-// whose process cannot be seen (on another machine) is taken for left behind.
+// How long a save waits for one other save to finish, how long in all while
+// others take the lock in turn before it, how often it looks whether the lock
+// is free, and after how long a lock whose process cannot be seen (on another
+// machine) is taken for left behind.
 constexpr int lockWaitMs = 5000;
+constexpr int queueWaitMs = 60000;
+constexpr auto lockPollInterval = std::chrono::milliseconds(20);
 constexpr int staleLockMs = 120000;
 // How often a save reads the file again when another program keeps changing it.
 constexpr int attempts = 5;
@@ -37,8 +46,9 @@ constexpr qint64 writebackStep = qint64(8) << 20;
 class Output final : public RewriteOutput
 {
 public:
-    Output(const OpenWordFile &from, int into)
-        : source(from), target(into), startOffset(std::max<off_t>(::lseek(into, 0, SEEK_CUR), 0))
+    Output(const OpenWordFile &from, int into, const QString &intoName)
+        : source(from), target(into), targetName(intoName),
+          startOffset(std::max<off_t>(::lseek(into, 0, SEEK_CUR), 0))
     {
     }
 
@@ -139,6 +149,7 @@ private:
 
     const OpenWordFile &source;
     int target;
+    QString targetName; // the file the new one replaces, as its failures name it
     Chunk current{Chunk::Lines, {}, 0};
     QByteArray fresh;
     qint64 runStart = 0;
@@ -170,7 +181,7 @@ void Output::startWriteback(qint64 written)
 
 void Output::writeAll(const char *bytes, qint64 size)
 {
-    worddb::writeAll(target, source.path(), bytes, size, "cannot write the new word file");
+    worddb::writeAll(target, targetName, bytes, size, "cannot write the new word file");
     startWriteback(size);
 }
 
@@ -198,7 +209,7 @@ void Output::flushRun()
                    errno == EBADF) {
             kernelCopy = false; // file systems, or kernels, that cannot
         } else if (errno != EINTR) {
-            failWithErrno(source.path(), "cannot copy into the new word file", errno);
+            failWithErrno(targetName, "cannot copy into the new word file", errno);
         }
     }
     if (left > 0 && bounce.empty())
@@ -220,6 +231,16 @@ void reached(SaveStep step)
 {
     if (saveStepHook)
         saveStepHook(step);
+}
+
+// The user and group a file belongs to, "ann:pupils", by their numbers where
+// they have no names.
+QString ownerOf(const struct stat &status)
+{
+    const passwd *user = ::getpwuid(status.st_uid);
+    const group *users = ::getgrgid(status.st_gid);
+    return (user ? QString::fromLocal8Bit(user->pw_name) : QString::number(status.st_uid)) + u':' +
+           (users ? QString::fromLocal8Bit(users->gr_name) : QString::number(status.st_gid));
 }
 
 // The name a new file beside the target starts with: hidden, and of a form
@@ -246,18 +267,13 @@ public:
         fd = ::mkostemp(name.data(), O_CLOEXEC);
         if (fd < 0)
             failWithErrno(target, "cannot make the new word file", errno);
-        // The permissions of the file it replaces, or those of a new file.
-        struct stat status;
-        mode_t mode;
-        if (::stat(targetName.constData(), &status) == 0) {
-            mode = status.st_mode & 07777;
-        } else {
-            const mode_t mask = ::umask(0);
-            ::umask(mask);
-            mode = 0666 & ~mask;
+        try {
+            takeOwnerAndMode(target);
+        } catch (...) {
+            ::close(fd);
+            ::unlink(name.constData());
+            throw;
         }
-        if (::fchmod(fd, mode) != 0)
-            failWithErrno(target, "cannot set the new word file's permissions", errno);
     }
     ~NewFileBeside()
     {
@@ -272,7 +288,7 @@ public:
     void sync()
     {
         if (::fdatasync(fd) != 0)
-            failWithErrno(QFile::decodeName(name), "cannot sync the new word file", errno);
+            failWithErrno(QFile::decodeName(targetName), "cannot sync the new word file", errno);
     }
     void putInPlace()
     {
@@ -283,6 +299,35 @@ public:
     }
 
 private:
+    // The owner, group and permissions of the file it replaces, or those of a
+    // new file: a save by root of a player's list leaves it the player's. The
+    // owner is given before the mode, which giving it may clear bits of.
+    void takeOwnerAndMode(const QString &target)
+    {
+        struct stat old;
+        mode_t mode;
+        if (::stat(targetName.constData(), &old) == 0) {
+            struct stat made;
+            if (::fstat(fd, &made) != 0)
+                failWithErrno(target, "cannot look at the new word file", errno);
+            if ((made.st_uid != old.st_uid || made.st_gid != old.st_gid) &&
+                ::fchown(fd, old.st_uid, old.st_gid) != 0) {
+                const QString cause = QString::fromLocal8Bit(std::strerror(errno));
+                fail(target, "cannot keep the word file's owner",
+                     QStringLiteral("it belongs to %1, and this user cannot give the new file to "
+                                    "them (%2)")
+                         .arg(ownerOf(old), cause));
+            }
+            mode = old.st_mode & 07777;
+        } else {
+            const mode_t mask = ::umask(0);
+            ::umask(mask);
+            mode = 0666 & ~mask;
+        }
+        if (::fchmod(fd, mode) != 0)
+            failWithErrno(target, "cannot set the new word file's permissions", errno);
+    }
+
     QByteArray targetName;
     QByteArray name;
     int fd;
@@ -313,15 +358,16 @@ void removeLeftovers(const QString &folder, const QByteArray &prefix)
     ::closedir(dir);
 }
 
-// A word file its owner made read-only is kept as it is. A file no one may
-// write (mode 444) counts as read-only for root too, as rm and editors take it.
+// A word file its owner may not write (mode 444, or 464) is kept as it is,
+// by root too: the owner made it so. Anyone else may rewrite it as far as
+// they may write it.
 bool isReadOnly(const QString &file)
 {
     const QByteArray name = QFile::encodeName(file);
     struct stat status;
     if (::stat(name.constData(), &status) != 0)
         return false;
-    return (status.st_mode & 0222) == 0 || ::access(name.constData(), W_OK) != 0;
+    return (status.st_mode & S_IWUSR) == 0 || ::access(name.constData(), W_OK) != 0;
 }
 
 void syncFolder(const QString &folder)
@@ -338,27 +384,81 @@ void syncFolder(const QString &folder)
         failWithErrno(folder, "cannot sync the word file's folder", error);
 }
 
-QString lockErrorText(QLockFile::LockError error)
+// Who holds a lock: the process, on its machine. Empty while no one does.
+struct LockHolder
 {
-    switch (error) {
-    case QLockFile::LockFailedError:
-        return QStringLiteral("another save held it too long");
-    case QLockFile::PermissionError:
-        return QStringLiteral("the lock file cannot be made there");
-    case QLockFile::NoError:
-    case QLockFile::UnknownError:
-        break;
+    qint64 process = 0;
+    QString machine;
+    bool operator==(const LockHolder &) const = default;
+};
+
+std::optional<LockHolder> holderOf(const QLockFile &lock)
+{
+    LockHolder holder;
+    if (!lock.getLockInfo(&holder.process, &holder.machine, nullptr))
+        return std::nullopt;
+    return holder;
+}
+
+// Why the lock file could not be made, with the system's text for it when
+// there is one: a read-only folder, a full disk, a name too long.
+QString lockFileFailure(QLockFile::LockError error, int systemError)
+{
+    const QString failure = error == QLockFile::PermissionError
+                                ? QStringLiteral("the lock file cannot be made there")
+                                : QStringLiteral("the lock file cannot be made or written");
+    if (systemError == 0)
+        return failure;
+    return QStringLiteral("%1 (%2)").arg(failure,
+                                         QString::fromLocal8Bit(std::strerror(systemError)));
+}
+
+// Takes the lock, waiting while other saves hold it. Saves started together
+// queue behind each other's syncs, each holding it briefly: the wait goes on
+// as long as the lock keeps changing hands, up to queueWaitMs in all, and
+// gives up when one save holds it for lockWaitMs. Each failure says which.
+void lockWordFile(QLockFile &lock, const QString &target)
+{
+    QElapsedTimer waited;
+    waited.start();
+    std::optional<LockHolder> holder;
+    qint64 heldSince = 0;
+    int holders = 0;
+    for (;;) {
+        errno = 0;
+        if (lock.tryLock(0))
+            return;
+        if (lock.error() != QLockFile::LockFailedError)
+            fail(target, "cannot lock the word file", lockFileFailure(lock.error(), errno));
+        const std::optional<LockHolder> now = holderOf(lock);
+        if (now != holder) {
+            holder = now;
+            heldSince = waited.elapsed();
+            holders += now.has_value();
+        }
+        if (waited.elapsed() - heldSince >= lockWaitMs)
+            fail(target, "cannot lock the word file",
+                 QStringLiteral("another save held it for over %1 s").arg(lockWaitMs / 1000));
+        if (waited.elapsed() >= queueWaitMs)
+            fail(target, "cannot lock the word file",
+                 QStringLiteral("other saves were queued before this one: it waited %1 s while "
+                                "%2 of them took the lock in turn")
+                     .arg(waited.elapsed() / 1000)
+                     .arg(holders));
+        std::this_thread::sleep_for(lockPollInterval);
     }
-    return QStringLiteral("unknown error");
 }
 
 } // namespace
 
-RewriteOutcome rewriteItems(const OpenWordFile &source, int target, WordFileEdit &edit,
-                            qsizetype bufferSize)
+namespace {
+
+// rewriteItems, its write failures naming the file the new one replaces.
+RewriteOutcome rewriteInto(const OpenWordFile &source, int target, const QString &targetName,
+                           WordFileEdit &edit, qsizetype bufferSize = readBufferSize)
 {
     edit.start();
-    Output out(source, target);
+    Output out(source, target, targetName);
     WordFileReader reader(source,
                           edit.wantsLineNumbers() ? WordFileReader::LineNumbers::Count
                                                   : WordFileReader::LineNumbers::Skip,
@@ -403,6 +503,14 @@ RewriteOutcome rewriteItems(const OpenWordFile &source, int target, WordFileEdit
     return RewriteOutcome::Replaced;
 }
 
+} // namespace
+
+RewriteOutcome rewriteItems(const OpenWordFile &source, int target, WordFileEdit &edit,
+                            qsizetype bufferSize)
+{
+    return rewriteInto(source, target, source.path(), edit, bufferSize);
+}
+
 bool copyWithItemsAfterLine(QByteArrayView lines, QByteArrayView line, const QByteArrayList &items,
                             RewriteOutput &out)
 {
@@ -441,21 +549,23 @@ void setSaveStepHook(void (*hook)(SaveStep))
     saveStepHook = hook;
 }
 
+void refuseIfReadOnly(const QString &targetPath)
+{
+    if (isReadOnly(savedFile(targetPath)))
+        failAsReadOnly(targetPath);
+}
+
 RewriteOutcome rewriteWordFile(const QString &sourcePath, const QString &givenPath,
                                WordFileEdit &edit)
 {
+    refuseIfReadOnly(givenPath);
     const QString targetPath = savedFile(givenPath);
-    if (isReadOnly(targetPath)) {
-        qCWarning(wordFileLog, "%s: the word file is read-only", qUtf8Printable(givenPath));
-        throw FileError("the word file is read-only");
-    }
     const QString folder = QFileInfo(targetPath).absolutePath();
     if (!QDir().mkpath(folder))
         fail(targetPath, "cannot make the word file's folder", folder);
     QLockFile lock(targetPath + QStringLiteral(".lock"));
     lock.setStaleLockTime(staleLockMs);
-    if (!lock.tryLock(lockWaitMs))
-        fail(targetPath, "cannot lock the word file", lockErrorText(lock.error()));
+    lockWordFile(lock, targetPath);
     removeLeftovers(folder, newFilePrefix(targetPath));
 
     for (int attempt = 1;; ++attempt) {
@@ -470,7 +580,8 @@ RewriteOutcome rewriteWordFile(const QString &sourcePath, const QString &givenPa
                 if (readTarget ? !now || *now != source.stamp() : now.has_value())
                     throw FileChanged("the word file changed while it was saved");
             };
-            if (rewriteItems(source, file.descriptor(), edit) == RewriteOutcome::Refused) {
+            if (rewriteInto(source, file.descriptor(), targetPath, edit) ==
+                RewriteOutcome::Refused) {
                 throwIfChanged();
                 return RewriteOutcome::Refused;
             }

@@ -96,26 +96,41 @@ enum class RewriteOutcome { Replaced, Refused };
 //
 // A target that is a symbolic link keeps its link: the file it leads to at
 // that moment is rewritten, in that file's folder (see savedFile). A target
-// that its owner may not write, or that no one may (mode 444), is never
-// rewritten: FileError, logged as "TARGET: the word file is read-only", and
-// nothing is made beside it. A target with more than one hard link is split
-// from the others, as an editor's save splits it.
+// that its owner may not write (mode 444, 464) is never rewritten, by root
+// either, nor one this user may not write: FileError, logged as "TARGET: the
+// word file is read-only", and nothing is made beside it. A target with more
+// than one hard link is split from the others, as an editor's save splits it.
+// The new file keeps the target's owner, group and mode, so that a save by
+// root leaves a player's list the player's; when this user cannot give it
+// them, FileError "cannot keep the word file's owner", before anything of
+// it is written.
 //
 // One rewrite of a target at a time: a QLockFile beside it ("word.SYS.lock")
-// is waited for a few seconds, and one left by a process that has gone is
-// taken over. Holding it, the rewrite first removes the new files that saves
-// cut short (a power cut, a kill) left beside the target: only names of its
-// own making (".word.SYS.new-" and six letters or digits), read in one look
-// at the folder. If the target changes after it was read (another inode, size
-// or time of change), the rewrite starts again from the changed file, a few
-// times at most. The new file is written beside the target, synced to disk,
-// renamed over it, and the folder synced, before this returns Replaced: a
-// power cut after that cannot bring back the old file.
+// is waited for as long as it keeps changing hands, as it does while saves
+// started together take their turns, up to a minute; it is given up when one
+// save holds it for 5 seconds, and one left by a process that has gone is
+// taken over. Each failure to lock says why: a save held it too long, saves
+// were queued before this one (how many and how long it waited), or the lock
+// file cannot be made (with the system's cause). Holding it, the rewrite
+// first removes the new files that saves cut short (a power cut, a kill) left
+// beside the target: only names of its own making (".word.SYS.new-" and six
+// letters or digits), read in one look at the folder. If the target changes
+// after it was read (another inode, size or time of change), the rewrite
+// starts again from the changed file, a few times at most. The new file is
+// written beside the target, synced to disk, renamed over it, and the folder
+// synced, before this returns Replaced: a power cut after that cannot bring
+// back the old file.
 //
 // Refused when the edit refused: the target is then untouched and no file is
-// left beside it. Throws FileError for any failure, logged with its cause.
+// left beside it. Throws FileError for any failure, logged with its cause and
+// carrying it (see reasonSentence).
 RewriteOutcome rewriteWordFile(const QString &sourcePath, const QString &targetPath,
                                WordFileEdit &edit);
+
+// Throws FileError, as rewriteWordFile does, for a target it never rewrites
+// (read-only, as told above); nothing when it would try. A dry run asks this
+// where the save would rewrite, so that it says what the save would say.
+void refuseIfReadOnly(const QString &targetPath);
 
 // The file a save of the word file at the path rewrites: the path with its
 // symbolic links followed, to a file that need not exist yet.

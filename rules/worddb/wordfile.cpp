@@ -145,10 +145,33 @@ qsizetype findBytes(QByteArrayView haystack, QByteArrayView needle)
     });
 }
 
+namespace {
+constexpr char readOnly[] = "the word file is read-only";
+}
+
 void fail(const QString &path, const char *what, const QString &cause)
 {
     qCWarning(wordFileLog, "%s %s: %s", what, qUtf8Printable(path), qUtf8Printable(cause));
-    throw FileError(what);
+    throw FileError(what, path, cause);
+}
+
+void failAsReadOnly(const QString &path)
+{
+    qCWarning(wordFileLog, "%s: %s", qUtf8Printable(path), readOnly);
+    throw FileError(readOnly, path, QString());
+}
+
+QString reasonSentence(const std::exception &failure)
+{
+    const auto *error = dynamic_cast<const FileError *>(&failure);
+    if (!error || error->path.isEmpty())
+        return QString();
+    QString what = QString::fromUtf8(error->what());
+    if (!what.isEmpty())
+        what[0] = what[0].toUpper();
+    if (error->cause.isEmpty())
+        return QStringLiteral("%1: %2.").arg(what, error->path);
+    return QStringLiteral("%1 %2: %3.").arg(what, error->path, error->cause);
 }
 
 void failWithErrno(const QString &path, const char *what, int error)

@@ -205,13 +205,32 @@ qsizetype findBytes(QByteArrayView haystack, QByteArrayView needle);
 struct FileError : std::runtime_error
 {
     using std::runtime_error::runtime_error;
+    FileError(const char *what, const QString &file, const QString &why)
+        : std::runtime_error(what), path(file), cause(why)
+    {
+    }
+
+    // The file and why, when they are known: "cannot write the new word file",
+    // "/home/ann/word.SYS", "No space left on device".
+    QString path;
+    QString cause;
 };
 
 // Logs why an operation on the word file failed, with the path and the
-// system's own text for the cause, and throws FileError. The game's messages
-// stay as they are; this is what tells a full disk from a read-only folder.
+// system's own text for the cause, and throws FileError. The log line is
+// what tamvory-words prints: "cannot write the new word file PATH: No space
+// left on device"; the game adds it to its message as reasonSentence().
 [[noreturn]] void fail(const QString &path, const char *what, const QString &cause);
 // The same with the system's text for an errno value.
 [[noreturn]] void failWithErrno(const QString &path, const char *what, int error);
+// Logs and throws that the file is one a save never rewrites, in its own
+// line: "PATH: the word file is read-only".
+[[noreturn]] void failAsReadOnly(const QString &path);
+
+// The failure's reason as one sentence, for the game's message boxes, in the
+// words tamvory-words prints: "Cannot write the new word file PATH: No space
+// left on device.", "The word file is read-only: PATH.". Empty when the
+// failure names no file.
+QString reasonSentence(const std::exception &failure);
 
 } // namespace worddb

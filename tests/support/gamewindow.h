@@ -23,6 +23,13 @@ inline const ShownMessage newGameError{
     QStringLiteral(
         "Sorry ! An unexpected error occured.\r\nPlease contact the software developer !"),
     QMessageBox::Ok, QMessageBox::NoButton};
+// New Game's failure with the reason that the word file at the path is missing.
+inline ShownMessage newGameErrorWithoutFile(const QString &path)
+{
+    return withReason(newGameError, QStringLiteral("Cannot open the word file %1: No such file or "
+                                                   "directory.")
+                                        .arg(path));
+}
 inline ShownMessage noWordFoundMessage(const QString &category, const QString &length)
 {
     return {QMessageBox::Information, QStringLiteral("No word found !"),

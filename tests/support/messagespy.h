@@ -16,17 +16,27 @@ struct ShownMessage
     QString text;
     QMessageBox::StandardButtons buttons;
     QMessageBox::StandardButton defaultButton;
+    // Under the text: a failure's reason, or nothing.
+    QString informative = {};
 };
 
-// The message shown is the one expected: text, title, icon and buttons, and
-// the default button.
+// The message shown is the one expected: text, title, icon and buttons, the
+// default button, and the informative text.
 inline void compareMessage(const ShownMessage &shown, const ShownMessage &expected)
 {
     QCOMPARE(shown.text, expected.text);
+    QCOMPARE(shown.informative, expected.informative);
     QCOMPARE(shown.title, expected.title);
     QCOMPARE(shown.icon, expected.icon);
     QCOMPARE(shown.buttons, expected.buttons);
     QCOMPARE(shown.defaultButton, expected.defaultButton);
+}
+
+// The message with a failure's reason under its text.
+inline ShownMessage withReason(ShownMessage message, const QString &reason)
+{
+    message.informative = reason;
+    return message;
 }
 
 class MessageSpy
@@ -36,9 +46,9 @@ public:
     {
         Notify::setMessageHook([this](QMessageBox &box) {
             QPushButton *defaultButton = box.defaultButton();
-            shown.append(
-                {box.icon(), box.windowTitle(), box.text(), box.standardButtons(),
-                 defaultButton ? box.standardButton(defaultButton) : QMessageBox::NoButton});
+            shown.append({box.icon(), box.windowTitle(), box.text(), box.standardButtons(),
+                          defaultButton ? box.standardButton(defaultButton) : QMessageBox::NoButton,
+                          box.informativeText()});
             if (onShow)
                 onShow(box);
             if (!answers.isEmpty())

@@ -18,6 +18,8 @@ private slots:
     void writesNothing();
     void makesNoPlayersCopy_data();
     void makesNoPlayersCopy();
+    void refusedAsTheSaveIs_data();
+    void refusedAsTheSaveIs();
 };
 
 namespace {
@@ -232,6 +234,34 @@ void tst_DryRun::makesNoPlayersCopy()
     QCOMPARE(saved.status, 0);
     QVERIFY(QFile::exists(words.dir.filePath(QStringLiteral("Quinbel/tamvory/word.SYS"))));
     QCOMPARE(readFileBytes(install.filePath(QStringLiteral("word.SYS"))), twoCategories);
+}
+
+// A save the file's owner forbids (mode 444) is refused, and its dry run says
+// so in the same words rather than what it would do.
+void tst_DryRun::refusedAsTheSaveIs_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("input");
+    for (const Command &command : writingCommands)
+        QTest::newRow(command.name) << command.arguments << command.input;
+}
+
+void tst_DryRun::refusedAsTheSaveIs()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, input);
+    WordsProgram words;
+    words.writeFile(QStringLiteral("word.SYS"), twoCategories);
+    const QString path = words.dir.filePath(QStringLiteral("word.SYS"));
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    arguments = QStringList{"--word-file", path} + arguments;
+
+    const WordsRun dryRun = words.run(arguments + QStringList{"--dry-run"}, input);
+    const WordsRun saved = words.run(arguments, input);
+    QVERIFY2(saved.err.contains("read-only"), saved.err.constData());
+    QCOMPARE(dryRun.err, saved.err);
+    QCOMPARE(dryRun.status, saved.status);
+    QCOMPARE(readFileBytes(path), twoCategories);
 }
 
 QTEST_GUILESS_MAIN(tst_DryRun)

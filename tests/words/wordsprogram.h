@@ -9,6 +9,8 @@
 #include <QProcessEnvironment>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
+#include <unistd.h>
 
 struct WordsRun
 {
@@ -41,6 +43,8 @@ public:
         QProcess process;
         process.setProcessEnvironment(environment);
         process.setWorkingDirectory(workingDirectory.isEmpty() ? dir.path() : workingDirectory);
+        if (childSetup)
+            process.setChildProcessModifier(childSetup);
         process.start(program, arguments);
         if (!process.waitForStarted())
             qFatal("cannot start %s", qPrintable(program));
@@ -54,6 +58,18 @@ public:
         result.out = process.readAllStandardOutput();
         result.err = process.readAllStandardError();
         return result;
+    }
+
+    // As an ordinary user: through setpriv as nobody (65534) when the tests run
+    // as root, as the tests' own user otherwise.
+    WordsRun runAsPlayer(const QStringList &arguments, const QByteArray &input = QByteArray())
+    {
+        if (::geteuid() != 0)
+            return run(arguments, input);
+        return run(QStringList{"--reuid=65534", "--regid=65534", "--clear-groups",
+                               QStringLiteral(TAMVORY_WORDS_PROGRAM)} +
+                       arguments,
+                   input, QStringLiteral("/usr/bin/setpriv"));
     }
 
     // The tests' own, but for the messages: those of the program and the
@@ -75,6 +91,8 @@ public:
     QTemporaryDir dir;
     // Where the program runs, when not in its folder.
     QString workingDirectory;
+    // Run in the program's process before it starts, when set: limits, signals.
+    std::function<void()> childSetup;
     QProcessEnvironment environment = englishMessages();
 };
 

@@ -3,6 +3,7 @@
 #include "rules/game/gamesetup.h"
 #include "rules/game/newgame.h"
 #include "rules/game/spoken.h"
+#include "rules/worddb/wordfile.h"
 #include "windows/game/maker.h"
 #include "windows/parts/accessibleframe.h"
 #include "windows/parts/announcer.h"
@@ -345,10 +346,11 @@ void MainWindow::newGameClicked()
         drawChances();
         drawWord(currentRound.mask());
         announcer->say(newGameAnnouncement(currentRound.mask(), currentRound.chances()));
-    } catch (const std::exception &) {
-        Notify::message(this, QMessageBox::Critical, tr("Error !"),
+    } catch (const std::exception &failure) {
+        Notify::failure(this,
                         Notify::lines({tr("Sorry ! An unexpected error occured."),
-                                       tr("Please contact the software developer !")}));
+                                       tr("Please contact the software developer !")}),
+                        worddb::reasonSentence(failure));
     }
 }
 

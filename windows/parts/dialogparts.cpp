@@ -129,14 +129,15 @@ QString pickedCategory(const QComboBox *list)
     return list->currentData().toString();
 }
 
-void showUnexpectedError(QWidget *parent)
+void showUnexpectedError(QWidget *parent, const QString &reason)
 {
-    Notify::message(
-        parent, QMessageBox::Critical, QCoreApplication::translate("DialogParts", "Error !"),
+    Notify::failure(
+        parent,
         Notify::lines({QCoreApplication::translate(
                            "DialogParts", "An unexpected error occurred during processing."),
                        QCoreApplication::translate(
-                           "DialogParts", "Please try contacting the software developer !")}));
+                           "DialogParts", "Please try contacting the software developer !")}),
+        reason);
 }
 
 } // namespace DialogParts

@@ -54,7 +54,8 @@ void pickCategory(QComboBox *list, const QString &category);
 // The English name of the category chosen, as the word file's header names it.
 QString pickedCategory(const QComboBox *list);
 
-// The message that ends a confirm that failed.
-void showUnexpectedError(QWidget *parent);
+// The message that ends a confirm that failed, with the failure's reason
+// (worddb::reasonSentence) when it has one.
+void showUnexpectedError(QWidget *parent, const QString &reason = QString());
 
 } // namespace DialogParts

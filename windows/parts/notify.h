@@ -16,6 +16,12 @@ message(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QSt
         QMessageBox::StandardButton defaultButton = QMessageBox::NoButton,
         const QString &heard = QString());
 
+// A failure's box: the critical icon, "Error !" and the text, with the
+// failure's reason (worddb::reasonSentence) under it, when there is one, as
+// the box's informative text: shown in the box, and read by a screen reader
+// after the text.
+void failure(QWidget *parent, const QString &text, const QString &reason);
+
 // The messages' lines are joined by CR LF.
 QString lines(std::initializer_list<QString> lines);
 

@@ -86,8 +86,8 @@ void AddWordDialog::confirmClicked()
         showOutcome(this, worddb::saveWord(GameSetup::wordFileToRead(), GameSetup::WordFilePath,
                                            worddb::preparedWord(wordBox->text()),
                                            DialogParts::pickedCategory(categoryList)));
-    } catch (const std::exception &) {
-        DialogParts::showUnexpectedError(this);
+    } catch (const std::exception &failure) {
+        DialogParts::showUnexpectedError(this, worddb::reasonSentence(failure));
     }
 }
 

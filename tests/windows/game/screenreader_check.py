@@ -7,21 +7,27 @@ Run inside a private session bus. Starts a private Xvfb and the AT-SPI bus,
 listens on it as a screen reader does, and plays the game of a copy of
 PROGRAM beside WORD_FILE (one word, PLANT): one game won by keys typed into
 the window, one lost by the tiles' and the buttons' press actions, and one
-lost by keys. After each step the announcement a screen reader would speak
-must arrive, as its text, and nothing else in between: from Qt 6.8 on as an
-announcement, before it as a notification shown again. The guess that ends a
-game is told by its message box alone, the last thing heard of that guess,
-with the word. The listener also speaks as a screen reader does, one text
-after another, each as long as espeak-ng takes to say it: a patient player
-waits for silence before each key, but after the last loss presses Space
-0.3 s after its box is gone; the word must still have been heard whole.
+lost by keys; then, with every processor kept busy by processes it starts,
+five rounds of a win by keys and a loss by keys or by the tiles, and New
+Game's question opened by Space. After each step the announcement a screen
+reader would speak must arrive, as its text, and nothing else in between:
+from Qt 6.8 on as an announcement, before it as a notification shown again.
+The guess that ends a game is told by its message box alone, the last thing
+heard of that guess, with the word, and every box is heard whole, the
+listener handling input as Orca 48 does (see Listener). The listener also
+speaks as a screen reader does, one text after another, each as long as
+espeak-ng takes to say it: a patient player waits for silence before each
+key, but after a loss by keys presses Space 0.3 s after its box is gone; the
+word must still have been heard whole.
 Closing the boxes leaves no accessibility warning in what the game printed.
-Prints what the listener received and ends every process it started.
+Prints what the listener received, how long each box came after the input
+that opened it, and ends every process it started.
 """
 
 import os
 import shutil
 import signal
+import statistics
 import subprocess
 import sys
 import tempfile
@@ -39,6 +45,12 @@ TITLE = "Tamvory ! Developed by Quinbel."
 RATE = 175
 # How long after the loss's box is gone an impatient player presses Space.
 IMPATIENCE = 0.3
+# How long after a key or a click, at the latest, Orca 48 asks whether the
+# window it knows as active still is, as it handles that input: here counted
+# from when the test begins to give it, before the game can have it.
+INPUT_HANDLING = 0.04
+# Rounds of a win and a loss played with every processor kept busy.
+BUSY_ROUNDS = 5
 
 
 class Failure(Exception):
@@ -107,11 +119,28 @@ class Speech:
                 f"{'' if u.whole else ' CUT'}: {u.text}" for u in self.said]
 
 
+class Event:
+    """What the listener keeps of an AT-SPI event, to take it in later."""
+
+    def __init__(self, event):
+        self.type = event.type
+        self.source = event.source
+        self.detail1 = event.detail1
+        self.any_data = event.any_data
+
+
 class Listener:
     """Records what a screen reader is told: the text of each announcement,
     the name of each notification as it shows, and each message box as it
     becomes the active window, as an alert read by its title and the names
-    of its labels. Each goes to the speech too."""
+    of its labels. Each goes to the speech too.
+
+    It handles input as Orca 48 does, which learns of a key or a click only
+    once the program has it: events that arrive meanwhile wait; a moment
+    later it asks whether the window it knows as active still is, and if not
+    takes in the window active instead, reading a message box as an alert;
+    only then does the input stop the speech. An activation of the window
+    already taken in is not read again."""
 
     def __init__(self, transcript, speech):
         self.transcript = transcript
@@ -121,6 +150,9 @@ class Listener:
         self.active_window = None
         self.active_title = None
         self.to_ask = []
+        self.waiting = None
+        # When each message box became active, by the clock of time.monotonic().
+        self.boxes_active_at = []
         self.listener = Atspi.EventListener.new(self.on_event)
         # A screen reader keeps names up to date from their changes, too.
         for kind in ("object:announcement", "object:state-changed:showing",
@@ -128,7 +160,17 @@ class Listener:
                      "window:deactivate", "object:state-changed:focused"):
             self.listener.register(kind)
 
-    def on_event(self, event):
+    def on_event(self, atspi_event):
+        event = Event(atspi_event)
+        if (event.type == "window:activate"
+                and unless_gone(event.source.get_role) == Atspi.Role.ALERT):
+            self.boxes_active_at.append(time.monotonic())
+        if self.waiting is not None:
+            self.waiting.append(event)
+        else:
+            self.take_in(event)
+
+    def take_in(self, event):
         if event.type == "object:announcement":
             self.hear("announcement", event.any_data)
         elif event.type.startswith("object:state-changed:showing") and event.detail1 == 1:
@@ -140,7 +182,7 @@ class Listener:
             # losing the focus by asking about them, a moment later, as it
             # comes to them in its queue: also a box's, once it has closed.
             self.to_ask.append(event.source)
-        elif event.type == "window:activate":
+        elif event.type == "window:activate" and self.can_be_active_window(event.source):
             # The event carries the window's title.
             self.active_window = event.source
             self.active_title = event.any_data
@@ -151,11 +193,43 @@ class Listener:
     def main_window_active(self):
         return self.active_title == TITLE
 
+    def can_be_active_window(self, window):
+        """Whether an activation is one to take in: not of the window already
+        taken in, and of one that is still active when it comes to it."""
+        return window != self.active_window and active_now(window)
+
+    def handle_input(self, give_input):
+        """give_input() types a key or clicks; the speech stops once the
+        input is handled, INPUT_HANDLING after it was begun. Returns when that
+        was, by the clock of time.monotonic()."""
+        self.catch_up()
+        self.waiting = []
+        try:
+            given = time.monotonic()
+            give_input()
+            iterate_for(given + INPUT_HANDLING - time.monotonic())
+            self.look_at_active_window()
+            self.speech.key()
+        finally:
+            waiting, self.waiting = self.waiting, None
+        for event in waiting:
+            self.take_in(event)
+        return given
+
     def look_at_active_window(self):
-        """As a screen reader does at each key: asks the window it was last
-        told is active, anew, whether it still is."""
-        if self.active_window is not None:
-            ask_about(self.active_window)
+        """Asks the window it was last told is active, anew, whether it still
+        is; if not, takes in the message box active now."""
+        if self.active_window is None:
+            return
+        if active_now(self.active_window) or not showing(self.active_window):
+            return
+        for window in windows_now(unless_gone(self.active_window.get_application)):
+            if unless_gone(window.get_role) == Atspi.Role.ALERT and active_now(window):
+                self.active_window = window
+                self.active_title = unless_gone(window.get_name)
+                self.transcript.append(f"window active, found at the input: {self.active_title}")
+                self.hear_alert(window)
+                return
 
     def catch_up(self):
         """Asks, late, about what the events so far were about."""
@@ -182,7 +256,7 @@ def iterate_for(seconds):
     deadline = time.monotonic() + seconds
     context = GLib.MainContext.default()
     while time.monotonic() < deadline:
-        context.iteration(False) or time.sleep(0.01)
+        context.iteration(False) or time.sleep(0.002)
 
 
 def iterate_until(condition, what):
@@ -223,9 +297,35 @@ def ask_about(node):
     unless_gone(node.get_attributes)
 
 
-def showing(node):
+def windows_now(app):
+    """The application's windows as it has them now, not as the listener last
+    heard of them: a box it has since deleted is not asked about."""
+    if app is None:
+        return
+    app.clear_cache()
+    for i in range(unless_gone(app.get_child_count, 0)):
+        window = unless_gone(lambda: app.get_child_at_index(i))
+        if window is not None:
+            yield window
+
+
+def has_state(node, state):
     states = unless_gone(node.get_state_set)
-    return states is not None and states.contains(Atspi.StateType.SHOWING)
+    return states is not None and states.contains(state)
+
+
+def active_now(window):
+    ask_about(window)
+    return has_state(window, Atspi.StateType.ACTIVE)
+
+
+def showing(node):
+    return has_state(node, Atspi.StateType.SHOWING)
+
+
+def showing_now(node):
+    node.clear_cache()
+    return showing(node)
 
 
 def find(node, role, name):
@@ -342,6 +442,10 @@ class Game:
         self.listener = listener
         self.speech = speech
         self.expected = []
+        # How long each message box came after the input that opened it, in
+        # seconds, by whether the processors were busy.
+        self.box_delays = {False: [], True: []}
+        self.busy = False
         self.frame = iterate_until(self.find_frame, "the game's window on the AT-SPI bus")
         self.window_id = iterate_until(self.find_x_window, "the game's X window")
 
@@ -367,12 +471,18 @@ class Game:
         """The next thing the player is told is text, nothing before it."""
         self.hears_one(text, lambda heard: heard == text)
 
-    def hears_alert(self, text, word):
+    def hears_alert(self, text, word=None):
         """The next thing the player is told is the message box, as an alert:
-        its title, its text, and then the word."""
+        its title, its text, and then the word, if any."""
         start = "alert: Tamvory ! " + text
-        self.hears_one(f"{start}… {word}",
-                       lambda heard: heard.startswith(start) and heard.endswith(" " + word))
+        boxes = self.boxes_before_input
+        if word is None:
+            self.hears(start)
+        else:
+            self.hears_one(f"{start}… {word}",
+                           lambda heard: heard.startswith(start) and heard.endswith(" " + word))
+        iterate_until(lambda: len(self.listener.boxes_active_at) > boxes, "the box to be active")
+        self.box_delays[self.busy].append(self.listener.boxes_active_at[boxes] - self.input_at)
 
     def hears_one(self, description, matches):
         self.expected.append((description, matches))
@@ -382,54 +492,48 @@ class Game:
         if not all(matches(text) for (_, matches), text in zip(self.expected, heard)):
             raise Failure(f"heard {heard!r}, expected {[d for d, _ in self.expected]!r}")
 
-    def patient_key(self):
-        """A patient player lets the speech end before the next key."""
-        self.speech.wait_for_silence()
-        self.key()
-
-    def key(self):
-        self.listener.catch_up()
-        self.listener.look_at_active_window()
-        self.speech.key()
-
     def type(self, keys):
+        """A patient player lets the speech end before each key."""
         for key in keys:
-            self.patient_key()
+            self.speech.wait_for_silence()
             self.type_now(key)
             yield key
 
     def type_now(self, key):
         self.session.xdotool("windowfocus", "--sync", self.window_id)
-        self.key()
-        self.session.xdotool("key", key)
+        self.input_given(lambda: self.session.xdotool("key", "--delay", "0", key))
 
     def press_button(self, name):
         button = iterate_until(lambda: find(self.frame, Atspi.Role.PUSH_BUTTON, name), name)
-        self.patient_key()
-        press(button)
+        self.speech.wait_for_silence()
+        self.input_given(lambda: press(button))
+
+    def input_given(self, give_input):
+        self.boxes_before_input = len(self.listener.boxes_active_at)
+        self.input_at = self.listener.handle_input(give_input)
+
 
     def press_tile(self, capital):
         self.press_button("Letter " + capital)
 
-    def close_message(self, text):
-        """The message box shows as an alert with its text; OK closes it."""
-        def alert():
-            """The message box showing; a closed one may stay a while, hidden."""
-            for i in range(unless_gone(self.app.get_child_count, 0)):
-                window = unless_gone(lambda: self.app.get_child_at_index(i))
-                if (window is not None and unless_gone(window.get_role) == Atspi.Role.ALERT
-                        and showing(window)):
-                    return window
-            return None
-        box = iterate_until(alert, "the message box " + repr(text))
+    def close_message(self, text, button="OK"):
+        """The message box shows as an alert with its text; the button closes it.
+        The box is the window the listener was last told is active: the boxes
+        closed before it, which the game deletes in time, are not asked about."""
+        box = self.listener.active_window
+        if unless_gone(box.get_role) != Atspi.Role.ALERT or not showing_now(box):
+            raise Failure(f"the message box {text!r} is not the active window")
         labels = [node.get_name() for node in descendants(box)
                   if node.get_role() == Atspi.Role.LABEL]
         if not any(label.startswith(text) for label in labels):
             raise Failure(f"the alert shows {labels!r}, not {text!r}")
-        self.listener.transcript.append("closed with OK: " + text)
-        self.patient_key()
-        press(find(box, Atspi.Role.PUSH_BUTTON, "OK"))
-        iterate_until(lambda: alert() is None, "the message box to close")
+        if not self.speech.last_heard_whole(text):
+            raise Failure(f"the box {text!r} was cut off by the input that opened it")
+        self.listener.transcript.append(f"closed with {button}: {text}")
+        answer = find(box, Atspi.Role.PUSH_BUTTON, button)
+        self.speech.wait_for_silence()
+        self.input_given(lambda: press(answer))
+        iterate_until(lambda: not showing_now(box), "the message box to close")
         self.listener.catch_up()
         # The focus goes back to the game's window, as a window manager gives
         # it back to the owner of a closed box, and a screen reader must be
@@ -445,6 +549,12 @@ def spelled(mask):
     return ", ".join("hidden" if c == "?" else c for c in mask)
 
 
+WON = "Congratulations ! You won the game. "
+LOST = "Sorry ! You lose the game ... "
+WORD = "The word was PLANT."
+QUESTION = "Do you want to close the current game ?"
+
+
 def play(game):
     """A game won by keys, one lost by the tiles' press actions, one lost by
     keys and followed at once by Space for the next."""
@@ -457,34 +567,92 @@ def play(game):
     game.hears("New game: 5 letters, 10 chances.")
     game.label_named("Word: 5 letters: " + spelled("?????"))
     game.label_named("Chances left: 10")
-    guess_by_keys(game, ["p", "z", "p", "p", "l", "a", "n", "t"])
-    game.hears_alert("Congratulations ! You won the game. ", "The word was PLANT.")
-    game.close_message("Congratulations ! You won the game. ")
+    win_by_keys(game, ["p", "z", "p", "p", "l", "a", "n", "t"])
     for _ in game.type(["q"]):
         game.hears("No game is running.")
 
     game.press_button("New Game")
     game.hears("New game: 5 letters, 10 chances.")
-    for used, capital in enumerate("BCDEFGHIJK", start=1):
-        game.press_tile(capital)
-        if used < 10:
-            game.hears(wrong_guess(capital, 10 - used))
-    game.hears_alert("Sorry ! You lose the game ... ", "The word was PLANT.")
-    game.close_message("Sorry ! You lose the game ... ")
+    lose_by_tiles(game)
     game.label_named("Word: 5 letters: P, L, A, N, T")
     game.press_tile("Q")
     game.hears("No game is running.")
 
     game.press_button("New Game")
     game.hears("New game: 5 letters, 10 chances.")
+    lose_by_keys_then_space(game)
+
+
+def play_busy(game, rounds):
+    """Rounds of a win by keys and a loss, by keys with Space at once after it
+    or by the tiles, the processors kept busy."""
+    game.busy = True
+    with BusyProcessors():
+        for round in range(rounds):
+            win_by_keys(game, list("plant"))
+            game.press_button("New Game")
+            game.hears("New game: 5 letters, 10 chances.")
+            if round % 2:
+                lose_by_tiles(game)
+                game.press_button("New Game")
+                game.hears("New game: 5 letters, 10 chances.")
+            else:
+                lose_by_keys_then_space(game)
+                keep_game_by_space(game)
+    game.busy = False
+
+
+def win_by_keys(game, keys):
+    guess_by_keys(game, keys)
+    game.hears_alert(WON, WORD)
+    game.close_message(WON)
+
+
+def lose_by_tiles(game):
+    for used, capital in enumerate("BCDEFGHIJK", start=1):
+        game.press_tile(capital)
+        if used < 10:
+            game.hears(wrong_guess(capital, 10 - used))
+    game.hears_alert(LOST, WORD)
+    game.close_message(LOST)
+
+
+def lose_by_keys_then_space(game):
+    """A loss by keys, and Space for the next game soon after its box is gone."""
     guess_by_keys(game, list("bcdefghijk"))
-    game.hears_alert("Sorry ! You lose the game ... ", "The word was PLANT.")
-    game.close_message("Sorry ! You lose the game ... ")
+    game.hears_alert(LOST, WORD)
+    game.close_message(LOST)
     iterate_for(IMPATIENCE)
     game.type_now("space")
     game.hears("New game: 5 letters, 10 chances.")
-    if not game.speech.last_heard_whole("The word was PLANT."):
+    if not game.speech.last_heard_whole(WORD):
         raise Failure("Space after the loss cut off the word")
+
+
+def keep_game_by_space(game):
+    """Space on New Game, which has the focus, in a running game: its question
+    is heard whole, and No keeps the game."""
+    game.speech.wait_for_silence()
+    game.type_now("space")
+    game.hears_alert(QUESTION)
+    game.close_message(QUESTION, "No")
+
+
+class BusyProcessors:
+    """Twice as many processes as there are processors, each running without
+    a pause, ended by their ids."""
+
+    def __enter__(self):
+        count = 2 * len(os.sched_getaffinity(0))
+        self.processes = [subprocess.Popen([sys.executable, "-c", "while True: pass"])
+                          for _ in range(count)]
+        return self
+
+    def __exit__(self, *failure):
+        for process in self.processes:
+            process.kill()
+        for process in self.processes:
+            process.wait()
 
 
 def wrong_guess(capital, left, mask="?????"):
@@ -533,11 +701,14 @@ def main():
     session = Session()
     speech = Speech(session.work)
     status = 0
+    game = None
     try:
         session.start_desktop()
         listener = Listener(transcript, speech)
         session.start_game(program, word_file)
-        play(Game(session, listener, speech))
+        game = Game(session, listener, speech)
+        play(game)
+        play_busy(game, BUSY_ROUNDS)
         session.check_game_runs()
         if listener.kinds != {wanted}:
             raise Failure(f"Qt {qt_version} sent {sorted(listener.kinds)}, not only {wanted}")
@@ -555,6 +726,12 @@ def main():
     print("\n".join("  " + line for line in transcript))
     print(f"What a listener heard, at {RATE} words a minute:")
     print("\n".join("  " + line for line in speech.log()))
+    if game is not None:
+        for busy, delays in game.box_delays.items():
+            if delays:
+                print(f"From the input to the message box it opened, {'busy' if busy else 'idle'}, "
+                      f"{len(delays)} boxes: median {statistics.median(delays) * 1000:.0f} ms, "
+                      f"{min(delays) * 1000:.0f} to {max(delays) * 1000:.0f} ms")
     if status:
         print("The game printed:\n" + printed)
     return status

@@ -19,6 +19,7 @@ private slots:
     void startingSaysNothing();
     void eachStepIsSpoken_data();
     void eachStepIsSpoken();
+    void failureReasonIsHeard();
     void buttonsAreNamedAndDescribed();
     void dialogControlsAreNamed_data();
     void dialogControlsAreNamed();
@@ -117,17 +118,22 @@ void hear(QAccessibleEvent *event)
 }
 
 // A message box as a screen reader reads it, as an alert: by the names of its
-// labels. The label of the text shows the text alone.
+// labels. The label of the text shows the text alone; one under it, such as a
+// failure's reason, is read after it.
 void hearBox(QMessageBox &box)
 {
     heard << "box: " + box.text().section(u'\r', 0, 0);
+    QStringList under;
     for (QLabel *label : box.findChildren<QLabel *>()) {
         const QString name = accessibleText(label, QAccessible::Name);
         if (label->text() == box.text() && name != box.text()) {
             QVERIFY(name.startsWith(box.text()));
             heard << "with the box: " + name.mid(box.text().size()).trimmed();
+        } else if (label->text() != box.text() && !label->text().isEmpty()) {
+            under << "under the box: " + name;
         }
     }
+    heard << under;
 }
 
 // Accessibility switched on, as the platform's bridge switches it on for a
@@ -330,6 +336,20 @@ void tst_Accessibility::eachStepIsSpoken()
     QCOMPARE(heard, spoken);
     // Spoken, whatever has focus, and the focus left where it was.
     QCOMPARE(game.form.focusWidget(), focused);
+}
+
+void tst_Accessibility::failureReasonIsHeard()
+{
+    // New Game without a word file: the reason under the box's text is read
+    // with it.
+    MessageSpy spy;
+    spy.onShow = hearBox;
+    GameWindow game;
+    const Listening listening;
+    game.click("newGameButton");
+    QCOMPARE(heard, (QStringList{"box: Sorry ! An unexpected error occured.",
+                                 "under the box: Cannot open the word file " +
+                                     GameSetup::WordFilePath + ": No such file or directory."}));
 }
 
 void tst_Accessibility::buttonsAreNamedAndDescribed()

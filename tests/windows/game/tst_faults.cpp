@@ -1,6 +1,7 @@
-// Word files that are missing, unreadable, empty or damaged, met through the
-// game's own buttons: each gets its clear message or a sound reading, and a
-// save into a damaged file keeps every other item byte for byte. (A missing
+// Word files that are missing, unreadable, read-only, empty or damaged, met
+// through the game's own buttons: each gets its clear message, with the
+// reason and the file under it, or a sound reading, and a save into a damaged
+// file keeps every other item byte for byte. (A missing
 // file for Add Word and a write failing part-way are tried in tst_addworddialog.)
 #include "support/dialogwindows.h"
 
@@ -28,7 +29,7 @@ namespace {
 
 const QString snv = QStringLiteral("Simple Nouns and Verbs");
 
-enum class Place { Missing, Folder, EmptyFile, Fifo, Device };
+enum class Place { Missing, Folder, EmptyFile, Fifo, Device, OwnerMayNotWrite };
 
 void makePlace(Place place)
 {
@@ -42,6 +43,19 @@ void makePlace(Place place)
         QCOMPARE(::mkfifo(QFile::encodeName(GameSetup::WordFilePath).constData(), 0600), 0);
     if (place == Place::Device)
         QVERIFY(QFile::link(QStringLiteral("/dev/zero"), GameSetup::WordFilePath));
+    // Mode 464: the owner took the right to write it away, from root too.
+    if (place == Place::OwnerMayNotWrite) {
+        writeFileBytes(GameSetup::WordFilePath, writtenFile({"####Simple Nouns and Verbs", "OWL"}));
+        QVERIFY(QFile::setPermissions(GameSetup::WordFilePath, QFile::ReadOwner | QFile::ReadGroup |
+                                                                 QFile::WriteGroup |
+                                                                 QFile::ReadOther));
+    }
+}
+
+// The message with the reason, "%1" in it standing for the word file's path.
+ShownMessage withReasonAbout(const ShownMessage &message, const QString &reason)
+{
+    return withReason(message, reason.contains(u"%1") ? reason.arg(GameSetup::WordFilePath) : reason);
 }
 
 // The Add Word dialog used as a player would: the word typed, the category
@@ -66,23 +80,29 @@ void tst_Faults::newGameWithoutAWordFile_data()
 {
     QTest::addColumn<Place>("place");
     QTest::addColumn<ShownMessage>("message");
-    QTest::newRow("missing") << Place::Missing << newGameError;
-    QTest::newRow("a folder in its place") << Place::Folder << newGameError;
-    QTest::newRow("a FIFO in its place") << Place::Fifo << newGameError;
-    QTest::newRow("a link to /dev/zero in its place") << Place::Device << newGameError;
-    QTest::newRow("empty") << Place::EmptyFile << noWordFoundMessage(snv, "Random");
+    QTest::addColumn<QString>("reason"); // under the message's text; %1 is the word file
+    QTest::newRow("missing") << Place::Missing << newGameError
+                             << "Cannot open the word file %1: No such file or directory.";
+    QTest::newRow("a folder in its place")
+        << Place::Folder << newGameError << "The word file is no regular file %1: a directory.";
+    QTest::newRow("a FIFO in its place")
+        << Place::Fifo << newGameError << "The word file is no regular file %1: a FIFO.";
+    QTest::newRow("a link to /dev/zero in its place")
+        << Place::Device << newGameError << "The word file is no regular file %1: a device.";
+    QTest::newRow("empty") << Place::EmptyFile << noWordFoundMessage(snv, "Random") << QString();
 }
 
 void tst_Faults::newGameWithoutAWordFile()
 {
     QFETCH(Place, place);
     QFETCH(ShownMessage, message);
+    QFETCH(QString, reason);
     MessageSpy spy;
     GameWindow game;
     makePlace(place);
     game.click("newGameButton");
     QCOMPARE(spy.shown.size(), 1);
-    compareMessage(spy.shown[0], message);
+    compareMessage(spy.shown[0], withReasonAbout(message, reason));
     QCOMPARE(game.caption("wordDisplay"), QString());
     QCOMPARE(game.caption("chancesCaption"), QStringLiteral("00"));
     QCOMPARE(game.form.round().word(), QString());
@@ -96,31 +116,44 @@ void tst_Faults::addWordWithoutAWordFile_data()
 {
     QTest::addColumn<Place>("place");
     QTest::addColumn<ShownMessage>("message");
-    QTest::newRow("a folder in its place") << Place::Folder << unexpectedError;
-    QTest::newRow("a FIFO in its place") << Place::Fifo << unexpectedError;
-    QTest::newRow("a link to /dev/zero in its place") << Place::Device << unexpectedError;
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a folder in its place")
+        << Place::Folder << unexpectedError << "The word file is no regular file %1: a directory.";
+    QTest::newRow("a FIFO in its place")
+        << Place::Fifo << unexpectedError << "The word file is no regular file %1: a FIFO.";
+    // The save follows the link.
+    QTest::newRow("a link to /dev/zero in its place")
+        << Place::Device << unexpectedError
+        << "The word file is no regular file /dev/zero: a device.";
+    QTest::newRow("read-only to its owner (464)")
+        << Place::OwnerMayNotWrite << unexpectedError << "The word file is read-only: %1.";
     QTest::newRow("empty") << Place::EmptyFile
                            << ShownMessage{QMessageBox::Critical, QStringLiteral("Error !"),
                                            QStringLiteral("Sorry ! The category was not found in "
                                                           "the database."),
-                                           QMessageBox::Ok, QMessageBox::NoButton};
+                                           QMessageBox::Ok, QMessageBox::NoButton}
+                           << QString();
 }
 
 void tst_Faults::addWordWithoutAWordFile()
 {
     QFETCH(Place, place);
     QFETCH(ShownMessage, message);
+    QFETCH(QString, reason);
     MessageSpy spy;
     GameWindow game;
     makePlace(place);
+    // A regular file's bytes, which the failure leaves as they were.
+    const bool regularFile = place == Place::EmptyFile || place == Place::OwnerMayNotWrite;
+    const QByteArray before = regularFile ? readFileBytes(GameSetup::WordFilePath) : QByteArray();
     AddWordDialog *dialog = addThroughDialog(game, QStringLiteral("zebra"), snv);
     QCOMPARE(spy.shown.size(), 1);
-    compareMessage(spy.shown[0], message);
+    compareMessage(spy.shown[0], withReasonAbout(message, reason));
     QVERIFY(dialog->isVisible());
     QCOMPARE(part<QLineEdit>(dialog, "wordBox")->text(), QStringLiteral("zebra"));
     QCOMPARE(QFileInfo(GameSetup::WordFilePath).isDir(), place == Place::Folder);
-    if (place == Place::EmptyFile)
-        QCOMPARE(game.wordFileBytes(), QByteArray());
+    if (regularFile)
+        QCOMPARE(game.wordFileBytes(), before);
     dialog->close();
 }
 

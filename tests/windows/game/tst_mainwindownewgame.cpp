@@ -142,7 +142,7 @@ void tst_MainWindowNewGame::missingWordFile()
     GameWindow game;
     game.click("newGameButton");
     QCOMPARE(spy.shown.size(), 1);
-    compareMessage(spy.shown[0], newGameError);
+    compareMessage(spy.shown[0], newGameErrorWithoutFile(GameSetup::WordFilePath));
     QCOMPARE(game.caption("wordDisplay"), QString());
     QCOMPARE(game.caption("chancesCaption"), QStringLiteral("00"));
 

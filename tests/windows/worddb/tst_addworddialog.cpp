@@ -93,12 +93,6 @@ const ShownMessage noTileLetter{
 
 const QByteArray twoCategories = writtenFile({"####Science", "ATOM", "####Religion", "PRAYER"});
 
-// The folder's files, hidden ones included.
-QStringList filesIn(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-}
-
 // The Add Word dialog, open on a main window with the given word file.
 struct AddWordControls
 {
@@ -526,7 +520,9 @@ void tst_AddWordDialog::missingWordFile()
     add.fill(QStringLiteral("cell"), QStringLiteral("Science"));
     add.save();
     QCOMPARE(spy.shown.size(), 1);
-    compareMessage(spy.shown[0], unexpectedError);
+    compareMessage(spy.shown[0], withReason(unexpectedError, "Cannot open the word file " +
+                                                                 GameSetup::WordFilePath +
+                                                                 ": No such file or directory."));
     QVERIFY(!QFile::exists(GameSetup::WordFilePath));
     QVERIFY(add.dialog->isVisible());
     QCOMPARE(add.wordBox->text(), QStringLiteral("cell"));
@@ -566,8 +562,8 @@ void tst_AddWordDialog::failedWriteKeepsTheOldFile()
         QByteArray seen;
         for (const ShownMessage &message : spy.shown)
             seen += QByteArray::number(message.icon) + '|' + message.title.toUtf8() + '|' +
-                    message.text.toUtf8() + '|' + QByteArray::number(message.buttons.toInt()) +
-                    '\n';
+                    message.text.toUtf8() + '|' + message.informative.toUtf8() + '|' +
+                    QByteArray::number(message.buttons.toInt()) + '\n';
         if (write(report[1], seen.constData(), seen.size()) != seen.size())
             status = 3;
         _exit(status);
@@ -583,8 +579,10 @@ void tst_AddWordDialog::failedWriteKeepsTheOldFile()
     QVERIFY(WIFEXITED(status));
     QCOMPARE(WEXITSTATUS(status), 0);
 
+    // A full disk, as the player meets it.
     const QByteArray expected = QByteArray::number(QMessageBox::Critical) + "|Error !|" +
-                                unexpectedError.text.toUtf8() + '|' +
+                                unexpectedError.text.toUtf8() + "|Cannot write the new word file " +
+                                QFile::encodeName(GameSetup::WordFilePath) + ": File too large.|" +
                                 QByteArray::number(int(QMessageBox::Ok)) + '\n';
     QCOMPARE(seen, expected);
     QCOMPARE(game.wordFileBytes(), before);
@@ -636,7 +634,8 @@ void tst_AddWordDialog::readOnlyWordFileIsNotRewritten()
     add.fill(QStringLiteral("cell"), QStringLiteral("Science"));
     add.save();
     QCOMPARE(spy.shown.size(), 1);
-    compareMessage(spy.shown[0], unexpectedError);
+    compareMessage(spy.shown[0], withReason(unexpectedError, "The word file is read-only: " +
+                                                                 GameSetup::WordFilePath + '.'));
     QCOMPARE(game.wordFileBytes(), twoCategories);
     // The owner's, group's and others' bits; the user's tell what this user may do.
     QCOMPARE(QFileInfo(GameSetup::WordFilePath).permissions() & 0x7077,
@@ -747,7 +746,9 @@ void tst_AddWordDialog::saveWaitsForAnotherProcessHoldingTheLock()
     // It waited for the other save's 5 seconds before it gave up.
     QVERIFY2(waited.elapsed() >= 4900, qPrintable(QString::number(waited.elapsed())));
     QCOMPARE(spy.shown.size(), 1);
-    compareMessage(spy.shown[0], unexpectedError);
+    compareMessage(spy.shown[0], withReason(unexpectedError,
+                                            "Cannot lock the word file " + GameSetup::WordFilePath +
+                                                ": another save held it for over 5 s."));
     QCOMPARE(game.wordFileBytes(), twoCategories);
     QVERIFY(add.dialog->isVisible());
     QCOMPARE(add.wordBox->text(), QStringLiteral("cell"));
