@@ -276,10 +276,6 @@
         <translation>Catégorie</translation>
     </message>
     <message>
-        <source>Error !</source>
-        <translation>Erreur&#xa0;!</translation>
-    </message>
-    <message>
         <source>An unexpected error occurred during processing.</source>
         <translation>Une erreur inattendue s’est produite pendant le traitement.</translation>
     </message>
@@ -433,10 +429,6 @@
         <translation>Changez la longueur du mot ou la catégorie dans les réglages, puis réessayez.</translation>
     </message>
     <message>
-        <source>Error !</source>
-        <translation>Erreur&#xa0;!</translation>
-    </message>
-    <message>
         <source>Sorry ! An unexpected error occured.</source>
         <translation>Désolé&#xa0;! Une erreur inattendue s’est produite.</translation>
     </message>
@@ -503,6 +495,13 @@
     <message>
         <source>Developed by : Quinbel </source>
         <translation>Développé par&#xa0;: Quinbel </translation>
+    </message>
+</context>
+<context>
+    <name>Notify</name>
+    <message>
+        <source>Error !</source>
+        <translation>Erreur&#xa0;!</translation>
     </message>
 </context>
 <context>

@@ -276,10 +276,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Error !</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>An unexpected error occurred during processing.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -433,10 +429,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Error !</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Sorry ! An unexpected error occured.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -502,6 +494,13 @@
     </message>
     <message>
         <source>Developed by : Quinbel </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Notify</name>
+    <message>
+        <source>Error !</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

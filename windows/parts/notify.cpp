@@ -107,8 +107,8 @@ QMessageBox::StandardButton message(QWidget *parent, QMessageBox::Icon icon, con
 
 void failure(QWidget *parent, const QString &text, const QString &reason)
 {
-    show(parent, QMessageBox::Critical, QStringLiteral("Error !"), text, QMessageBox::Ok,
-         QMessageBox::NoButton, QString(), reason);
+    show(parent, QMessageBox::Critical, QCoreApplication::translate("Notify", "Error !"), text,
+         QMessageBox::Ok, QMessageBox::NoButton, QString(), reason);
 }
 
 QString lines(std::initializer_list<QString> lines)
