@@ -741,6 +741,7 @@ Without --word-file, the word file is the game&apos;s own.
 Exit status: 0 done (every line added or there already), 1 something refused
 or failed, or check found something (the reasons on standard error),
 2 usage error.</source>
+        <extracomment>--help: the commands, options and placeholders in capitals stay as typed; keep the column of the explanations and lines under 80 characters</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -793,6 +794,7 @@ or failed, or check found something (the reasons on standard error),
     </message>
     <message>
         <source>--length is small, medium or long, not &quot;%1&quot;</source>
+        <extracomment>small, medium and long are the values typed, as they stay</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -48,6 +48,8 @@ constexpr Command commands[] = {
 
 // The --help text above the options; its commands, options and placeholders
 // in capitals stay as typed in every language.
+//: --help: the commands, options and placeholders in capitals stay as typed;
+//: keep the column of the explanations and lines under 80 characters
 const char description[] =
     QT_TRANSLATE_NOOP("tamvory-words",
                       R"(Lists, adds, imports, removes and checks the words of Tamvory's word file.
@@ -182,6 +184,7 @@ std::variant<Request, QString> requestFrom(const QCommandLineParser &parser, con
     if (parser.isSet(options.length)) {
         request.length = lengthClassGiven(parser.value(options.length));
         if (!request.length)
+            //: small, medium and long are the values typed, as they stay
             return QCoreApplication::translate("tamvory-words",
                                                "--length is small, medium or long, not \"%1\"")
                 .arg(parser.value(options.length));
