@@ -47,15 +47,16 @@ void makePlace(Place place)
     if (place == Place::OwnerMayNotWrite) {
         writeFileBytes(GameSetup::WordFilePath, writtenFile({"####Simple Nouns and Verbs", "OWL"}));
         QVERIFY(QFile::setPermissions(GameSetup::WordFilePath, QFile::ReadOwner | QFile::ReadGroup |
-                                                                 QFile::WriteGroup |
-                                                                 QFile::ReadOther));
+                                                                   QFile::WriteGroup |
+                                                                   QFile::ReadOther));
     }
 }
 
 // The message with the reason, "%1" in it standing for the word file's path.
 ShownMessage withReasonAbout(const ShownMessage &message, const QString &reason)
 {
-    return withReason(message, reason.contains(u"%1") ? reason.arg(GameSetup::WordFilePath) : reason);
+    return withReason(message,
+                      reason.contains(u"%1") ? reason.arg(GameSetup::WordFilePath) : reason);
 }
 
 // The Add Word dialog used as a player would: the word typed, the category
