@@ -143,6 +143,133 @@
     </message>
 </context>
 <context>
+    <name>Check</name>
+    <message>
+        <source>%1 is there already, at line %2</source>
+        <translation>%1 est déjà là, à la ligne %2</translation>
+    </message>
+    <message>
+        <source>%1 differs from %2 at line %3 only in letter case: New Game draws that word more often, and remove takes out only one of them</source>
+        <translation>%1 ne diffère de %2 (ligne %3) que par la casse&#xa0;: «&#xa0;Jouer&#xa0;» tire ce mot plus souvent, et remove n’en retire qu’un</translation>
+    </message>
+    <message>
+        <source>blank line</source>
+        <translation>ligne vide</translation>
+    </message>
+    <message>
+        <source>line ends with LF alone, not CR LF</source>
+        <translation>la ligne finit par LF seul, et non par CR LF</translation>
+    </message>
+    <message>
+        <source>line ends with CR alone, not CR LF</source>
+        <translation>la ligne finit par CR seul, et non par CR LF</translation>
+    </message>
+    <message>
+        <source>last line has no CR LF at its end</source>
+        <translation>la dernière ligne n’a pas de CR LF à la fin</translation>
+    </message>
+    <message>
+        <source>not one item in double quotes alone on its line</source>
+        <translation>pas un seul élément entre guillemets droits, seul sur sa ligne</translation>
+    </message>
+    <message>
+        <source>bytes that Windows-1252 leaves undefined, the first at character %1</source>
+        <translation>octets que Windows-1252 laisse indéfinis, le premier au caractère %1</translation>
+    </message>
+    <message>
+        <source>bytes that Windows-1252 leaves undefined: %1</source>
+        <translation>octets que Windows-1252 laisse indéfinis&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>NUL</source>
+        <translation>NUL</translation>
+    </message>
+    <message>
+        <source>tab</source>
+        <translation>tabulation</translation>
+    </message>
+    <message>
+        <source>%1 or more</source>
+        <translation>%1 ou plus</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 à %2</translation>
+    </message>
+    <message>
+        <source>the file is UTF-16 text (it starts with the byte-order mark %1), not Windows-1252: convert it with iconv -f UTF-16 -t WINDOWS-1252</source>
+        <translation>le fichier est du texte UTF-16 (il commence par la marque d’ordre des octets %1), et non du Windows-1252&#xa0;: convertissez-le avec iconv -f UTF-16 -t WINDOWS-1252</translation>
+    </message>
+    <message>
+        <source>the file starts with a UTF-8 byte-order mark (EF BB BF), which the game reads as the characters &quot;%1&quot; in front of the first item</source>
+        <translation>le fichier commence par une marque d’ordre des octets UTF-8 (EF BB BF), que le jeu lit comme les caractères «&#xa0;%1&#xa0;» devant le premier élément</translation>
+    </message>
+    <message>
+        <source>not in the written form: %1</source>
+        <translation>pas sous la forme écrite&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>control character %1 at character %2</source>
+        <translation>caractère de contrôle %1 au caractère %2</translation>
+    </message>
+    <message>
+        <source>UTF-8 text in the Windows-1252 file: the game shows &quot;%1&quot; where &quot;%2&quot; was meant</source>
+        <translation>texte UTF-8 dans le fichier Windows-1252&#xa0;: le jeu affiche «&#xa0;%1&#xa0;» au lieu de «&#xa0;%2&#xa0;»</translation>
+    </message>
+    <message>
+        <source>header %1 differs from &quot;%2&quot; in letter case, so Add Word does not find it</source>
+        <translation>l’en-tête %1 diffère de «&#xa0;%2&#xa0;» par la casse, donc «&#xa0;Ajouter&#xa0;» ne le trouve pas</translation>
+    </message>
+    <message>
+        <source>header %1 has spaces around its name, so neither New Game nor Add Word finds &quot;%2&quot; there</source>
+        <translation>l’en-tête %1 a des espaces autour de son nom, donc ni «&#xa0;Jouer&#xa0;» ni «&#xa0;Ajouter&#xa0;» n’y trouvent «&#xa0;%2&#xa0;»</translation>
+    </message>
+    <message>
+        <source>header %1 names none of the game&apos;s categories</source>
+        <translation>l’en-tête %1 ne nomme aucune des catégories du jeu</translation>
+    </message>
+    <message>
+        <source>a second header of &quot;%1&quot;, after the one at line %2: New Game takes the words after it as words of &quot;%1&quot; too</source>
+        <translation>un deuxième en-tête «&#xa0;%1&#xa0;», après celui de la ligne %2&#xa0;: «&#xa0;Jouer&#xa0;» prend aussi les mots qui le suivent pour des mots de «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>%1 stands before the first header, in no category</source>
+        <translation>%1 se trouve avant le premier en-tête, dans aucune catégorie</translation>
+    </message>
+    <message>
+        <source>empty item</source>
+        <translation>élément vide</translation>
+    </message>
+    <message>
+        <source>%1 is shorter than %2 characters</source>
+        <translation>%1 compte moins de %2 caractères</translation>
+    </message>
+    <message>
+        <source>%1 is longer than %2 characters (%3)</source>
+        <translation>%1 compte plus de %2 caractères (%3)</translation>
+    </message>
+    <message>
+        <source>%1 holds no letter from A to Z, which a tile uncovers: New Game never draws it</source>
+        <translation>%1 ne contient aucune lettre de A à Z, qu’une tuile découvre&#xa0;: «&#xa0;Jouer&#xa0;» ne le tire jamais</translation>
+    </message>
+    <message>
+        <source>no header for the category &quot;%1&quot;</source>
+        <translation>pas d’en-tête pour la catégorie «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>the category &quot;%1&quot; has no words: New Game gives &quot;No word found !&quot;</source>
+        <translation>la catégorie «&#xa0;%1&#xa0;» n’a aucun mot&#xa0;: «&#xa0;Jouer&#xa0;» affiche «&#xa0;Aucun mot trouvé&#xa0;!&#xa0;»</translation>
+    </message>
+    <message>
+        <source>the category &quot;%1&quot; has no word of %2 characters: with the word length %3 in Settings, New Game gives &quot;No word found !&quot;</source>
+        <translation>la catégorie «&#xa0;%1&#xa0;» n’a aucun mot de %2 caractères&#xa0;: avec la longueur «&#xa0;%3&#xa0;» dans les réglages, «&#xa0;Jouer&#xa0;» affiche «&#xa0;Aucun mot trouvé&#xa0;!&#xa0;»</translation>
+    </message>
+</context>
+<context>
     <name>DialogParts</name>
     <message>
         <source>Category</source>
@@ -641,6 +768,513 @@ français, allemand ou espagnol&#xa0;; sinon l&apos;anglais), ou celle de
     <message>
         <source>%1 is %2 or %3, not &quot;%4&quot;</source>
         <translation>%1 vaut %2 ou %3, et non «&#xa0;%4&#xa0;»</translation>
+    </message>
+</context>
+<context>
+    <name>tamvory-words</name>
+    <message>
+        <source>the word file has no header for the category &quot;%1&quot;</source>
+        <translation>le fichier de mots n’a pas d’en-tête pour la catégorie «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>dry run: would add %1 under &quot;%2&quot;</source>
+        <translation>simulation&#xa0;: ajouterait %1 sous «&#xa0;%2&#xa0;»</translation>
+    </message>
+    <message>
+        <source>no word given</source>
+        <translation>aucun mot donné</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>dry run: would add %1, already present %2, refused %3%4</source>
+        <translation>simulation&#xa0;: ajouterait %1, déjà présents %2, refusés %3%4</translation>
+    </message>
+    <message>
+        <source>added %1, already present %2, refused %3%4</source>
+        <translation>ajoutés %1, déjà présents %2, refusés %3%4</translation>
+    </message>
+    <message>
+        <source>not under the category &quot;%1&quot;</source>
+        <translation>pas sous la catégorie «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>not in the word file</source>
+        <translation>pas dans le fichier de mots</translation>
+    </message>
+    <message>
+        <source>%1 is %2</source>
+        <translation>%1 n’est %2</translation>
+    </message>
+    <message>
+        <source>dry run: would remove %1</source>
+        <translation>simulation&#xa0;: retirerait %1</translation>
+    </message>
+    <message>
+        <source>removed %1</source>
+        <translation>retirés %1</translation>
+    </message>
+    <message>
+        <source>would be taken from &quot;%1&quot;</source>
+        <translation>serait retiré de «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>taken from &quot;%1&quot;</source>
+        <translation>retiré de «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>would be taken from before the first header</source>
+        <translation>serait retiré de la partie avant le premier en-tête</translation>
+    </message>
+    <message>
+        <source>taken from before the first header</source>
+        <translation>retiré de la partie avant le premier en-tête</translation>
+    </message>
+    <message>
+        <source>dry run: would remove %1, not found %2, refused %3%4</source>
+        <translation>simulation&#xa0;: retirerait %1, introuvables %2, refusés %3%4</translation>
+    </message>
+    <message>
+        <source>removed %1, not found %2, refused %3%4</source>
+        <translation>retirés %1, introuvables %2, refusés %3%4</translation>
+    </message>
+    <message>
+        <source>Use the word file at &lt;path&gt;.</source>
+        <translation>Utiliser le fichier de mots &lt;path&gt;.</translation>
+    </message>
+    <message>
+        <source>The category of add, import and remove (letter case and spaces at its ends ignored).</source>
+        <translation>La catégorie de add, import et remove (sans tenir compte de la casse ni des espaces aux bouts).</translation>
+    </message>
+    <message>
+        <source>list and sheet: only words of &lt;class&gt;: small, medium or long.</source>
+        <translation>list et sheet&#xa0;: seulement les mots de &lt;class&gt;&#xa0;: small, medium ou long.</translation>
+    </message>
+    <message>
+        <source>list: in alphabetical order.</source>
+        <translation>list&#xa0;: dans l’ordre alphabétique.</translation>
+    </message>
+    <message>
+        <source>import and remove: show every refused line (and word already present or not found), not the first 20 of each reason.</source>
+        <translation>import et remove&#xa0;: montrer chaque ligne refusée (et chaque mot déjà présent ou introuvable), et non les 20 premières de chaque raison.</translation>
+    </message>
+    <message>
+        <source>add, import and remove: tell what would be done, and write nothing.</source>
+        <translation>add, import et remove&#xa0;: dire ce qui serait fait, sans rien écrire.</translation>
+    </message>
+    <message>
+        <source>remove: every word of the list in &lt;file&gt;; sheet: only its words.</source>
+        <translation>remove&#xa0;: chaque mot de la liste dans &lt;file&gt;&#xa0;; sheet&#xa0;: seulement ses mots.</translation>
+    </message>
+    <message>
+        <source>sheet: the PDF file to write (- for standard output).</source>
+        <translation>sheet&#xa0;: le fichier PDF à écrire (- pour la sortie standard).</translation>
+    </message>
+    <message>
+        <source>%1 takes no --%2</source>
+        <translation>%1 n’accepte pas --%2</translation>
+    </message>
+    <message>
+        <source>wrong number of arguments for %1</source>
+        <translation>mauvais nombre d’arguments pour %1</translation>
+    </message>
+    <message>
+        <source>%1 needs --category NAME</source>
+        <translation>%1 demande --category NAME</translation>
+    </message>
+    <message>
+        <source>sheet needs -o FILE.pdf</source>
+        <translation>sheet demande -o FILE.pdf</translation>
+    </message>
+    <message>
+        <source>--length is small, medium or long, not &quot;%1&quot;</source>
+        <extracomment>small, medium and long are the values typed, as they stay</extracomment>
+        <translation>--length vaut small, medium ou long, et non «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>no word file at %1</source>
+        <translation>aucun fichier de mots à %1</translation>
+    </message>
+    <message>
+        <source>list, add, import, remove, check or sheet.</source>
+        <translation>list, add, import, remove, check ou sheet.</translation>
+    </message>
+    <message>
+        <source>--%1 is given more than once</source>
+        <translation>--%1 est donné plus d’une fois</translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation>aucune commande donnée</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>commande inconnue «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>an empty file name names no file</source>
+        <translation>un nom de fichier vide ne nomme aucun fichier</translation>
+    </message>
+    <message>
+        <source>%1: the file name is not UTF-8 text, and the tool names files in UTF-8 only: rename the file</source>
+        <translation>%1: le nom du fichier n’est pas du texte UTF-8, et l’outil ne nomme les fichiers qu’en UTF-8&#xa0;: renommez le fichier</translation>
+    </message>
+    <message>
+        <source>no category is named &quot;%1&quot;; the game&apos;s categories are: %2</source>
+        <translation>aucune catégorie ne s’appelle «&#xa0;%1&#xa0;»&#xa0;; les catégories du jeu sont&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>(standard input)</source>
+        <translation>(entrée standard)</translation>
+    </message>
+    <message>
+        <source>cannot read standard input: %1</source>
+        <translation>impossible de lire l’entrée standard&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>it is closed</source>
+        <translation>elle est fermée</translation>
+    </message>
+    <message>
+        <source>%1: UTF-16 text (it starts with a UTF-16 byte-order mark), not UTF-8; nothing was taken from it: convert it with iconv -f UTF-16 -t UTF-8</source>
+        <translation>%1: texte UTF-16 (il commence par une marque d’ordre des octets UTF-16), et non UTF-8&#xa0;; rien n’en a été pris&#xa0;: convertissez-le avec iconv -f UTF-16 -t UTF-8</translation>
+    </message>
+    <message>
+        <source>%1:%2: a NUL byte: a binary file or UTF-16 text, not a UTF-8 word list; nothing was taken from it (iconv -f UTF-16 -t UTF-8 converts a UTF-16 list)</source>
+        <translation>%1:%2: un octet NUL&#xa0;: un fichier binaire ou du texte UTF-16, et non une liste de mots UTF-8&#xa0;; rien n’en a été pris (iconv -f UTF-16 -t UTF-8 convertit une liste UTF-16)</translation>
+    </message>
+    <message>
+        <source>try &apos;%1 --help&apos; for more information</source>
+        <translation>essayez «&#xa0;%1 --help&#xa0;» pour en savoir plus</translation>
+    </message>
+    <message>
+        <source>no header for the category &quot;%1&quot;</source>
+        <translation>pas d’en-tête pour la catégorie «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>not under %1</source>
+        <translation>pas sous %1</translation>
+    </message>
+    <message>
+        <source>under %1, but not one of its %2</source>
+        <translation>sous %1, mais pas parmi ses %2</translation>
+    </message>
+    <message>
+        <source>--length and --sorted go with list CATEGORY</source>
+        <translation>--length et --sorted vont avec list CATEGORY</translation>
+    </message>
+    <message>
+        <source>1 finding in %1</source>
+        <translation>1 constat dans %1</translation>
+    </message>
+    <message>
+        <source>%1 findings in %2</source>
+        <translation>%1 constats dans %2</translation>
+    </message>
+    <message>
+        <source>no words to print under &quot;%1&quot;</source>
+        <translation>aucun mot à imprimer sous «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n words on %1</source>
+        <translation>
+            <numerusform>%n mot dans %1</numerusform>
+            <numerusform>%n mots dans %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a character the word file cannot store</source>
+        <translation>un caractère que le fichier de mots ne peut pas enregistrer</translation>
+    </message>
+    <message>
+        <source>a control character</source>
+        <translation>un caractère de contrôle</translation>
+    </message>
+    <message>
+        <source>a double quote</source>
+        <translation>un guillemet droit</translation>
+    </message>
+    <message>
+        <source>a comma</source>
+        <translation>une virgule</translation>
+    </message>
+    <message>
+        <source>commas</source>
+        <translation>des virgules</translation>
+    </message>
+    <message>
+        <source>a semicolon</source>
+        <translation>un point-virgule</translation>
+    </message>
+    <message>
+        <source>semicolons</source>
+        <translation>des points-virgules</translation>
+    </message>
+    <message>
+        <source>a tab</source>
+        <translation>une tabulation</translation>
+    </message>
+    <message>
+        <source>tabs</source>
+        <translation>des tabulations</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>The separators of a line&apos;s words, the last two: &quot;commas, a semicolon and tabs&quot;</extracomment>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>a NUL</source>
+        <translation>un NUL</translation>
+    </message>
+    <message>
+        <source>the control character U+%1</source>
+        <translation>le caractère de contrôle U+%1</translation>
+    </message>
+    <message>
+        <source>wrong length</source>
+        <translation>mauvaise longueur</translation>
+    </message>
+    <message>
+        <source>1 character, but a word has %1 to %2</source>
+        <translation>1 caractère, mais un mot en compte de %1 à %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters, but a word has %1 to %2</source>
+        <translation>
+            <numerusform>%n caractère, mais un mot en compte de %1 à %2</numerusform>
+            <numerusform>%n caractères, mais un mot en compte de %1 à %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 cannot be stored in the word file</source>
+        <translation>%1 ne peut pas être enregistré dans le fichier de mots</translation>
+    </message>
+    <message>
+        <source>begins as a header</source>
+        <translation>commence comme un en-tête</translation>
+    </message>
+    <message>
+        <source>begins with &quot;####&quot;, which would make it a category header</source>
+        <translation>commence par «&#xa0;####&#xa0;», ce qui en ferait un en-tête de catégorie</translation>
+    </message>
+    <message>
+        <source>holds %1</source>
+        <translation>contient %1</translation>
+    </message>
+    <message>
+        <source>already present</source>
+        <translation>déjà présent</translation>
+    </message>
+    <message>
+        <source>already in the word file</source>
+        <translation>déjà dans le fichier de mots</translation>
+    </message>
+    <message>
+        <source>no word</source>
+        <translation>pas de mot</translation>
+    </message>
+    <message>
+        <source>no letter</source>
+        <translation>pas de lettre</translation>
+    </message>
+    <message>
+        <source>holds no letter from A to Z, so no tile could uncover it</source>
+        <translation>ne contient aucune lettre de A à Z, donc aucune tuile ne pourrait le découvrir</translation>
+    </message>
+    <message>
+        <source>not UTF-8</source>
+        <translation>pas en UTF-8</translation>
+    </message>
+    <message>
+        <source>not UTF-8 text (byte 0x%1)</source>
+        <translation>pas du texte UTF-8 (octet 0x%1)</translation>
+    </message>
+    <message>
+        <source>a line too long</source>
+        <translation>une ligne trop longue</translation>
+    </message>
+    <message>
+        <source>a line of %1 bytes, longer than any word</source>
+        <translation>une ligne de %1 octets, plus longue que tout mot</translation>
+    </message>
+    <message>
+        <source>more than one word</source>
+        <translation>plus d’un mot</translation>
+    </message>
+    <message>
+        <source>one word a line: this line holds %1 words separated by %2</source>
+        <translation>un mot par ligne&#xa0;: cette ligne contient %1 mots séparés par %2</translation>
+    </message>
+    <message>
+        <source>already on line %1</source>
+        <translation>déjà à la ligne %1</translation>
+    </message>
+    <message>
+        <source>already under &quot;%1&quot;</source>
+        <translation>déjà sous «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>already in the word file, before the first header</source>
+        <translation>déjà dans le fichier de mots, avant le premier en-tête</translation>
+    </message>
+    <message>
+        <source>refused for %1</source>
+        <translation>refusées pour %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 more lines %3 not shown (--verbose shows every line)</source>
+        <translation>%1: %2 lignes de plus non montrées&#xa0;: %3 (--verbose montre chaque ligne)</translation>
+    </message>
+    <message>
+        <source>%1: its lines that are not UTF-8 read as Windows-1252 text: convert the list with iconv -f WINDOWS-1252 -t UTF-8</source>
+        <translation>%1: ses lignes qui ne sont pas en UTF-8 se lisent comme du texte Windows-1252&#xa0;: convertissez la liste avec iconv -f WINDOWS-1252 -t UTF-8</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>lines of a kind</comment>
+        <extracomment>A count of refused lines and their kind of refusal: &quot;2 wrong length&quot;</extracomment>
+        <translation>%2&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>introuvable</translation>
+    </message>
+    <message>
+        <source>%1: is the word file; a sheet is never written over it</source>
+        <translation>%1: est le fichier de mots&#xa0;; une fiche n’est jamais écrite par-dessus</translation>
+    </message>
+    <message>
+        <source>%1: is the word file&apos;s lock; a sheet is never written over it</source>
+        <translation>%1: est le verrou du fichier de mots&#xa0;; une fiche n’est jamais écrite par-dessus</translation>
+    </message>
+    <message>
+        <source>%1: is a folder; -o names the sheet&apos;s file, such as %2</source>
+        <translation>%1: est un dossier&#xa0;; -o nomme le fichier de la fiche, par exemple %2</translation>
+    </message>
+    <message>
+        <source>%1: is neither empty nor a PDF file; a sheet is written only over an empty file or an earlier sheet</source>
+        <translation>%1: n’est ni vide ni un fichier PDF&#xa0;; une fiche n’est écrite que sur un fichier vide ou une fiche précédente</translation>
+    </message>
+    <message>
+        <source>Existing file %1 is not writable</source>
+        <translation>Le fichier existant %1 n’est pas modifiable</translation>
+    </message>
+    <message>
+        <source>(standard output)</source>
+        <translation>(sortie standard)</translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <comment>page of pages</comment>
+        <extracomment>A page&apos;s number on a sheet of several: &quot;2 / 5&quot;</extracomment>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>sheet heading</comment>
+        <extracomment>A sheet&apos;s heading: the category, then the words&apos; lengths</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>words of %1 or %2 letters</source>
+        <translation>mots de %1 ou %2 lettres</translation>
+    </message>
+    <message>
+        <source>words of %1 to %2 letters</source>
+        <translation>mots de %1 à %2 lettres</translation>
+    </message>
+    <message>
+        <source>words of %1 letters or more</source>
+        <translation>mots de %1 lettres ou plus</translation>
+    </message>
+    <message>
+        <source>cannot draw the sheet</source>
+        <translation>impossible de dessiner la fiche</translation>
+    </message>
+    <message>
+        <source>cannot finish the sheet</source>
+        <translation>impossible de terminer la fiche</translation>
+    </message>
+    <message>
+        <source>Lists, adds, imports, removes and checks the words of Tamvory&apos;s word file.
+
+Commands:
+  list                          COUNT&lt;TAB&gt;NAME for each header, in file order
+  list CATEGORY [--length CLASS] [--sorted]
+                                the words under every header named CATEGORY,
+                                one a line; CLASS is small (3 or 4 characters),
+                                medium (5 to 9) or long (10 or more)
+  add WORD --category NAME [--dry-run]
+                                add one word, by the Add Word dialog&apos;s rules
+  import FILE --category NAME [--dry-run] [--verbose]
+                                add every non-blank line of FILE (- for standard
+                                input) in one save
+  remove WORD [--category NAME] [--dry-run]
+                                remove the word (only under that header when given)
+  remove --from-file FILE [--category NAME] [--dry-run] [--verbose]
+                                remove every word of FILE in one save
+  check                         report whatever is odd in the word file
+  sheet CATEGORY [--length CLASS] -o FILE.pdf
+                                write a printable sheet of the category&apos;s words
+  sheet CATEGORY --from-file LIST [--length CLASS] -o FILE.pdf
+                                only the words of LIST (- for standard input)
+                                that stand under CATEGORY, naming the others
+
+Category names are matched ignoring letter case and the spaces at their ends.
+Without --word-file, the word file is the game&apos;s own: that of the word list
+in the player&apos;s language (English, French, German or Spanish; else English),
+or that of --words LANGUAGE, or of the environment&apos;s TAMVORY_WORDS.
+Exit status: 0 done (every line added or there already), 1 something refused
+or failed, or check found something (the reasons on standard error),
+2 usage error.</source>
+        <extracomment>--help: the commands, options and placeholders in capitals stay as typed; keep the column of the explanations and lines under 80 characters</extracomment>
+        <translation>Liste, ajoute, importe, retire et vérifie les mots du fichier de mots de
+Tamvory.
+
+Commandes&#xa0;:
+  list                          COUNT&lt;TAB&gt;NAME pour chaque en-tête, dans l’ordre
+                                du fichier
+  list CATEGORY [--length CLASS] [--sorted]
+                                les mots sous chaque en-tête nommé CATEGORY, un
+                                par ligne&#xa0;; CLASS vaut small (3 ou 4
+                                caractères), medium (5 à 9) ou long (10 ou plus)
+  add WORD --category NAME [--dry-run]
+                                ajoute un mot, selon les règles de la fenêtre
+                                «&#xa0;Ajouter un nouveau mot&#xa0;»
+  import FILE --category NAME [--dry-run] [--verbose]
+                                ajoute chaque ligne non vide de FILE (- pour
+                                l’entrée standard) en un seul enregistrement
+  remove WORD [--category NAME] [--dry-run]
+                                retire le mot (seulement sous cet en-tête s’il
+                                est donné)
+  remove --from-file FILE [--category NAME] [--dry-run] [--verbose]
+                                retire chaque mot de FILE en un seul
+                                enregistrement
+  check                         signale tout ce qui cloche dans le fichier de
+                                mots
+  sheet CATEGORY [--length CLASS] -o FILE.pdf
+                                écrit une fiche imprimable des mots de la
+                                catégorie
+  sheet CATEGORY --from-file LIST [--length CLASS] -o FILE.pdf
+                                seulement les mots de LIST (- pour l’entrée
+                                standard) qui sont sous CATEGORY, en nommant les
+                                autres
+
+Les noms de catégorie sont comparés sans tenir compte de la casse ni des espaces
+aux bouts. Sans --word-file, le fichier de mots est celui du jeu&#xa0;: celui de
+la liste de mots de la langue du joueur (anglais, français, allemand ou
+espagnol&#xa0;; sinon l’anglais), ou celui de --words LANGUAGE, ou de la variable
+d’environnement TAMVORY_WORDS.
+Code de sortie&#xa0;: 0 fait (chaque ligne ajoutée ou déjà là), 1 quelque chose
+refusé ou échoué, ou check a trouvé quelque chose (les raisons sur la sortie
+d’erreur), 2 erreur d’utilisation.</translation>
+    </message>
+    <message>
+        <source>Use the game&apos;s word list in &lt;language&gt;: en, fr, de or es.</source>
+        <translation>Utiliser la liste de mots du jeu de la langue &lt;language&gt;&#xa0;: en, fr, de ou es.</translation>
     </message>
 </context>
 </TS>

@@ -143,6 +143,133 @@
     </message>
 </context>
 <context>
+    <name>Check</name>
+    <message>
+        <source>%1 is there already, at line %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 differs from %2 at line %3 only in letter case: New Game draws that word more often, and remove takes out only one of them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>blank line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line ends with LF alone, not CR LF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line ends with CR alone, not CR LF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>last line has no CR LF at its end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not one item in double quotes alone on its line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bytes that Windows-1252 leaves undefined, the first at character %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bytes that Windows-1252 leaves undefined: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NUL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 or more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is UTF-16 text (it starts with the byte-order mark %1), not Windows-1252: convert it with iconv -f UTF-16 -t WINDOWS-1252</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file starts with a UTF-8 byte-order mark (EF BB BF), which the game reads as the characters &quot;%1&quot; in front of the first item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not in the written form: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>control character %1 at character %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UTF-8 text in the Windows-1252 file: the game shows &quot;%1&quot; where &quot;%2&quot; was meant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>header %1 differs from &quot;%2&quot; in letter case, so Add Word does not find it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>header %1 has spaces around its name, so neither New Game nor Add Word finds &quot;%2&quot; there</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>header %1 names none of the game&apos;s categories</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a second header of &quot;%1&quot;, after the one at line %2: New Game takes the words after it as words of &quot;%1&quot; too</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 stands before the first header, in no category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>empty item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is shorter than %2 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is longer than %2 characters (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds no letter from A to Z, which a tile uncovers: New Game never draws it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no header for the category &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the category &quot;%1&quot; has no words: New Game gives &quot;No word found !&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the category &quot;%1&quot; has no word of %2 characters: with the word length %3 in Settings, New Game gives &quot;No word found !&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DialogParts</name>
     <message>
         <source>Category</source>
@@ -637,6 +764,474 @@ that of the environment&apos;s TAMVORY_WORDS.</source>
     <name>WordList</name>
     <message>
         <source>%1 is %2 or %3, not &quot;%4&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tamvory-words</name>
+    <message>
+        <source>the word file has no header for the category &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dry run: would add %1 under &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no word given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dry run: would add %1, already present %2, refused %3%4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>added %1, already present %2, refused %3%4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not under the category &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not in the word file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dry run: would remove %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>removed %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>would be taken from &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>taken from &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>would be taken from before the first header</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>taken from before the first header</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dry run: would remove %1, not found %2, refused %3%4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>removed %1, not found %2, refused %3%4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use the word file at &lt;path&gt;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The category of add, import and remove (letter case and spaces at its ends ignored).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>list and sheet: only words of &lt;class&gt;: small, medium or long.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>list: in alphabetical order.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>import and remove: show every refused line (and word already present or not found), not the first 20 of each reason.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>add, import and remove: tell what would be done, and write nothing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>remove: every word of the list in &lt;file&gt;; sheet: only its words.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sheet: the PDF file to write (- for standard output).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes no --%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wrong number of arguments for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs --category NAME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sheet needs -o FILE.pdf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--length is small, medium or long, not &quot;%1&quot;</source>
+        <extracomment>small, medium and long are the values typed, as they stay</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no word file at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>list, add, import, remove, check or sheet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 is given more than once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an empty file name names no file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the file name is not UTF-8 text, and the tool names files in UTF-8 only: rename the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no category is named &quot;%1&quot;; the game&apos;s categories are: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(standard input)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot read standard input: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: UTF-16 text (it starts with a UTF-16 byte-order mark), not UTF-8; nothing was taken from it: convert it with iconv -f UTF-16 -t UTF-8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1:%2: a NUL byte: a binary file or UTF-16 text, not a UTF-8 word list; nothing was taken from it (iconv -f UTF-16 -t UTF-8 converts a UTF-16 list)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>try &apos;%1 --help&apos; for more information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no header for the category &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not under %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>under %1, but not one of its %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--length and --sorted go with list CATEGORY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 finding in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 findings in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no words to print under &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n words on %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a character the word file cannot store</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a control character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a double quote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a comma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>commas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a semicolon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>semicolons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tabs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>The separators of a line&apos;s words, the last two: &quot;commas, a semicolon and tabs&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a NUL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the control character U+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wrong length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 character, but a word has %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters, but a word has %1 to %2</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 cannot be stored in the word file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>begins as a header</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>begins with &quot;####&quot;, which would make it a category header</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>holds %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>already present</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>already in the word file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no letter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>holds no letter from A to Z, so no tile could uncover it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not UTF-8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not UTF-8 text (byte 0x%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a line too long</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a line of %1 bytes, longer than any word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>more than one word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>one word a line: this line holds %1 words separated by %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>already on line %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>already under &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>already in the word file, before the first header</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>refused for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 more lines %3 not shown (--verbose shows every line)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: its lines that are not UTF-8 read as Windows-1252 text: convert the list with iconv -f WINDOWS-1252 -t UTF-8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>lines of a kind</comment>
+        <extracomment>A count of refused lines and their kind of refusal: &quot;2 wrong length&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: is the word file; a sheet is never written over it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: is the word file&apos;s lock; a sheet is never written over it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: is a folder; -o names the sheet&apos;s file, such as %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: is neither empty nor a PDF file; a sheet is written only over an empty file or an earlier sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Existing file %1 is not writable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(standard output)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <comment>page of pages</comment>
+        <extracomment>A page&apos;s number on a sheet of several: &quot;2 / 5&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>sheet heading</comment>
+        <extracomment>A sheet&apos;s heading: the category, then the words&apos; lengths</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>words of %1 or %2 letters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>words of %1 to %2 letters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>words of %1 letters or more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot draw the sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot finish the sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lists, adds, imports, removes and checks the words of Tamvory&apos;s word file.
+
+Commands:
+  list                          COUNT&lt;TAB&gt;NAME for each header, in file order
+  list CATEGORY [--length CLASS] [--sorted]
+                                the words under every header named CATEGORY,
+                                one a line; CLASS is small (3 or 4 characters),
+                                medium (5 to 9) or long (10 or more)
+  add WORD --category NAME [--dry-run]
+                                add one word, by the Add Word dialog&apos;s rules
+  import FILE --category NAME [--dry-run] [--verbose]
+                                add every non-blank line of FILE (- for standard
+                                input) in one save
+  remove WORD [--category NAME] [--dry-run]
+                                remove the word (only under that header when given)
+  remove --from-file FILE [--category NAME] [--dry-run] [--verbose]
+                                remove every word of FILE in one save
+  check                         report whatever is odd in the word file
+  sheet CATEGORY [--length CLASS] -o FILE.pdf
+                                write a printable sheet of the category&apos;s words
+  sheet CATEGORY --from-file LIST [--length CLASS] -o FILE.pdf
+                                only the words of LIST (- for standard input)
+                                that stand under CATEGORY, naming the others
+
+Category names are matched ignoring letter case and the spaces at their ends.
+Without --word-file, the word file is the game&apos;s own: that of the word list
+in the player&apos;s language (English, French, German or Spanish; else English),
+or that of --words LANGUAGE, or of the environment&apos;s TAMVORY_WORDS.
+Exit status: 0 done (every line added or there already), 1 something refused
+or failed, or check found something (the reasons on standard error),
+2 usage error.</source>
+        <extracomment>--help: the commands, options and placeholders in capitals stay as typed; keep the column of the explanations and lines under 80 characters</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use the game&apos;s word list in &lt;language&gt;: en, fr, de or es.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,4 +1,5 @@
 // The commands that change the word file: add, import and remove.
+#include "rules/game/gamesetup.h"
 #include "rules/worddb/addword.h"
 #include "rules/worddb/addwordmessages.h"
 #include "rules/worddb/filecommands.h"
@@ -7,6 +8,8 @@
 #include "words/output.h"
 #include "words/refusals.h"
 #include "words/request.h"
+
+#include <QCoreApplication>
 
 namespace words {
 
@@ -17,15 +20,11 @@ worddb::SaveMode saveMode(const Request &request)
     return request.dryRun ? worddb::SaveMode::DryRun : worddb::SaveMode::Save;
 }
 
-// How the summary of a removal starts.
-QString removedSaid(const Request &request)
-{
-    return request.dryRun ? QStringLiteral("dry run: would remove") : QStringLiteral("removed");
-}
-
 QString noHeader(const QString &category)
 {
-    return QStringLiteral("the word file has no header for the category \"%1\"").arg(category);
+    return QCoreApplication::translate("tamvory-words",
+                                       "the word file has no header for the category \"%1\"")
+        .arg(GameSetup::shownCategoryName(category));
 }
 
 } // namespace
@@ -38,17 +37,19 @@ int add(const Request &request)
     const worddb::AddWordOutcome outcome =
         save(request.files.source, request.files.target, word, *request.category);
     if (outcome == worddb::AddWordOutcome::Added) {
-        print(stdout, request.dryRun ? QStringLiteral("dry run: would add %1 under \"%2\"")
-                                           .arg(shownWord(word), *request.category)
+        print(stdout, request.dryRun ? QCoreApplication::translate(
+                                           "tamvory-words", "dry run: would add %1 under \"%2\"")
+                                           .arg(shownWord(word),
+                                                GameSetup::shownCategoryName(*request.category))
                                      : worddb::outcomeMessage(outcome));
         return Done;
     }
     if (outcome == worddb::AddWordOutcome::CategoryNotFound)
         return refuse(noHeader(*request.category));
     if (outcome == worddb::AddWordOutcome::FieldsMissing)
-        return refuse(QStringLiteral("no word given"));
-    return refuse(shownWord(typed.trimmed()) + QStringLiteral(": ") +
-                  wordReason(typed, outcome).text);
+        return refuse(QCoreApplication::translate("tamvory-words", "no word given"));
+    return refuse(QCoreApplication::translate("tamvory-words", "%1: %2")
+                      .arg(shownWord(typed.trimmed()), wordReason(typed, outcome).text));
 }
 
 int import(const Request &request)
@@ -70,13 +71,16 @@ int import(const Request &request)
                        worddb::decode(words.words()[std::size_t(place.word)]), place.header);
     report.tellHidden();
     report.tellConversion(words);
-    print(stdout,
-          QStringLiteral("%1 %2, already present %3, refused %4%5")
-              .arg(request.dryRun ? QStringLiteral("dry run: would add") : QStringLiteral("added"))
-              .arg(result.added)
-              .arg(result.alreadyPresent)
-              .arg(words.refused)
-              .arg(report.countsByKind()));
+    const char *summary =
+        request.dryRun
+            ? QT_TRANSLATE_NOOP("tamvory-words", "dry run: would add %1, already present %2, "
+                                                 "refused %3%4")
+            : QT_TRANSLATE_NOOP("tamvory-words", "added %1, already present %2, refused %3%4");
+    print(stdout, QCoreApplication::translate("tamvory-words", summary)
+                      .arg(result.added)
+                      .arg(result.alreadyPresent)
+                      .arg(words.refused)
+                      .arg(report.countsByKind()));
     return words.refused > 0 ? Refused : Done;
 }
 
@@ -86,8 +90,9 @@ namespace {
 QString notFound(const Request &request)
 {
     if (request.category)
-        return QStringLiteral("not under the category \"%1\"").arg(*request.category);
-    return QStringLiteral("not in the word file");
+        return QCoreApplication::translate("tamvory-words", "not under the category \"%1\"")
+            .arg(GameSetup::shownCategoryName(*request.category));
+    return QCoreApplication::translate("tamvory-words", "not in the word file");
 }
 
 int removeOne(const Request &request)
@@ -96,8 +101,12 @@ int removeOne(const Request &request)
     const qint64 removed = worddb::removeWord(request.files.source, request.files.target, word,
                                               request.category, saveMode(request));
     if (removed == 0)
-        return refuse(QStringLiteral("%1 is %2").arg(shownWord(word), notFound(request)));
-    print(stdout, QStringLiteral("%1 %2").arg(removedSaid(request)).arg(removed));
+        return refuse(QCoreApplication::translate("tamvory-words", "%1 is %2")
+                          .arg(shownWord(word), notFound(request)));
+    print(stdout,
+          (request.dryRun ? QCoreApplication::translate("tamvory-words", "dry run: would remove %1")
+                          : QCoreApplication::translate("tamvory-words", "removed %1"))
+              .arg(removed));
     return Done;
 }
 
@@ -107,16 +116,21 @@ void tellTaken(const ListRead &list, std::vector<worddb::WordPlace> &taken, bool
     std::stable_sort(
         taken.begin(), taken.end(),
         [](const worddb::WordPlace &a, const worddb::WordPlace &b) { return a.word < b.word; });
-    const QString verb =
-        dryRun ? QStringLiteral("would be taken from") : QStringLiteral("taken from");
+    const char *fromHeader = dryRun
+                                 ? QT_TRANSLATE_NOOP("tamvory-words", "would be taken from \"%1\"")
+                                 : QT_TRANSLATE_NOOP("tamvory-words", "taken from \"%1\"");
+    const char *beforeHeaders =
+        dryRun ? QT_TRANSLATE_NOOP("tamvory-words", "would be taken from before the first header")
+               : QT_TRANSLATE_NOOP("tamvory-words", "taken from before the first header");
     for (const worddb::WordPlace &place : taken)
         print(stdout,
-              QStringLiteral("%1:%2: %3: %4 %5")
+              QStringLiteral("%1:%2: %3: %4")
                   .arg(list.report.listName())
                   .arg(list.words.lineOf(place.word))
-                  .arg(shownWord(worddb::decode(list.words.words()[std::size_t(place.word)])), verb,
-                       place.header ? u'"' + *place.header + u'"'
-                                    : QStringLiteral("before the first header")));
+                  .arg(shownWord(worddb::decode(list.words.words()[std::size_t(place.word)])),
+                       place.header ? QCoreApplication::translate("tamvory-words", fromHeader)
+                                          .arg(GameSetup::shownCategoryName(*place.header))
+                                    : QCoreApplication::translate("tamvory-words", beforeHeaders)));
 }
 
 int removeList(const Request &request)
@@ -144,8 +158,12 @@ int removeList(const Request &request)
     }
     report.tellHidden();
     report.tellConversion(words);
-    print(stdout, QStringLiteral("%1 %2, not found %3, refused %4%5")
-                      .arg(removedSaid(request))
+    const char *summary =
+        request.dryRun
+            ? QT_TRANSLATE_NOOP("tamvory-words",
+                                "dry run: would remove %1, not found %2, refused %3%4")
+            : QT_TRANSLATE_NOOP("tamvory-words", "removed %1, not found %2, refused %3%4");
+    print(stdout, QCoreApplication::translate("tamvory-words", summary)
                       .arg(removed)
                       .arg(report.notFoundLines())
                       .arg(words.refused)

@@ -47,8 +47,13 @@ constexpr Command commands[] = {
     {"sheet", sheet, 1, 1, LengthOption | FromFileOption | OutputOption, false},
 };
 
+// The --help text above the options; its commands, options and placeholders
+// in capitals stay as typed in every language.
+//: --help: the commands, options and placeholders in capitals stay as typed;
+//: keep the column of the explanations and lines under 80 characters
 const char description[] =
-    R"(Lists, adds, imports, removes and checks the words of Tamvory's word file.
+    QT_TRANSLATE_NOOP("tamvory-words",
+                      R"(Lists, adds, imports, removes and checks the words of Tamvory's word file.
 
 Commands:
   list                          COUNT<TAB>NAME for each header, in file order
@@ -78,44 +83,57 @@ in the player's language (English, French, German or Spanish; else English),
 or that of --words LANGUAGE, or of the environment's TAMVORY_WORDS.
 Exit status: 0 done (every line added or there already), 1 something refused
 or failed, or check found something (the reasons on standard error),
-2 usage error.)";
+2 usage error.)");
 
-// The options, in the order --help shows them.
+// The options, in the order --help shows them, described in the player's
+// language: made once the translations are installed.
 struct Options
 {
-    QCommandLineOption wordFile{QStringLiteral("word-file"),
-                                QStringLiteral("Use the word file at <path>."),
-                                QStringLiteral("path")};
+    QCommandLineOption wordFile{
+        QStringLiteral("word-file"),
+        QCoreApplication::translate("tamvory-words", "Use the word file at <path>."),
+        QStringLiteral("path")};
     QCommandLineOption category{
         QStringLiteral("category"),
-        QStringLiteral("The category of add, import and remove (letter case and spaces at its "
-                       "ends ignored)."),
+        QCoreApplication::translate(
+            "tamvory-words",
+            "The category of add, import and remove (letter case and spaces at its "
+            "ends ignored)."),
         QStringLiteral("name")};
     QCommandLineOption length{QStringLiteral("length"),
-                              QStringLiteral("list and sheet: only words of <class>: small, "
-                                             "medium or long."),
+                              QCoreApplication::translate(
+                                  "tamvory-words", "list and sheet: only words of <class>: small, "
+                                                   "medium or long."),
                               QStringLiteral("class")};
-    QCommandLineOption sorted{QStringLiteral("sorted"),
-                              QStringLiteral("list: in alphabetical order.")};
-    QCommandLineOption verbose{QStringLiteral("verbose"),
-                               QStringLiteral("import and remove: show every refused line (and "
-                                              "word already present or not found), not the "
-                                              "first 20 of each reason.")};
-    QCommandLineOption dryRun{QStringLiteral("dry-run"),
-                              QStringLiteral("add, import and remove: tell what would be done, "
-                                             "and write nothing.")};
-    QCommandLineOption fromFile{QStringLiteral("from-file"),
-                                QStringLiteral("remove: every word of the list in <file>; "
-                                               "sheet: only its words."),
-                                QStringLiteral("file")};
+    QCommandLineOption sorted{
+        QStringLiteral("sorted"),
+        QCoreApplication::translate("tamvory-words", "list: in alphabetical order.")};
+    QCommandLineOption verbose{
+        QStringLiteral("verbose"),
+        QCoreApplication::translate("tamvory-words",
+                                    "import and remove: show every refused line (and "
+                                    "word already present or not found), not the "
+                                    "first 20 of each reason.")};
+    QCommandLineOption dryRun{
+        QStringLiteral("dry-run"),
+        QCoreApplication::translate("tamvory-words",
+                                    "add, import and remove: tell what would be done, "
+                                    "and write nothing.")};
+    QCommandLineOption fromFile{
+        QStringLiteral("from-file"),
+        QCoreApplication::translate("tamvory-words", "remove: every word of the list in <file>; "
+                                                     "sheet: only its words."),
+        QStringLiteral("file")};
     QCommandLineOption output{
         {QStringLiteral("o"), QStringLiteral("output")},
-        QStringLiteral("sheet: the PDF file to write (- for standard output)."),
+        QCoreApplication::translate("tamvory-words",
+                                    "sheet: the PDF file to write (- for standard output)."),
         QStringLiteral("file")};
-    QCommandLineOption words{QStringLiteral("words"),
-                             QStringLiteral("Use the game's word list in <language>: en, fr, de "
-                                            "or es."),
-                             QStringLiteral("language")};
+    QCommandLineOption words{
+        QStringLiteral("words"),
+        QCoreApplication::translate("tamvory-words",
+                                    "Use the game's word list in <language>: en, fr, de or es."),
+        QStringLiteral("language")};
 
     QList<QCommandLineOption> all() const
     {
@@ -143,17 +161,19 @@ std::optional<QString> formError(const Command &command, const QCommandLineParse
     const QList<QCommandLineOption> allowable = options.allowable();
     for (qsizetype bit = 0; bit < allowable.size(); ++bit) {
         if (!(command.allowed & (1u << bit)) && parser.isSet(allowable[bit]))
-            return QStringLiteral("%1 takes no --%2").arg(name, allowable[bit].names().last());
+            return QCoreApplication::translate("tamvory-words", "%1 takes no --%2")
+                .arg(name, allowable[bit].names().last());
     }
     // With --from-file, remove's list takes the place of the word.
     const qsizetype given =
         argumentCount + (command.run == remove && parser.isSet(options.fromFile) ? 1 : 0);
     if (given < command.fewestArguments || given > command.mostArguments)
-        return QStringLiteral("wrong number of arguments for %1").arg(name);
+        return QCoreApplication::translate("tamvory-words", "wrong number of arguments for %1")
+            .arg(name);
     if (command.categoryNeeded && !parser.isSet(options.category))
-        return QStringLiteral("%1 needs --category NAME").arg(name);
+        return QCoreApplication::translate("tamvory-words", "%1 needs --category NAME").arg(name);
     if (command.run == sheet && !parser.isSet(options.output))
-        return QStringLiteral("sheet needs -o FILE.pdf");
+        return QCoreApplication::translate("tamvory-words", "sheet needs -o FILE.pdf");
     return std::nullopt;
 }
 
@@ -167,13 +187,14 @@ std::variant<Request, QString> requestFrom(const QCommandLineParser &parser, con
         const QString named = categoryNamed(parser.value(options.category));
         request.category = gameCategory(named);
         if (!request.category)
-            return QStringLiteral("no category is named \"%1\"; the game's categories are: %2")
-                .arg(named, gameCategoriesListed());
+            return noCategoryNamed(named);
     }
     if (parser.isSet(options.length)) {
         request.length = lengthClassGiven(parser.value(options.length));
         if (!request.length)
-            return QStringLiteral("--length is small, medium or long, not \"%1\"")
+            //: small, medium and long are the values typed, as they stay
+            return QCoreApplication::translate("tamvory-words",
+                                               "--length is small, medium or long, not \"%1\"")
                 .arg(parser.value(options.length));
     }
     request.sorted = parser.isSet(options.sorted);
@@ -249,7 +270,8 @@ int runCommand(const Command &command, Request request)
             request.files = {GameSetup::wordFileToRead(), GameSetup::WordFilePath};
         // The tool never makes a word file: one that is missing is the user's to provide.
         if (!QFileInfo::exists(request.files.source))
-            return refuse(QStringLiteral("no word file at %1").arg(request.files.source));
+            return refuse(QCoreApplication::translate("tamvory-words", "no word file at %1")
+                              .arg(request.files.source));
         return command.run(request);
     } catch (const worddb::FileError &error) {
         if (reasonPrinted())
@@ -284,13 +306,14 @@ QStringList argumentsNotUtf8(int argc, char **argv)
 bool readCommandLine(QCommandLineParser &parser, const Options &options,
                      const QStringList &arguments)
 {
-    parser.setApplicationDescription(QString::fromUtf8(description));
+    parser.setApplicationDescription(QCoreApplication::translate("tamvory-words", description));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOptions(options.all());
-    parser.addPositionalArgument(QStringLiteral("command"),
-                                 QStringLiteral("list, add, import, remove, check or sheet."),
-                                 QStringLiteral("COMMAND [ARGUMENTS]"));
+    parser.addPositionalArgument(
+        QStringLiteral("command"),
+        QCoreApplication::translate("tamvory-words", "list, add, import, remove, check or sheet."),
+        QStringLiteral("COMMAND [ARGUMENTS]"));
     return parser.parse(arguments);
 }
 
@@ -314,7 +337,8 @@ std::optional<int> answerAlone(const QCommandLineParser &parser, bool parsed,
     for (const QCommandLineOption &option : options.all()) {
         if (!option.valueName().isEmpty() && parser.values(option).size() > 1)
             return usageError(
-                QStringLiteral("--%1 is given more than once").arg(option.names().last()));
+                QCoreApplication::translate("tamvory-words", "--%1 is given more than once")
+                    .arg(option.names().last()));
     }
     return std::nullopt;
 }
@@ -323,14 +347,28 @@ std::optional<int> answerAlone(const QCommandLineParser &parser, bool parsed,
 std::variant<const Command *, QString> commandNamed(QStringList &arguments)
 {
     if (arguments.isEmpty())
-        return QStringLiteral("no command given");
+        return QCoreApplication::translate("tamvory-words", "no command given");
     const QString name = arguments.takeFirst();
     const Command *command =
         std::find_if(std::begin(commands), std::end(commands),
                      [&](const Command &c) { return name == QLatin1String(c.name); });
     if (command == std::end(commands))
-        return QStringLiteral("unknown command \"%1\"").arg(name);
+        return QCoreApplication::translate("tamvory-words", "unknown command \"%1\"").arg(name);
     return command;
+}
+
+// Whether the command line asks for a sheet, read before any application
+// object exists: only a sheet needs Qt's painter, and so a QGuiApplication.
+bool asksForSheet(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    const Options options;
+    if (!readCommandLine(parser, options, arguments))
+        return false;
+    QStringList positional = parser.positionalArguments();
+    const std::variant<const Command *, QString> command = commandNamed(positional);
+    const Command *const *named = std::get_if<const Command *>(&command);
+    return named && (*named)->run == sheet;
 }
 
 // The application object: a QGuiApplication drawing offscreen for sheet.
@@ -350,53 +388,59 @@ int run(int &argc, char **argv)
     // The game's names, which find the player's own copy of the word file.
     GameSetup::setProgramNames();
     QCoreApplication::setApplicationVersion(QStringLiteral(TAMVORY_VERSION));
+    const QStringList given = argumentsOf(argc, argv);
+    const std::unique_ptr<QCoreApplication> application =
+        startApplication(argc, argv, asksForSheet(given));
+    installTranslations(*application);
 
     QCommandLineParser parser;
     const Options options;
-    const bool parsed = readCommandLine(parser, options, argumentsOf(argc, argv));
+    const bool parsed = readCommandLine(parser, options, given);
     QStringList arguments = parser.positionalArguments();
     const std::variant<const Command *, QString> command = commandNamed(arguments);
-    const Command *const *named = std::get_if<const Command *>(&command);
-    const std::unique_ptr<QCoreApplication> application =
-        startApplication(argc, argv, parsed && named && (*named)->run == sheet);
-    installTranslations(*application);
-
     if (const std::optional<int> answered = answerAlone(parser, parsed, options))
         return *answered;
     if (const QString *error = std::get_if<QString>(&command))
         return usageError(*error);
-    if (const std::optional<QString> error = formError(**named, parser, options, arguments.size()))
+    const Command &named = *std::get<const Command *>(command);
+    if (const std::optional<QString> error = formError(named, parser, options, arguments.size()))
         return usageError(*error);
-    const QStringList fileNames = fileNamesGiven(parser, options, **named, arguments);
+    const QStringList fileNames = fileNamesGiven(parser, options, named, arguments);
     if (anyEmpty(fileNames))
-        return usageError(QStringLiteral("an empty file name names no file"));
+        return usageError(
+            QCoreApplication::translate("tamvory-words", "an empty file name names no file"));
     if (const std::optional<QString> name = nameNotUtf8(fileNames, argumentsNotUtf8(argc, argv)))
-        return refuse(QStringLiteral("%1: the file name is not UTF-8 text, and the tool names "
-                                     "files in UTF-8 only: rename the file")
+        return refuse(QCoreApplication::translate("tamvory-words",
+                                                  "%1: the file name is not UTF-8 text, and the "
+                                                  "tool names files in UTF-8 only: rename the file")
                           .arg(*name));
     std::variant<Request, QString> request = requestFrom(parser, options, arguments);
     if (const QString *error = std::get_if<QString>(&request))
         return usageError(*error);
     if (const std::optional<QString> error = chooseWordList(parser, options))
         return usageError(*error);
-    return runCommand(**named, std::move(std::get<Request>(request)));
+    return runCommand(named, std::move(std::get<Request>(request)));
 }
 
 std::optional<QString> gameCategory(const QString &name)
 {
     for (const char *category : GameSetup::CategoryNames) {
-        if (name.compare(QLatin1String(category), Qt::CaseInsensitive) == 0)
-            return QString::fromLatin1(category);
+        const QString english = QString::fromLatin1(category);
+        if (name.compare(english, Qt::CaseInsensitive) == 0 ||
+            name.compare(GameSetup::shownCategoryName(english), Qt::CaseInsensitive) == 0)
+            return english;
     }
     return std::nullopt;
 }
 
-QString gameCategoriesListed()
+QString noCategoryNamed(const QString &name)
 {
     QStringList names;
     for (const char *category : GameSetup::CategoryNames)
-        names << u'"' + QString::fromLatin1(category) + u'"';
-    return names.join(QStringLiteral(", "));
+        names << u'"' + GameSetup::shownCategoryName(QString::fromLatin1(category)) + u'"';
+    return QCoreApplication::translate("tamvory-words",
+                                       "no category is named \"%1\"; the game's categories are: %2")
+        .arg(name, names.join(QStringLiteral(", ")));
 }
 
 } // namespace words

@@ -2,6 +2,7 @@
 
 #include "words/output.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace words {
@@ -13,7 +14,8 @@ struct ListFile
 {
     explicit ListFile(const QString &path)
         : standardInput(path == u"-"),
-          shownName(standardInput ? QStringLiteral("(standard input)") : path),
+          shownName(standardInput ? QCoreApplication::translate("tamvory-words", "(standard input)")
+                                  : path),
           file(standardInput ? QString() : path)
     {
         // Read through the list's own buffer, not Qt's as well.
@@ -26,13 +28,14 @@ struct ListFile
     QString readError(const QString &cause) const
     {
         if (standardInput)
-            return QStringLiteral("cannot read standard input: %1").arg(cause);
+            return QCoreApplication::translate("tamvory-words", "cannot read standard input: %1")
+                .arg(cause);
         return QStringLiteral("%1: %2").arg(shownName, cause);
     }
     QString openError() const
     {
         if (standardInput && standardInputWasClosed())
-            return readError(QStringLiteral("it is closed"));
+            return readError(QCoreApplication::translate("tamvory-words", "it is closed"));
         return readError(file.errorString());
     }
 
@@ -48,14 +51,17 @@ QString faultMessage(const ListFile &listFile, const worddb::ImportList &words)
     const QString &list = listFile.shownName;
     switch (words.fault) {
     case worddb::ListFault::Utf16:
-        return QStringLiteral("%1: UTF-16 text (it starts with a UTF-16 byte-order mark), not "
-                              "UTF-8; nothing was taken from it: convert it with iconv -f "
-                              "UTF-16 -t UTF-8")
+        return QCoreApplication::translate(
+                   "tamvory-words",
+                   "%1: UTF-16 text (it starts with a UTF-16 byte-order mark), not "
+                   "UTF-8; nothing was taken from it: convert it with iconv -f UTF-16 -t UTF-8")
             .arg(list);
     case worddb::ListFault::Binary:
-        return QStringLiteral("%1:%2: a NUL byte: a binary file or UTF-16 text, not a UTF-8 "
-                              "word list; nothing was taken from it (iconv -f UTF-16 -t UTF-8 "
-                              "converts a UTF-16 list)")
+        return QCoreApplication::translate(
+                   "tamvory-words",
+                   "%1:%2: a NUL byte: a binary file or UTF-16 text, not a UTF-8 word "
+                   "list; nothing was taken from it (iconv -f UTF-16 -t UTF-8 converts a UTF-16 "
+                   "list)")
             .arg(list)
             .arg(words.faultLine);
     case worddb::ListFault::ReadError:

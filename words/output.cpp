@@ -3,6 +3,7 @@
 #include "rules/worddb/wordfile.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QtGlobal>
 #include <fcntl.h>
 #include <unistd.h>
@@ -66,7 +67,8 @@ int refuse(const QString &reason)
 int usageError(const QString &reason)
 {
     printError(reason);
-    printError(QStringLiteral("try '%1 --help' for more information").arg(programName));
+    printError(QCoreApplication::translate("tamvory-words", "try '%1 --help' for more information")
+                   .arg(programName));
     return UsageError;
 }
 

@@ -8,39 +8,40 @@
 #include "words/refusals.h"
 #include "words/request.h"
 #include "words/sheetfile.h"
+#include "words/wordorder.h"
 #include "words/wordsheet.h"
 
-#include <QCollator>
-#include <QLocale>
+#include <QCoreApplication>
 #include <QStringBuilder>
 
 namespace words {
 
 namespace {
 
-// The words of the category's headers, of the wanted length, sorted when
-// asked; empty, with the reason told, when no header names the category.
+// The words under the headers of the category named (in English or in the
+// player's language, or any other header's name), of the wanted length,
+// sorted when asked; empty, with the reason told, when no header names the
+// category.
 std::optional<QStringList> wordsOf(const Request &request, const QString &category, bool sorted)
 {
     QStringList words;
-    const bool found =
-        worddb::forEachWordIn(request.files.source, category, [&](const QString &word) {
+    const std::optional<QString> ofTheGame = gameCategory(category);
+    const bool found = worddb::forEachWordIn(
+        request.files.source, ofTheGame.value_or(category), [&](const QString &word) {
             if (!request.length || admitsLength(*request.length, word.size()))
                 words << word;
         });
     if (!found) {
-        if (!gameCategory(category))
-            usageError(QStringLiteral("no category is named \"%1\"; the game's categories are: "
-                                      "%2")
-                           .arg(category, gameCategoriesListed()));
+        if (!ofTheGame)
+            usageError(noCategoryNamed(category));
         else
-            printError(QStringLiteral("no header for the category \"%1\"").arg(category));
+            printError(
+                QCoreApplication::translate("tamvory-words", "no header for the category \"%1\"")
+                    .arg(GameSetup::shownCategoryName(*ofTheGame)));
         return std::nullopt;
     }
-    if (sorted) {
-        QCollator collator(QLocale::system());
-        std::sort(words.begin(), words.end(), collator);
-    }
+    if (sorted)
+        sortWords(words);
     return words;
 }
 
@@ -76,19 +77,21 @@ std::optional<QStringList> listedAmong(const Request &request, const QString &ca
             words << word;
     }
     allListed = listed.refused == 0;
-    const QString where = u'"' + category + u'"';
+    const QString where = u'"' + GameSetup::shownCategoryName(category) + u'"';
     for (std::size_t i = 0; i < found.size(); ++i) {
         if (found[i] == Found::OnSheet)
             continue;
         allListed = false;
-        printError(QStringLiteral("%1:%2: %3: %4")
-                       .arg(list->report.listName())
-                       .arg(listed.lineOf(qsizetype(i)))
-                       .arg(shownWord(worddb::decode(listed.words()[i])),
-                            found[i] == Found::No
-                                ? QStringLiteral("not under ") + where
-                                : QStringLiteral("under %1, but not one of its %2")
-                                      .arg(where, lengthsShown(*request.length))));
+        printError(
+            QStringLiteral("%1:%2: %3: %4")
+                .arg(list->report.listName())
+                .arg(listed.lineOf(qsizetype(i)))
+                .arg(shownWord(worddb::decode(listed.words()[i])),
+                     found[i] == Found::No
+                         ? QCoreApplication::translate("tamvory-words", "not under %1").arg(where)
+                         : QCoreApplication::translate("tamvory-words",
+                                                       "under %1, but not one of its %2")
+                               .arg(where, lengthsShown(*request.length))));
     }
     return words;
 }
@@ -124,9 +127,10 @@ int list(const Request &request)
 {
     if (request.arguments.isEmpty()) {
         if (request.length || request.sorted)
-            return usageError(QStringLiteral("--length and --sorted go with list CATEGORY"));
+            return usageError(QCoreApplication::translate(
+                "tamvory-words", "--length and --sorted go with list CATEGORY"));
         worddb::forEachHeader(request.files.source, [](const QString &name, qint64 words) {
-            print(stdout, QString::number(words) + u'\t' + name);
+            print(stdout, QString::number(words) + u'\t' + GameSetup::shownCategoryName(name));
         });
         return Done;
     }
@@ -145,11 +149,13 @@ int check(const Request &request)
         request.files.source, GameSetup::Categories, [](const check::Finding &finding) {
             print(stdout, QString::number(finding.line) % QLatin1String(": ") % finding.message);
         });
-    if (found > 0)
-        return refuse(QStringLiteral("%1 %2 in %3")
+    if (found == 1)
+        return refuse(QCoreApplication::translate("tamvory-words", "1 finding in %1")
+                          .arg(request.files.source));
+    if (found > 1)
+        return refuse(QCoreApplication::translate("tamvory-words", "%1 findings in %2")
                           .arg(found)
-                          .arg(found == 1 ? QStringLiteral("finding") : QStringLiteral("findings"),
-                               request.files.source));
+                          .arg(request.files.source));
     return Done;
 }
 
@@ -163,15 +169,19 @@ int sheet(const Request &request)
     if (!words)
         return status;
     if (words->isEmpty())
-        return refuse(QStringLiteral("no words to print under \"%1\"").arg(category));
-    const QString title = gameCategory(category).value_or(category);
+        return refuse(
+            QCoreApplication::translate("tamvory-words", "no words to print under \"%1\"")
+                .arg(GameSetup::shownCategoryName(gameCategory(category).value_or(category))));
+    const QString title = GameSetup::shownCategoryName(gameCategory(category).value_or(category));
     if (const std::optional<QString> error = writeSheetFile(request.output, [&](QIODevice &device) {
             return writeWordSheet(device, title, request.length, *words);
         }))
         return refuse(QStringLiteral("%1: %2").arg(outputShown(request.output), *error));
     // Standard output holds the sheet alone.
     if (!isStandardOutput(request.output))
-        print(stdout, QStringLiteral("%1 words on %2").arg(words->size()).arg(request.output));
+        print(stdout, QCoreApplication::translate("tamvory-words", "%n words on %1", nullptr,
+                                                  int(words->size()))
+                          .arg(request.output));
     return status;
 }
 

@@ -1,20 +1,32 @@
 #include "words/refusals.h"
 
+#include "rules/game/gamesetup.h"
 #include "rules/worddb/addwordmessages.h"
 #include "rules/worddb/wordfile.h"
 #include "words/output.h"
+#include "words/request.h"
+
+#include <QCoreApplication>
 
 namespace words {
 
 namespace {
 
 constexpr qint64 shownOfEachKind = 20;
-const QString characterKind = QStringLiteral("a character the word file cannot store");
-const QString controlKind = QStringLiteral("a control character");
+// The kinds of refusal that more than one reason gives.
+const char characterKind[] =
+    QT_TRANSLATE_NOOP("tamvory-words", "a character the word file cannot store");
+const char controlKind[] = QT_TRANSLATE_NOOP("tamvory-words", "a control character");
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("tamvory-words", text);
+}
 
 QString characterShown(char32_t c)
 {
-    return c == U'"' ? QStringLiteral("a double quote") : QString::fromUcs4(&c, 1);
+    return c == U'"' ? QCoreApplication::translate("tamvory-words", "a double quote")
+                     : QString::fromUcs4(&c, 1);
 }
 
 // The first character of the prepared word that the word file cannot store,
@@ -60,24 +72,31 @@ QString separatorsNamed(const QString &separators)
     };
     QStringList named;
     for (const Separator &separator :
-         {Separator{u',', "a comma", "commas"}, Separator{u';', "a semicolon", "semicolons"},
-          Separator{u'\t', "a tab", "tabs"}}) {
+         {Separator{u',', QT_TRANSLATE_NOOP("tamvory-words", "a comma"),
+                    QT_TRANSLATE_NOOP("tamvory-words", "commas")},
+          Separator{u';', QT_TRANSLATE_NOOP("tamvory-words", "a semicolon"),
+                    QT_TRANSLATE_NOOP("tamvory-words", "semicolons")},
+          Separator{u'\t', QT_TRANSLATE_NOOP("tamvory-words", "a tab"),
+                    QT_TRANSLATE_NOOP("tamvory-words", "tabs")}}) {
         const qsizetype count = separators.count(QChar(separator.character));
         if (count > 0)
-            named << QLatin1String(count == 1 ? separator.one : separator.several);
+            named << translated(count == 1 ? separator.one : separator.several);
     }
     const QString last = named.takeLast();
+    //: The separators of a line's words, the last two: "commas, a semicolon and tabs"
     return named.isEmpty() ? last
-                           : named.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+                           : QCoreApplication::translate("tamvory-words", "%1 and %2")
+                                 .arg(named.join(QStringLiteral(", ")), last);
 }
 
 QString controlShown(char32_t c)
 {
     if (c == U'\t')
-        return QStringLiteral("a tab");
+        return QCoreApplication::translate("tamvory-words", "a tab");
     if (c == 0)
-        return QStringLiteral("a NUL");
-    return QStringLiteral("the control character U+") + hex(c, 4);
+        return QCoreApplication::translate("tamvory-words", "a NUL");
+    return QCoreApplication::translate("tamvory-words", "the control character U+%1")
+        .arg(hex(c, 4));
 }
 
 } // namespace
@@ -102,34 +121,45 @@ Reason wordReason(const QString &text, worddb::AddWordOutcome outcome)
     switch (outcome) {
     case AddWordOutcome::WrongLength: {
         const qsizetype length = worddb::preparedWord(text).size();
-        return {QStringLiteral("wrong length"),
-                (length == 1 ? QStringLiteral("1 character")
-                             : QStringLiteral("%1 characters").arg(length)) +
-                    QStringLiteral(", but a word has %1 to %2")
-                        .arg(worddb::shortestWord)
-                        .arg(worddb::longestWord)};
+        return {QCoreApplication::translate("tamvory-words", "wrong length"),
+                (length == 1 ? QCoreApplication::translate("tamvory-words",
+                                                           "1 character, but a word has %1 to %2")
+                             : QCoreApplication::translate("tamvory-words",
+                                                           "%n characters, but a word has %1 to %2",
+                                                           nullptr, int(length)))
+                    .arg(worddb::shortestWord)
+                    .arg(worddb::longestWord)};
     }
     case AddWordOutcome::NoWrittenForm:
         if (const std::optional<char32_t> c = unstorable(text))
-            return {characterKind,
-                    QStringLiteral("%1 cannot be stored in the word file").arg(characterShown(*c))};
+            return {
+                translated(characterKind),
+                QCoreApplication::translate("tamvory-words", "%1 cannot be stored in the word file")
+                    .arg(characterShown(*c))};
         break;
     case AddWordOutcome::StartsAsHeader:
-        return {QStringLiteral("begins as a header"),
-                QStringLiteral("begins with \"####\", which would make it a category header")};
+        return {
+            QCoreApplication::translate("tamvory-words", "begins as a header"),
+            QCoreApplication::translate(
+                "tamvory-words", "begins with \"####\", which would make it a category header")};
     case AddWordOutcome::ControlCharacter:
         for (const char32_t c : text.toUcs4()) {
             if (worddb::isControl(c))
-                return {controlKind, QStringLiteral("holds %1").arg(controlShown(c))};
+                return {
+                    translated(controlKind),
+                    QCoreApplication::translate("tamvory-words", "holds %1").arg(controlShown(c))};
         }
         break;
     case AddWordOutcome::AlreadyPresent:
-        return {QStringLiteral("already present"), QStringLiteral("already in the word file")};
+        return {QCoreApplication::translate("tamvory-words", "already present"),
+                QCoreApplication::translate("tamvory-words", "already in the word file")};
     case AddWordOutcome::FieldsMissing:
-        return {QStringLiteral("no word"), QStringLiteral("no word given")};
+        return {QCoreApplication::translate("tamvory-words", "no word"),
+                QCoreApplication::translate("tamvory-words", "no word given")};
     case AddWordOutcome::NoTileLetter:
-        return {QStringLiteral("no letter"),
-                QStringLiteral("holds no letter from A to Z, so no tile could uncover it")};
+        return {QCoreApplication::translate("tamvory-words", "no letter"),
+                QCoreApplication::translate(
+                    "tamvory-words", "holds no letter from A to Z, so no tile could uncover it")};
     default:
         break;
     }
@@ -143,17 +173,22 @@ Reason lineReason(const worddb::ImportRefusal &refusal)
     using worddb::LineRefusal;
     switch (refusal.why) {
     case LineRefusal::NotUtf8:
-        return {QStringLiteral("not UTF-8"), QStringLiteral("not UTF-8 text (byte 0x%1)")
-                                                 .arg(hex(refusal.text[refusal.at].unicode(), 2))};
+        return {QCoreApplication::translate("tamvory-words", "not UTF-8"),
+                QCoreApplication::translate("tamvory-words", "not UTF-8 text (byte 0x%1)")
+                    .arg(hex(refusal.text[refusal.at].unicode(), 2))};
     case LineRefusal::ControlCharacter:
-        return {controlKind,
-                QStringLiteral("holds %1").arg(controlShown(refusal.text[refusal.at].unicode()))};
+        return {translated(controlKind),
+                QCoreApplication::translate("tamvory-words", "holds %1")
+                    .arg(controlShown(refusal.text[refusal.at].unicode()))};
     case LineRefusal::TooLong:
-        return {QStringLiteral("a line too long"),
-                QStringLiteral("a line of %1 bytes, longer than any word").arg(refusal.bytes)};
+        return {
+            QCoreApplication::translate("tamvory-words", "a line too long"),
+            QCoreApplication::translate("tamvory-words", "a line of %1 bytes, longer than any word")
+                .arg(refusal.bytes)};
     case LineRefusal::SeveralWords:
-        return {QStringLiteral("more than one word"),
-                QStringLiteral("one word a line: this line holds %1 words separated by %2")
+        return {QCoreApplication::translate("tamvory-words", "more than one word"),
+                QCoreApplication::translate(
+                    "tamvory-words", "one word a line: this line holds %1 words separated by %2")
                     .arg(refusal.words)
                     .arg(separatorsNamed(refusal.separators))};
     case LineRefusal::Word:
@@ -172,7 +207,7 @@ QString lineReasonKind(const worddb::ImportRefusal &refusal)
     using worddb::AddWordOutcome;
     if (refusal.why == worddb::LineRefusal::Word &&
         refusal.outcome == AddWordOutcome::NoWrittenForm)
-        return characterKind;
+        return translated(characterKind);
     return lineReason(refusal).kind;
 }
 
@@ -205,15 +240,18 @@ void RefusalReport::repeated(const worddb::ListRepeat &repeat)
 {
     if (counted(alreadyThere))
         tell(repeat.line, worddb::decode(repeat.word),
-             QStringLiteral("already on line %1").arg(repeat.firstLine));
+             QCoreApplication::translate("tamvory-words", "already on line %1")
+                 .arg(repeat.firstLine));
 }
 
 void RefusalReport::present(qint64 line, const QString &word, const std::optional<QString> &header)
 {
     if (counted(alreadyThere))
         tell(line, word,
-             header ? QStringLiteral("already under \"%1\"").arg(*header)
-                    : QStringLiteral("already in the word file, before the first header"));
+             header ? QCoreApplication::translate("tamvory-words", "already under \"%1\"")
+                          .arg(GameSetup::shownCategoryName(*header))
+                    : QCoreApplication::translate(
+                          "tamvory-words", "already in the word file, before the first header"));
 }
 
 void RefusalReport::notFound(qint64 line, const QString &word, const QString &reason)
@@ -226,7 +264,8 @@ void RefusalReport::notFound(qint64 line, const QString &word, const QString &re
 void RefusalReport::tellHidden() const
 {
     for (const Count &count : counts)
-        tellHidden(count, QStringLiteral("refused for ") + count.kind);
+        tellHidden(count,
+                   QCoreApplication::translate("tamvory-words", "refused for %1").arg(count.kind));
     tellHidden(alreadyThere, alreadyThere.kind);
     tellHidden(notThere, notThereReason);
 }
@@ -234,10 +273,12 @@ void RefusalReport::tellHidden() const
 void RefusalReport::tellHidden(const Count &count, const QString &lines) const
 {
     if (!all && count.lines > shownOfEachKind)
-        printError(QStringLiteral("%1: %2 more lines %3 not shown (--verbose shows every line)")
-                       .arg(list)
-                       .arg(count.lines - shownOfEachKind)
-                       .arg(lines));
+        printError(
+            QCoreApplication::translate(
+                "tamvory-words", "%1: %2 more lines %3 not shown (--verbose shows every line)")
+                .arg(list)
+                .arg(count.lines - shownOfEachKind)
+                .arg(lines));
 }
 
 void RefusalReport::tellConversion(const worddb::ImportList &words) const
@@ -245,8 +286,9 @@ void RefusalReport::tellConversion(const worddb::ImportList &words) const
     // A list of both would come out of the conversion with its UTF-8 lines garbled.
     if (notUtf8 == 0 || !notUtf8AllWindows1252 || words.nonAsciiUtf8Lines > 0)
         return;
-    printError(QStringLiteral("%1: its lines that are not UTF-8 read as Windows-1252 text: "
-                              "convert the list with iconv -f WINDOWS-1252 -t UTF-8")
+    printError(QCoreApplication::translate(
+                   "tamvory-words", "%1: its lines that are not UTF-8 read as Windows-1252 text: "
+                                    "convert the list with iconv -f WINDOWS-1252 -t UTF-8")
                    .arg(list));
 }
 
@@ -254,7 +296,10 @@ QString RefusalReport::countsByKind() const
 {
     QStringList parts;
     for (const Count &count : counts)
-        parts << QStringLiteral("%1 %2").arg(count.lines).arg(count.kind);
+        //: A count of refused lines and their kind of refusal: "2 wrong length"
+        parts << QCoreApplication::translate("tamvory-words", "%1 %2", "lines of a kind")
+                     .arg(count.lines)
+                     .arg(count.kind);
     return parts.isEmpty() ? QString() : QStringLiteral(" (") + parts.join(u", ") + u')';
 }
 

@@ -4,6 +4,7 @@
 #include "rules/worddb/addword.h"
 #include "rules/worddb/filecommands.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -76,8 +77,8 @@ private:
     QString list;
     bool all;
     std::vector<Count> counts; // in the order the kinds were met
-    Count alreadyThere{QStringLiteral("already present"), 0};
-    Count notThere{QStringLiteral("not found"), 0};
+    Count alreadyThere{QCoreApplication::translate("tamvory-words", "already present"), 0};
+    Count notThere{QCoreApplication::translate("tamvory-words", "not found"), 0};
     QString notThereReason;
     qint64 notUtf8 = 0;
     bool notUtf8AllWindows1252 = true;

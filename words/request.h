@@ -20,7 +20,8 @@ struct WordFiles
 struct Request
 {
     QStringList arguments;
-    // One of the game's categories, spelt as the game's table spells it.
+    // One of the game's categories, spelt as the game's table (and the word
+    // file's header) spells it, in English.
     std::optional<QString> category;
     WordFiles files;
     std::optional<LengthClass> length; // list and sheet: only words of this class
@@ -45,9 +46,12 @@ inline QString categoryNamed(const QString &given)
 {
     return given.trimmed();
 }
-// The game's category whose name equals this one ignoring letter case.
+// The game's category whose name, in English as the word file's headers have
+// it or in the player's language, equals this one ignoring letter case: its
+// English name.
 std::optional<QString> gameCategory(const QString &name);
-// The eleven, for a message about a name that is none of them.
-QString gameCategoriesListed();
+// The usage error of a name that is none of the game's categories, which
+// lists them.
+QString noCategoryNamed(const QString &name);
 
 } // namespace words

@@ -3,6 +3,7 @@
 #include "rules/worddb/rewrite.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -194,15 +195,19 @@ std::optional<QString> sheetFileRefusal(const QString &path, const WordFiles &wo
         return std::nullopt;
     for (const QString &wordFile : {wordFiles.source, wordFiles.target}) {
         if (sameFile(path, wordFile))
-            return QStringLiteral("%1: is the word file; a sheet is never written over it")
+            return QCoreApplication::translate(
+                       "tamvory-words", "%1: is the word file; a sheet is never written over it")
                 .arg(path);
         if (sameFile(path, worddb::savedFile(wordFile) + QStringLiteral(".lock")))
-            return QStringLiteral("%1: is the word file's lock; a sheet is never written over it")
+            return QCoreApplication::translate(
+                       "tamvory-words",
+                       "%1: is the word file's lock; a sheet is never written over it")
                 .arg(path);
     }
     const QFileInfo info(path);
     if (info.isDir())
-        return QStringLiteral("%1: is a folder; -o names the sheet's file, such as %2")
+        return QCoreApplication::translate("tamvory-words",
+                                           "%1: is a folder; -o names the sheet's file, such as %2")
             .arg(path, QDir(path).filePath(QStringLiteral("sheet.pdf")));
     QFile existing(path);
     if (!existing.exists())
@@ -210,8 +215,10 @@ std::optional<QString> sheetFileRefusal(const QString &path, const WordFiles &wo
     const bool isPdf =
         existing.open(QIODevice::ReadOnly) && (existing.size() == 0 || existing.read(5) == "%PDF-");
     if (!info.isFile() || !isPdf)
-        return QStringLiteral("%1: is neither empty nor a PDF file; a sheet is written only over "
-                              "an empty file or an earlier sheet")
+        return QCoreApplication::translate(
+                   "tamvory-words",
+                   "%1: is neither empty nor a PDF file; a sheet is written only over "
+                   "an empty file or an earlier sheet")
             .arg(path);
     return std::nullopt;
 }
@@ -229,7 +236,8 @@ writeSheetFile(const QString &path, const std::function<std::optional<QString>(Q
     } else {
         const QString target = worddb::savedFile(path);
         if (QFileInfo::exists(target) && !QFileInfo(target).isWritable())
-            return QStringLiteral("Existing file %1 is not writable").arg(path);
+            return QCoreApplication::translate("tamvory-words", "Existing file %1 is not writable")
+                .arg(path);
         // A file size limit then stops the write with its error, told as any
         // other, rather than killing the tool with its new file left behind.
         std::signal(SIGXFSZ, SIG_IGN);

@@ -6,6 +6,7 @@
 
 #include "words/request.h"
 
+#include <QCoreApplication>
 #include <QIODevice>
 #include <QString>
 #include <functional>
@@ -22,7 +23,9 @@ inline bool isStandardOutput(const QString &path)
 // The output as messages name it: its path, or "(standard output)".
 inline QString outputShown(const QString &path)
 {
-    return isStandardOutput(path) ? QStringLiteral("(standard output)") : path;
+    return isStandardOutput(path)
+               ? QCoreApplication::translate("tamvory-words", "(standard output)")
+               : path;
 }
 
 // Why no sheet may be written at the path, or nothing: it is the word file or

@@ -1,5 +1,6 @@
 #include "words/wordsheet.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPainter>
@@ -242,7 +243,10 @@ void drawPage(QPainter &painter, const SheetLayout &layout, const QString &headi
         painter.drawText(QRectF(0, layout.page.height() - layout.lineSpacing, layout.page.width(),
                                 layout.lineSpacing),
                          Qt::AlignCenter,
-                         QStringLiteral("%1 / %2").arg(number + 1).arg(layout.pages.size()));
+                         //: A page's number on a sheet of several: "2 / 5"
+                         QCoreApplication::translate("tamvory-words", "%1 / %2", "page of pages")
+                             .arg(number + 1)
+                             .arg(layout.pages.size()));
 }
 
 // Draws the sheet's pages, each titled with the category and the length class.
@@ -250,9 +254,11 @@ void drawSheet(QPdfWriter &writer, QPainter &painter, const QString &category,
                std::optional<LengthClass> length, const QStringList &words)
 {
     const SheetLayout layout = layoutFor(writer, words);
-    QString heading = category;
-    if (length)
-        heading += QStringLiteral(": ") + lengthsShown(*length);
+    //: A sheet's heading: the category, then the words' lengths
+    const QString heading =
+        length ? QCoreApplication::translate("tamvory-words", "%1: %2", "sheet heading")
+                     .arg(category, lengthsShown(*length))
+               : category;
     qsizetype first = 0;
     for (std::size_t number = 0; number < layout.pages.size(); ++number) {
         if (number > 0)
@@ -269,11 +275,16 @@ QString lengthsShown(LengthClass length)
     const LengthClassInfo &info = lengthClassInfo(length);
     switch (length) {
     case LengthClass::Small:
-        return QStringLiteral("words of %1 or %2 letters").arg(info.shortest).arg(info.longest);
+        return QCoreApplication::translate("tamvory-words", "words of %1 or %2 letters")
+            .arg(info.shortest)
+            .arg(info.longest);
     case LengthClass::Medium:
-        return QStringLiteral("words of %1 to %2 letters").arg(info.shortest).arg(info.longest);
+        return QCoreApplication::translate("tamvory-words", "words of %1 to %2 letters")
+            .arg(info.shortest)
+            .arg(info.longest);
     case LengthClass::Long:
-        return QStringLiteral("words of %1 letters or more").arg(info.shortest);
+        return QCoreApplication::translate("tamvory-words", "words of %1 letters or more")
+            .arg(info.shortest);
     case LengthClass::Random:
         break;
     }
@@ -298,10 +309,10 @@ std::optional<QString> writeWordSheet(QIODevice &device, const QString &category
 
     QPainter painter;
     if (!painter.begin(&writer))
-        return QStringLiteral("cannot draw the sheet");
+        return QCoreApplication::translate("tamvory-words", "cannot draw the sheet");
     drawSheet(writer, painter, category, length, words);
     if (!painter.end())
-        return QStringLiteral("cannot finish the sheet");
+        return QCoreApplication::translate("tamvory-words", "cannot finish the sheet");
     return std::nullopt;
 }
 

@@ -5,6 +5,7 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <array>
 #include <functional>
 
 namespace check {
@@ -25,5 +26,21 @@ using FindingSink = std::function<void(const Finding &)>;
 // long, so that one huge item does not fill the screen.
 QString shown(QByteArrayView bytes, qint64 size);
 QString shown(const Item &item);
+
+// A finding's text with two places, %1 and %2, in whichever order the
+// player's language puts them, filled for each finding without arg(), which
+// would parse the text each time: a file may hold many findings of one text.
+class TwoPlaces
+{
+public:
+    explicit TwoPlaces(const QString &text);
+    QString with(const QString &first, const QString &second) const;
+
+private:
+    QString whole;
+    std::array<QString, 3> pieces; // around the places, when both are found
+    bool split = false;
+    bool secondFirst = false;
+};
 
 } // namespace check

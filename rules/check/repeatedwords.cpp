@@ -2,6 +2,7 @@
 
 #include "rules/worddb/wordfile.h"
 
+#include <QCoreApplication>
 #include <QStringBuilder>
 #include <algorithm>
 #include <bit>
@@ -82,7 +83,11 @@ void writeCapitals(QByteArrayView bytes, char *to)
 
 } // namespace
 
-RepeatedWords::RepeatedWords(FindingSink sink) : report(std::move(sink)) {}
+RepeatedWords::RepeatedWords(FindingSink sink)
+    : report(std::move(sink)),
+      thereAlready(QCoreApplication::translate("Check", "%1 is there already, at line %2"))
+{
+}
 
 void RepeatedWords::item(const Item &item)
 {
@@ -103,14 +108,13 @@ void RepeatedWords::item(const Item &item)
         return;
     }
     const QByteArrayView firstWord(first.key().data() + size, size);
-    // Put together without arg(), which would parse its text for each of them.
     if (firstWord == item.head)
-        report({item.line, shown(item) % QLatin1String(" is there already, at line ") %
-                               QString::number(first.value())});
+        report({item.line, thereAlready.with(shown(item), QString::number(first.value()))});
     else
-        report({item.line, QStringLiteral("%1 differs from %2 at line %3 only in letter case: "
-                                          "New Game draws that word more often, and remove "
-                                          "takes out only one of them")
+        report({item.line, QCoreApplication::translate(
+                               "Check", "%1 differs from %2 at line %3 only in letter case: "
+                                        "New Game draws that word more often, and remove "
+                                        "takes out only one of them")
                                .arg(shown(item), shown(firstWord, size))
                                .arg(first.value())});
 }

@@ -32,6 +32,7 @@ public:
 
 private:
     FindingSink report;
+    TwoPlaces thereAlready; // the finding of a word found twice alike
     // Each word seen in capitals, followed by its own bytes, and its line.
     KeptBytes kept;
     QHash<QByteArrayView, qint64> firstLine;

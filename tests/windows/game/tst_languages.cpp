@@ -298,7 +298,8 @@ void tst_Languages::catalogueComplete()
         } else if (reader.name() == QLatin1String("translation")) {
             ++translations;
             const bool marked = reader.attributes().hasAttribute(QLatin1String("type"));
-            if (marked || reader.readElementText().isEmpty())
+            // A text with a count holds one form for each of its numbers.
+            if (marked || reader.readElementText(QXmlStreamReader::IncludeChildElements).isEmpty())
                 unfinished << source;
         }
     }

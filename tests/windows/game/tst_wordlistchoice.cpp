@@ -397,8 +397,8 @@ void tst_WordListChoice::missingOrUnreadableListAsAMissingWordFile()
     QCOMPARE(run.shown.last(), missingWordFile.front());
     QCOMPARE(readFileBytes(game.inGame(QStringLiteral("word.SYS"))), english);
     QCOMPARE(entriesIn(game.gameFolder()), folderInItsPlace
-                                             ? QStringList({"tamvory", "word.SYS", "word.de.SYS"})
-                                             : QStringList({"tamvory", "word.SYS"}));
+                                               ? QStringList({"tamvory", "word.SYS", "word.de.SYS"})
+                                               : QStringList({"tamvory", "word.SYS"}));
     // The English list is played as before.
     game.environment.remove(QStringLiteral("LANGUAGE"));
     run = game.play({QStringLiteral("new")}, user);
