@@ -1,10 +1,10 @@
-# A desktop install: the programs and the installed word list share a folder
+# A desktop install: the programs and the installed word lists share a folder
 # of their own, PREFIX/lib/tamvory, and the commands in PREFIX/bin are links to
-# them. The programs look for word.SYS beside themselves, which the links do
-# not change. The Debian package puts the commands in /usr/games and the folder
+# them. The programs look for their word lists (word.SYS, word.fr.SYS...)
+# beside themselves, which the links do not change. The Debian package puts the commands in /usr/games and the folder
 # at /usr/lib/games/tamvory.
 set(TAMVORY_COMMAND_DIR bin CACHE STRING "Folder of the commands, below the prefix")
-set(TAMVORY_PROGRAM_DIR lib/tamvory CACHE STRING "Folder of the programs and the word list, below the prefix")
+set(TAMVORY_PROGRAM_DIR lib/tamvory CACHE STRING "Folder of the programs and the word lists, below the prefix")
 set(app_id com.example.quinbel.tamvory)
 
 # The window tells a Wayland compositor which desktop entry it belongs to.
@@ -36,11 +36,13 @@ install(FILES man/tamvory.6 man/tamvory-words.6 DESTINATION share/man/man6)
 # words: an install over an earlier one keeps it as it is. file(INSTALL) puts
 # DESTDIR in front of the folder itself, so only the test for the file that is
 # there names it.
-install(CODE "
-    set(word_dir \"\${CMAKE_INSTALL_PREFIX}/${TAMVORY_PROGRAM_DIR}\")
-    if(EXISTS \"\$ENV{DESTDIR}\${word_dir}/word.SYS\")
-        message(STATUS \"Keeping the word list: \$ENV{DESTDIR}\${word_dir}/word.SYS\")
-    else()
-        file(INSTALL \"${PROJECT_SOURCE_DIR}/resources/word.SYS\" DESTINATION \"\${word_dir}\")
-    endif()
-")
+foreach(list IN LISTS TAMVORY_WORD_LISTS)
+    install(CODE "
+        set(word_dir \"\${CMAKE_INSTALL_PREFIX}/${TAMVORY_PROGRAM_DIR}\")
+        if(EXISTS \"\$ENV{DESTDIR}\${word_dir}/${list}\")
+            message(STATUS \"Keeping the word list: \$ENV{DESTDIR}\${word_dir}/${list}\")
+        else()
+            file(INSTALL \"${PROJECT_SOURCE_DIR}/resources/${list}\" DESTINATION \"\${word_dir}\")
+        endif()
+    ")
+endforeach()

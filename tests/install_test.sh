@@ -3,7 +3,7 @@
 # game as a packager does (DESTDIR and the prefix /usr) and as a player does
 # (into a prefix of their own): every file lands once, in its place, the
 # desktop files validate, the installed command starts the program, and an
-# install over an earlier one keeps the word list the player has changed.
+# install over an earlier one keeps each word list the player has changed.
 #   install_test.sh BUILD_DIR SOURCE_DIR COMMAND_DIR PROGRAM_DIR
 # COMMAND_DIR and PROGRAM_DIR are the build's folders below the prefix (bin and
 # lib/tamvory, or games and lib/games/tamvory in the Debian package).
@@ -20,7 +20,10 @@ printf '"MINE"\r\n' >"$work/word.SYS"
 cmake -DSOURCE="$source/resources/word.SYS" -DDESTINATION="$work/word.SYS" \
     -P "$source/cmake/copy_if_missing.cmake"
 [ "$(cat "$work/word.SYS")" = $'"MINE"\r' ] || fail "the build's copy overwrote a word file"
-[ -s "$build/word.SYS" ] || fail "the build put no word file beside the program"
+lists=(word.SYS word.fr.SYS word.de.SYS word.es.SYS)
+for list in "${lists[@]}"; do
+    [ -s "$build/$list" ] || fail "the build put no $list beside the program"
+done
 
 prefix=$work/prefix
 # As a packager installs (into DESTDIR, for the prefix /usr), or as a player does.
@@ -34,7 +37,6 @@ install_as() {
 # Every file in DESTDIR exactly once, and nothing else.
 programs=(tamvory tamvory-words)
 expected=(
-    "usr/$lib/word.SYS"
     "usr/share/applications/$app_id.desktop"
     "usr/share/metainfo/$app_id.metainfo.xml"
     "usr/share/icons/hicolor/48x48/apps/$app_id.png"
@@ -43,11 +45,16 @@ expected=(
 for program in "${programs[@]}"; do
     expected+=("usr/$bin/$program" "usr/$lib/$program" "usr/share/man/man6/$program.6")
 done
+for list in "${lists[@]}"; do
+    expected+=("usr/$lib/$list")
+done
 install_as packager
 diff <(printf '%s\n' "${expected[@]}" | sort) <(cd "$work/dest" && find . ! -type d | cut -c3- | sort) ||
     fail "DESTDIR holds other files than those expected"
-cmp -s "$work/dest/usr/$lib/word.SYS" "$source/resources/word.SYS" ||
-    fail "word list not installed beside the program"
+for list in "${lists[@]}"; do
+    cmp -s "$work/dest/usr/$lib/$list" "$source/resources/$list" ||
+        fail "$list not installed beside the program"
+done
 for program in "${programs[@]}"; do
     link=$work/dest/usr/$bin/$program
     [[ "$(readlink "$link")" != /* && "$(readlink -f "$link")" = "$work/dest/usr/$lib/$program" ]] ||
@@ -92,13 +99,39 @@ kill "$pid"
 wait "$pid" 2>/dev/null || true
 pid=
 
-# Words the player added survive an install over the old one, in DESTDIR too.
+# The installed tamvory-words works on the list of the language: the French
+# one under LANGUAGE=fr, the English one under C, the German one with --words.
+# The words under the first header as the installed tool lists them, run with
+# no language variable but the VARIABLE=VALUE arguments, then the options.
+listed_first() {
+    (cd / && env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG -u TAMVORY_WORDS "$@" list) |
+        head -n 1 | cut -f 1
+}
+# The words under the first header of the shipped list.
+shipped_first() { awk 'NR > 1 && /^"####/ { exit } NR > 1 { n++ } END { print n }' "$source/resources/$1"; }
+words=$prefix/$bin/tamvory-words
+[ "$(listed_first LANGUAGE=fr "$words")" = "$(shipped_first word.fr.SYS)" ] ||
+    fail "the installed tamvory-words does not list the French list under LANGUAGE=fr"
+[ "$(listed_first LC_ALL=C "$words")" = "$(shipped_first word.SYS)" ] ||
+    fail "the installed tamvory-words does not list the English list under C"
+[ "$(listed_first LANGUAGE=fr "$words" --words de)" = "$(shipped_first word.de.SYS)" ] ||
+    fail "the installed tamvory-words does not list the German list with --words de"
+
+# Words the player added survive an install over the old one, in DESTDIR too,
+# in every list.
 for installer in packager player; do
-    word_file=$work/dest/usr/$lib/word.SYS
-    [ "$installer" = player ] && word_file=$prefix/$lib/word.SYS
-    printf '"MY OWN WORD"\r\n' >>"$word_file"
-    cp "$word_file" "$work/expected"
+    for list in "${lists[@]}"; do
+        word_file=$work/dest/usr/$lib/$list
+        [ "$installer" = player ] && word_file=$prefix/$lib/$list
+        printf '"MY OWN WORD"\r\n' >>"$word_file"
+        cp "$word_file" "$work/expected-$list"
+    done
     install_as "$installer"
-    cmp -s "$word_file" "$work/expected" || fail "a second install by the $installer overwrote $word_file"
+    for list in "${lists[@]}"; do
+        word_file=$work/dest/usr/$lib/$list
+        [ "$installer" = player ] && word_file=$prefix/$lib/$list
+        cmp -s "$word_file" "$work/expected-$list" ||
+            fail "a second install by the $installer overwrote $word_file"
+    done
 done
 echo "1 passed, 0 failed"

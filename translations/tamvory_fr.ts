@@ -382,6 +382,31 @@
     </message>
 </context>
 <context>
+    <name>GameCommandLine</name>
+    <message>
+        <source>Play the word list in &lt;language&gt;: en, fr, de or es.</source>
+        <translation>Jouer la liste de mots de la langue &lt;language&gt;&#xa0;: en, fr, de ou es.</translation>
+    </message>
+    <message>
+        <source>Tamvory, the word game: uncover a hidden word letter by letter.
+The word list played is that of the player&apos;s language (English,
+French, German or Spanish; else English), or that of --words, or
+that of the environment&apos;s TAMVORY_WORDS.</source>
+        <translation>Tamvory, le jeu de mots&#xa0;: découvrez un mot caché lettre par lettre.
+La liste de mots jouée est celle de la langue du joueur (anglais,
+français, allemand ou espagnol&#xa0;; sinon l&apos;anglais), ou celle de
+--words, ou celle de la variable d&apos;environnement TAMVORY_WORDS.</translation>
+    </message>
+    <message>
+        <source>try &apos;%1 --help&apos; for more information</source>
+        <translation>essayez «&#xa0;%1 --help&#xa0;» pour en savoir plus</translation>
+    </message>
+    <message>
+        <source>%1: playing the list of the player&apos;s language</source>
+        <translation>%1&#xa0;: la liste de la langue du joueur est jouée</translation>
+    </message>
+</context>
+<context>
     <name>LengthClass</name>
     <message>
         <source>Small</source>
@@ -739,6 +764,13 @@
     </message>
 </context>
 <context>
+    <name>WordList</name>
+    <message>
+        <source>%1 is %2 or %3, not &quot;%4&quot;</source>
+        <translation>%1 vaut %2 ou %3, et non «&#xa0;%4&#xa0;»</translation>
+    </message>
+</context>
+<context>
     <name>tamvory-words</name>
     <message>
         <source>the word file has no header for the category &quot;%1&quot;</source>
@@ -807,75 +839,6 @@
     <message>
         <source>removed %1, not found %2, refused %3%4</source>
         <translation>retirés %1, introuvables %2, refusés %3%4</translation>
-    </message>
-    <message>
-        <source>Lists, adds, imports, removes and checks the words of Tamvory&apos;s word file.
-
-Commands:
-  list                          COUNT&lt;TAB&gt;NAME for each header, in file order
-  list CATEGORY [--length CLASS] [--sorted]
-                                the words under every header named CATEGORY,
-                                one a line; CLASS is small (3 or 4 characters),
-                                medium (5 to 9) or long (10 or more)
-  add WORD --category NAME [--dry-run]
-                                add one word, by the Add Word dialog&apos;s rules
-  import FILE --category NAME [--dry-run] [--verbose]
-                                add every non-blank line of FILE (- for standard
-                                input) in one save
-  remove WORD [--category NAME] [--dry-run]
-                                remove the word (only under that header when given)
-  remove --from-file FILE [--category NAME] [--dry-run] [--verbose]
-                                remove every word of FILE in one save
-  check                         report whatever is odd in the word file
-  sheet CATEGORY [--length CLASS] -o FILE.pdf
-                                write a printable sheet of the category&apos;s words
-  sheet CATEGORY --from-file LIST [--length CLASS] -o FILE.pdf
-                                only the words of LIST (- for standard input)
-                                that stand under CATEGORY, naming the others
-
-Category names are matched ignoring letter case and the spaces at their ends.
-Without --word-file, the word file is the game&apos;s own.
-Exit status: 0 done (every line added or there already), 1 something refused
-or failed, or check found something (the reasons on standard error),
-2 usage error.</source>
-        <extracomment>--help: the commands, options and placeholders in capitals stay as typed; keep the column of the explanations and lines under 80 characters</extracomment>
-        <translation>Liste, ajoute, importe, retire et vérifie les mots du fichier de mots de
-Tamvory.
-
-Commandes&#xa0;:
-  list                          COUNT&lt;TAB&gt;NAME pour chaque en-tête, dans l’ordre
-                                du fichier
-  list CATEGORY [--length CLASS] [--sorted]
-                                les mots sous chaque en-tête nommé CATEGORY, un
-                                par ligne&#xa0;; CLASS vaut small (3 ou 4
-                                caractères), medium (5 à 9) ou long (10 ou plus)
-  add WORD --category NAME [--dry-run]
-                                ajoute un mot, selon les règles de la fenêtre
-                                «&#xa0;Ajouter un nouveau mot&#xa0;»
-  import FILE --category NAME [--dry-run] [--verbose]
-                                ajoute chaque ligne non vide de FILE (- pour
-                                l’entrée standard) en un seul enregistrement
-  remove WORD [--category NAME] [--dry-run]
-                                retire le mot (seulement sous cet en-tête s’il
-                                est donné)
-  remove --from-file FILE [--category NAME] [--dry-run] [--verbose]
-                                retire chaque mot de FILE en un seul
-                                enregistrement
-  check                         signale tout ce qui cloche dans le fichier de
-                                mots
-  sheet CATEGORY [--length CLASS] -o FILE.pdf
-                                écrit une fiche imprimable des mots de la
-                                catégorie
-  sheet CATEGORY --from-file LIST [--length CLASS] -o FILE.pdf
-                                seulement les mots de LIST (- pour l’entrée
-                                standard) qui sont sous CATEGORY, en nommant les
-                                autres
-
-Les noms de catégorie sont comparés sans tenir compte de la casse ni des espaces
-aux bouts. Sans --word-file, le fichier de mots est celui du jeu.
-Code de sortie&#xa0;: 0 fait (chaque ligne ajoutée ou déjà là), 1 quelque chose
-refusé ou échoué, ou check a trouvé quelque chose (les raisons sur la sortie
-d’erreur), 2 erreur d’utilisation.</translation>
     </message>
     <message>
         <source>Use the word file at &lt;path&gt;.</source>
@@ -1234,6 +1197,84 @@ d’erreur), 2 erreur d’utilisation.</translation>
     <message>
         <source>cannot finish the sheet</source>
         <translation>impossible de terminer la fiche</translation>
+    </message>
+    <message>
+        <source>Lists, adds, imports, removes and checks the words of Tamvory&apos;s word file.
+
+Commands:
+  list                          COUNT&lt;TAB&gt;NAME for each header, in file order
+  list CATEGORY [--length CLASS] [--sorted]
+                                the words under every header named CATEGORY,
+                                one a line; CLASS is small (3 or 4 characters),
+                                medium (5 to 9) or long (10 or more)
+  add WORD --category NAME [--dry-run]
+                                add one word, by the Add Word dialog&apos;s rules
+  import FILE --category NAME [--dry-run] [--verbose]
+                                add every non-blank line of FILE (- for standard
+                                input) in one save
+  remove WORD [--category NAME] [--dry-run]
+                                remove the word (only under that header when given)
+  remove --from-file FILE [--category NAME] [--dry-run] [--verbose]
+                                remove every word of FILE in one save
+  check                         report whatever is odd in the word file
+  sheet CATEGORY [--length CLASS] -o FILE.pdf
+                                write a printable sheet of the category&apos;s words
+  sheet CATEGORY --from-file LIST [--length CLASS] -o FILE.pdf
+                                only the words of LIST (- for standard input)
+                                that stand under CATEGORY, naming the others
+
+Category names are matched ignoring letter case and the spaces at their ends.
+Without --word-file, the word file is the game&apos;s own: that of the word list
+in the player&apos;s language (English, French, German or Spanish; else English),
+or that of --words LANGUAGE, or of the environment&apos;s TAMVORY_WORDS.
+Exit status: 0 done (every line added or there already), 1 something refused
+or failed, or check found something (the reasons on standard error),
+2 usage error.</source>
+        <extracomment>--help: the commands, options and placeholders in capitals stay as typed; keep the column of the explanations and lines under 80 characters</extracomment>
+        <translation>Liste, ajoute, importe, retire et vérifie les mots du fichier de mots de
+Tamvory.
+
+Commandes&#xa0;:
+  list                          COUNT&lt;TAB&gt;NAME pour chaque en-tête, dans l’ordre
+                                du fichier
+  list CATEGORY [--length CLASS] [--sorted]
+                                les mots sous chaque en-tête nommé CATEGORY, un
+                                par ligne&#xa0;; CLASS vaut small (3 ou 4
+                                caractères), medium (5 à 9) ou long (10 ou plus)
+  add WORD --category NAME [--dry-run]
+                                ajoute un mot, selon les règles de la fenêtre
+                                «&#xa0;Ajouter un nouveau mot&#xa0;»
+  import FILE --category NAME [--dry-run] [--verbose]
+                                ajoute chaque ligne non vide de FILE (- pour
+                                l’entrée standard) en un seul enregistrement
+  remove WORD [--category NAME] [--dry-run]
+                                retire le mot (seulement sous cet en-tête s’il
+                                est donné)
+  remove --from-file FILE [--category NAME] [--dry-run] [--verbose]
+                                retire chaque mot de FILE en un seul
+                                enregistrement
+  check                         signale tout ce qui cloche dans le fichier de
+                                mots
+  sheet CATEGORY [--length CLASS] -o FILE.pdf
+                                écrit une fiche imprimable des mots de la
+                                catégorie
+  sheet CATEGORY --from-file LIST [--length CLASS] -o FILE.pdf
+                                seulement les mots de LIST (- pour l’entrée
+                                standard) qui sont sous CATEGORY, en nommant les
+                                autres
+
+Les noms de catégorie sont comparés sans tenir compte de la casse ni des espaces
+aux bouts. Sans --word-file, le fichier de mots est celui du jeu&#xa0;: celui de
+la liste de mots de la langue du joueur (anglais, français, allemand ou
+espagnol&#xa0;; sinon l’anglais), ou celui de --words LANGUAGE, ou de la variable
+d’environnement TAMVORY_WORDS.
+Code de sortie&#xa0;: 0 fait (chaque ligne ajoutée ou déjà là), 1 quelque chose
+refusé ou échoué, ou check a trouvé quelque chose (les raisons sur la sortie
+d’erreur), 2 erreur d’utilisation.</translation>
+    </message>
+    <message>
+        <source>Use the game&apos;s word list in &lt;language&gt;: en, fr, de or es.</source>
+        <translation>Utiliser la liste de mots du jeu de la langue &lt;language&gt;&#xa0;: en, fr, de ou es.</translation>
     </message>
 </context>
 </TS>

@@ -382,6 +382,28 @@
     </message>
 </context>
 <context>
+    <name>GameCommandLine</name>
+    <message>
+        <source>Play the word list in &lt;language&gt;: en, fr, de or es.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tamvory, the word game: uncover a hidden word letter by letter.
+The word list played is that of the player&apos;s language (English,
+French, German or Spanish; else English), or that of --words, or
+that of the environment&apos;s TAMVORY_WORDS.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>try &apos;%1 --help&apos; for more information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: playing the list of the player&apos;s language</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LengthClass</name>
     <message>
         <source>Small</source>
@@ -739,6 +761,13 @@
     </message>
 </context>
 <context>
+    <name>WordList</name>
+    <message>
+        <source>%1 is %2 or %3, not &quot;%4&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>tamvory-words</name>
     <message>
         <source>the word file has no header for the category &quot;%1&quot;</source>
@@ -806,39 +835,6 @@
     </message>
     <message>
         <source>removed %1, not found %2, refused %3%4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lists, adds, imports, removes and checks the words of Tamvory&apos;s word file.
-
-Commands:
-  list                          COUNT&lt;TAB&gt;NAME for each header, in file order
-  list CATEGORY [--length CLASS] [--sorted]
-                                the words under every header named CATEGORY,
-                                one a line; CLASS is small (3 or 4 characters),
-                                medium (5 to 9) or long (10 or more)
-  add WORD --category NAME [--dry-run]
-                                add one word, by the Add Word dialog&apos;s rules
-  import FILE --category NAME [--dry-run] [--verbose]
-                                add every non-blank line of FILE (- for standard
-                                input) in one save
-  remove WORD [--category NAME] [--dry-run]
-                                remove the word (only under that header when given)
-  remove --from-file FILE [--category NAME] [--dry-run] [--verbose]
-                                remove every word of FILE in one save
-  check                         report whatever is odd in the word file
-  sheet CATEGORY [--length CLASS] -o FILE.pdf
-                                write a printable sheet of the category&apos;s words
-  sheet CATEGORY --from-file LIST [--length CLASS] -o FILE.pdf
-                                only the words of LIST (- for standard input)
-                                that stand under CATEGORY, naming the others
-
-Category names are matched ignoring letter case and the spaces at their ends.
-Without --word-file, the word file is the game&apos;s own.
-Exit status: 0 done (every line added or there already), 1 something refused
-or failed, or check found something (the reasons on standard error),
-2 usage error.</source>
-        <extracomment>--help: the commands, options and placeholders in capitals stay as typed; keep the column of the explanations and lines under 80 characters</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1197,6 +1193,45 @@ or failed, or check found something (the reasons on standard error),
     </message>
     <message>
         <source>cannot finish the sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lists, adds, imports, removes and checks the words of Tamvory&apos;s word file.
+
+Commands:
+  list                          COUNT&lt;TAB&gt;NAME for each header, in file order
+  list CATEGORY [--length CLASS] [--sorted]
+                                the words under every header named CATEGORY,
+                                one a line; CLASS is small (3 or 4 characters),
+                                medium (5 to 9) or long (10 or more)
+  add WORD --category NAME [--dry-run]
+                                add one word, by the Add Word dialog&apos;s rules
+  import FILE --category NAME [--dry-run] [--verbose]
+                                add every non-blank line of FILE (- for standard
+                                input) in one save
+  remove WORD [--category NAME] [--dry-run]
+                                remove the word (only under that header when given)
+  remove --from-file FILE [--category NAME] [--dry-run] [--verbose]
+                                remove every word of FILE in one save
+  check                         report whatever is odd in the word file
+  sheet CATEGORY [--length CLASS] -o FILE.pdf
+                                write a printable sheet of the category&apos;s words
+  sheet CATEGORY --from-file LIST [--length CLASS] -o FILE.pdf
+                                only the words of LIST (- for standard input)
+                                that stand under CATEGORY, naming the others
+
+Category names are matched ignoring letter case and the spaces at their ends.
+Without --word-file, the word file is the game&apos;s own: that of the word list
+in the player&apos;s language (English, French, German or Spanish; else English),
+or that of --words LANGUAGE, or of the environment&apos;s TAMVORY_WORDS.
+Exit status: 0 done (every line added or there already), 1 something refused
+or failed, or check found something (the reasons on standard error),
+2 usage error.</source>
+        <extracomment>--help: the commands, options and placeholders in capitals stay as typed; keep the column of the explanations and lines under 80 characters</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use the game&apos;s word list in &lt;language&gt;: en, fr, de or es.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

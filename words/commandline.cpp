@@ -1,6 +1,7 @@
 #include "words/commandline.h"
 
 #include "rules/game/gamesetup.h"
+#include "rules/game/wordlistlanguage.h"
 #include "rules/startup/translations.h"
 #include "rules/worddb/utfbytes.h"
 #include "rules/worddb/wordfile.h"
@@ -16,7 +17,7 @@ namespace words {
 
 namespace {
 
-// The options a command may be given besides --word-file.
+// The options a command may be given besides --word-file and --words.
 enum Allowed : unsigned {
     CategoryOption = 1,
     LengthOption = 2,
@@ -77,7 +78,9 @@ Commands:
                                 that stand under CATEGORY, naming the others
 
 Category names are matched ignoring letter case and the spaces at their ends.
-Without --word-file, the word file is the game's own.
+Without --word-file, the word file is the game's own: that of the word list
+in the player's language (English, French, German or Spanish; else English),
+or that of --words LANGUAGE, or of the environment's TAMVORY_WORDS.
 Exit status: 0 done (every line added or there already), 1 something refused
 or failed, or check found something (the reasons on standard error),
 2 usage error.)");
@@ -126,10 +129,15 @@ struct Options
         QCoreApplication::translate("tamvory-words",
                                     "sheet: the PDF file to write (- for standard output)."),
         QStringLiteral("file")};
+    QCommandLineOption words{
+        QStringLiteral("words"),
+        QCoreApplication::translate("tamvory-words",
+                                    "Use the game's word list in <language>: en, fr, de or es."),
+        QStringLiteral("language")};
 
     QList<QCommandLineOption> all() const
     {
-        return {wordFile, category, length, sorted, verbose, dryRun, fromFile, output};
+        return {wordFile, words, category, length, sorted, verbose, dryRun, fromFile, output};
     }
     // The options that go with the bits of Allowed, in the order of its bits.
     QList<QCommandLineOption> allowable() const
@@ -231,6 +239,24 @@ std::optional<QString> nameNotUtf8(const QStringList &names, const QStringList &
                         [&](const QString &argument) { return argument.endsWith(name); }))
             return name;
     }
+    return std::nullopt;
+}
+
+// Takes the word list --words or TAMVORY_WORDS chooses, or tells why the
+// language it names has none: a typing error would otherwise change another
+// list than the one meant.
+std::optional<QString> chooseWordList(const QCommandLineParser &parser, const Options &options)
+{
+    const bool optionGiven = parser.isSet(options.words);
+    const QString source =
+        optionGiven ? QStringLiteral("--words") : QString::fromLatin1(GameSetup::WordsVariable);
+    const QString chosen =
+        optionGiven ? parser.value(options.words) : GameSetup::wordListLanguageInEnvironment();
+    if (!optionGiven && chosen.isEmpty())
+        return std::nullopt;
+    if (std::optional<QString> error = GameSetup::wordListLanguageError(source, chosen))
+        return error;
+    GameSetup::ChosenWordListLanguage = chosen;
     return std::nullopt;
 }
 
@@ -390,6 +416,8 @@ int run(int &argc, char **argv)
                           .arg(*name));
     std::variant<Request, QString> request = requestFrom(parser, options, arguments);
     if (const QString *error = std::get_if<QString>(&request))
+        return usageError(*error);
+    if (const std::optional<QString> error = chooseWordList(parser, options))
         return usageError(*error);
     return runCommand(named, std::move(std::get<Request>(request)));
 }

@@ -1,6 +1,6 @@
 #include "words/wordorder.h"
 
-#include "rules/startup/translations.h"
+#include "rules/game/gamesetup.h"
 
 #include <QCollator>
 #include <QLocale>
@@ -10,7 +10,7 @@ namespace words {
 
 QString wordsLanguage()
 {
-    return playerLanguage();
+    return GameSetup::PlayedWordListLanguage;
 }
 
 void sortWords(QStringList &words)

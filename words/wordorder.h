@@ -8,7 +8,8 @@
 
 namespace words {
 
-// The language of the word list the tool reads ("en", "fr"...).
+// The language of the word list the tool reads ("en", "fr"...), as
+// GameSetup::initialise() chose it.
 QString wordsLanguage();
 
 // Sorts the words by the collation of that language.

@@ -1,5 +1,6 @@
 #include "rules/game/gamesetup.h"
 
+#include "rules/game/wordlistlanguage.h"
 #include "rules/worddb/rewrite.h"
 
 #include <QCoreApplication>
@@ -28,16 +29,18 @@ void initialise()
 {
     for (std::size_t i = 0; i < CategoryNames.size(); ++i)
         Categories[i] = QString::fromLatin1(CategoryNames[i]);
+    PlayedWordListLanguage = wordListLanguage(ChosenWordListLanguage);
     const QString programFolder = QCoreApplication::applicationDirPath();
     // Asked of the folder a save would write: the word file's own, or that of
     // the file it links to (the installed list of the Debian layout).
     // QFileInfo::isWritable asks access(2) for W_OK, which creates nothing; the
     // player's folder is only named here, and made by the first added word.
     const QString savedFolder =
-        QFileInfo(worddb::savedFile(wordFilePathIn(programFolder))).absolutePath();
-    const WordFilePaths paths =
-        wordFilePathsFor(programFolder, QFileInfo(savedFolder).isWritable(),
-                         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+        QFileInfo(worddb::savedFile(wordFilePathIn(programFolder, PlayedWordListLanguage)))
+            .absolutePath();
+    const WordFilePaths paths = wordFilePathsFor(
+        programFolder, QFileInfo(savedFolder).isWritable(),
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation), PlayedWordListLanguage);
     WordFilePath = paths.wordFilePath;
     InstalledWordFilePath = paths.installedWordFilePath;
 }
@@ -49,17 +52,17 @@ QString wordFileToRead()
                : worddb::fileToRead(InstalledWordFilePath, WordFilePath);
 }
 
-QString wordFilePathIn(const QString &programFolder)
+QString wordFilePathIn(const QString &programFolder, const QString &language)
 {
-    return programFolder + QDir::separator() + QStringLiteral("word.SYS");
+    return programFolder + QDir::separator() + wordListFileName(language);
 }
 
 WordFilePaths wordFilePathsFor(const QString &programFolder, bool programFolderWritable,
-                               const QString &appDataFolder)
+                               const QString &appDataFolder, const QString &language)
 {
     if (programFolderWritable)
-        return {wordFilePathIn(programFolder), QString()};
-    return {wordFilePathIn(appDataFolder), wordFilePathIn(programFolder)};
+        return {wordFilePathIn(programFolder, language), QString()};
+    return {wordFilePathIn(appDataFolder, language), wordFilePathIn(programFolder, language)};
 }
 
 } // namespace GameSetup

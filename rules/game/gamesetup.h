@@ -27,10 +27,13 @@ inline constexpr std::array<const char *, 11> CategoryNames = {
 };
 
 inline std::array<QString, 11> Categories;
-inline QString WordFilePath;          // the word file the game reads and Add Word rewrites
-inline QString InstalledWordFilePath; // set only when the program's folder is not writable: the
-                                      // installed list, which is read until the player's own
-                                      // copy WordFilePath exists
+inline QString ChosenWordListLanguage; // set at start-up from --words or TAMVORY_WORDS; empty when
+                                       // neither chose a list
+inline QString PlayedWordListLanguage; // the language of the word file, set by initialise()
+inline QString WordFilePath;           // the word file the game reads and Add Word rewrites
+inline QString InstalledWordFilePath;  // set only when the program's folder is not writable: the
+                                       // installed list, which is read until the player's own
+                                       // copy WordFilePath exists
 
 // The category's name in the player's language, for its English name; a name
 // that is none of the eleven is given back as it is.
@@ -42,8 +45,9 @@ QString shownCategoryName(const QString &englishName);
 // they find the same copy.
 void setProgramNames();
 
-// The start-up step of the game and tamvory-words: fills the category table
-// and finds the word file. It touches no file: whether the folder a save would
+// The start-up step of the game and tamvory-words: fills the category table,
+// takes the word list's language (wordListLanguage(ChosenWordListLanguage))
+// and finds that list's word file. It touches no file: whether the folder a save would
 // write (the program's, or that of the file its word.SYS links to) is
 // writable is asked of the system (access(2)), not tried.
 void initialise();
@@ -52,9 +56,11 @@ void initialise();
 // InstalledWordFilePath.
 QString wordFileToRead();
 
-// The word file's path for a program folder: the separator is appended as it
-// is, so a folder that already ends in one gives two in a row.
-QString wordFilePathIn(const QString &programFolder);
+// The path of the word file of the language's list in a program folder: the
+// separator is appended as it is, so a folder that already ends in one gives
+// two in a row.
+QString wordFilePathIn(const QString &programFolder,
+                       const QString &language = QStringLiteral("en"));
 
 struct WordFilePaths
 {
@@ -62,12 +68,14 @@ struct WordFilePaths
     QString installedWordFilePath;
 };
 
-// Where the word file is. Beside the program when its folder is writable, as
-// a build folder, an install in the player's home or a copy on a stick are;
-// else, for an install in a system folder, the player's own copy in
-// appDataFolder, read from the installed list beside the program until the
-// first added word makes it.
+// Where the word file of the language's list is. Beside the program when its
+// folder is writable, as a build folder, an install in the player's home or a
+// copy on a stick are; else, for an install in a system folder, the player's
+// own copy of that list in appDataFolder, read from the installed list beside
+// the program until the first added word makes it. Each list has its own
+// copy, so a word added to one is played with that list alone.
 WordFilePaths wordFilePathsFor(const QString &programFolder, bool programFolderWritable,
-                               const QString &appDataFolder);
+                               const QString &appDataFolder,
+                               const QString &language = QStringLiteral("en"));
 
 } // namespace GameSetup
