@@ -146,11 +146,11 @@
     <name>Check</name>
     <message>
         <source>%1 is there already, at line %2</source>
-        <translation>%1 est déjà là, à la ligne %2</translation>
+        <translation>%1 figure déjà à la ligne %2</translation>
     </message>
     <message>
         <source>%1 differs from %2 at line %3 only in letter case: New Game draws that word more often, and remove takes out only one of them</source>
-        <translation>%1 ne diffère de %2 (ligne %3) que par la casse&#xa0;: «&#xa0;Jouer&#xa0;» tire ce mot plus souvent, et remove n’en retire qu’un</translation>
+        <translation>%1 ne diffère de %2 (ligne %3) que par la casse&#xa0;: «&#xa0;Nouvelle partie&#xa0;» tire ce mot plus souvent, et remove n’en retire qu’un</translation>
     </message>
     <message>
         <source>blank line</source>
@@ -170,7 +170,7 @@
     </message>
     <message>
         <source>not one item in double quotes alone on its line</source>
-        <translation>pas un seul élément entre guillemets droits, seul sur sa ligne</translation>
+        <translation>la ligne ne contient pas un élément seul entre guillemets droits</translation>
     </message>
     <message>
         <source>bytes that Windows-1252 leaves undefined, the first at character %1</source>
@@ -222,11 +222,11 @@
     </message>
     <message>
         <source>header %1 differs from &quot;%2&quot; in letter case, so Add Word does not find it</source>
-        <translation>l’en-tête %1 diffère de «&#xa0;%2&#xa0;» par la casse, donc «&#xa0;Ajouter&#xa0;» ne le trouve pas</translation>
+        <translation>l’en-tête %1 diffère de «&#xa0;%2&#xa0;» par la casse, donc «&#xa0;Ajouter un mot&#xa0;» ne le trouve pas</translation>
     </message>
     <message>
         <source>header %1 has spaces around its name, so neither New Game nor Add Word finds &quot;%2&quot; there</source>
-        <translation>l’en-tête %1 a des espaces autour de son nom, donc ni «&#xa0;Jouer&#xa0;» ni «&#xa0;Ajouter&#xa0;» n’y trouvent «&#xa0;%2&#xa0;»</translation>
+        <translation>l’en-tête %1 a des espaces autour de son nom, donc ni «&#xa0;Nouvelle partie&#xa0;» ni «&#xa0;Ajouter un mot&#xa0;» n’y trouve «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>header %1 names none of the game&apos;s categories</source>
@@ -234,7 +234,7 @@
     </message>
     <message>
         <source>a second header of &quot;%1&quot;, after the one at line %2: New Game takes the words after it as words of &quot;%1&quot; too</source>
-        <translation>un deuxième en-tête «&#xa0;%1&#xa0;», après celui de la ligne %2&#xa0;: «&#xa0;Jouer&#xa0;» prend aussi les mots qui le suivent pour des mots de «&#xa0;%1&#xa0;»</translation>
+        <translation>un deuxième en-tête «&#xa0;%1&#xa0;», après celui de la ligne %2&#xa0;: «&#xa0;Nouvelle partie&#xa0;» prend aussi les mots qui le suivent pour des mots de «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>%1 stands before the first header, in no category</source>
@@ -254,7 +254,7 @@
     </message>
     <message>
         <source>%1 holds no letter from A to Z, which a tile uncovers: New Game never draws it</source>
-        <translation>%1 ne contient aucune lettre de A à Z, qu’une tuile découvre&#xa0;: «&#xa0;Jouer&#xa0;» ne le tire jamais</translation>
+        <translation>%1 ne contient aucune lettre de A à Z, qu’une tuile découvre&#xa0;: «&#xa0;Nouvelle partie&#xa0;» ne le tire jamais</translation>
     </message>
     <message>
         <source>no header for the category &quot;%1&quot;</source>
@@ -262,11 +262,11 @@
     </message>
     <message>
         <source>the category &quot;%1&quot; has no words: New Game gives &quot;No word found !&quot;</source>
-        <translation>la catégorie «&#xa0;%1&#xa0;» n’a aucun mot&#xa0;: «&#xa0;Jouer&#xa0;» affiche «&#xa0;Aucun mot trouvé&#xa0;!&#xa0;»</translation>
+        <translation>la catégorie «&#xa0;%1&#xa0;» n’a aucun mot&#xa0;: «&#xa0;Nouvelle partie&#xa0;» affiche «&#xa0;Aucun mot trouvé&#xa0;!&#xa0;»</translation>
     </message>
     <message>
         <source>the category &quot;%1&quot; has no word of %2 characters: with the word length %3 in Settings, New Game gives &quot;No word found !&quot;</source>
-        <translation>la catégorie «&#xa0;%1&#xa0;» n’a aucun mot de %2 caractères&#xa0;: avec la longueur «&#xa0;%3&#xa0;» dans les réglages, «&#xa0;Jouer&#xa0;» affiche «&#xa0;Aucun mot trouvé&#xa0;!&#xa0;»</translation>
+        <translation>la catégorie «&#xa0;%1&#xa0;» n’a aucun mot de %2 caractères&#xa0;: avec la longueur «&#xa0;%3&#xa0;» dans les réglages, «&#xa0;Nouvelle partie&#xa0;» affiche «&#xa0;Aucun mot trouvé&#xa0;!&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -438,7 +438,7 @@ français, allemand ou espagnol&#xa0;; sinon l&apos;anglais), ou celle de
     </message>
     <message>
         <source>New Game</source>
-        <translation>Jouer</translation>
+        <translation>Nouvelle partie</translation>
     </message>
     <message>
         <source>Start a new game !</source>
@@ -446,7 +446,7 @@ français, allemand ou espagnol&#xa0;; sinon l&apos;anglais), ou celle de
     </message>
     <message>
         <source>Add Word</source>
-        <translation>Ajouter</translation>
+        <translation>Ajouter un mot</translation>
     </message>
     <message>
         <source>Add your own word to our word database.</source>
@@ -462,7 +462,7 @@ français, allemand ou espagnol&#xa0;; sinon l&apos;anglais), ou celle de
     </message>
     <message>
         <source>About</source>
-        <translation>Infos</translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>About this game</source>
@@ -600,11 +600,11 @@ français, allemand ou espagnol&#xa0;; sinon l&apos;anglais), ou celle de
     </message>
     <message>
         <source>Completed On: 05/Oct/07</source>
-        <translation>Terminé le&#xa0;: 05/oct./07</translation>
+        <translation>Terminé le 5 octobre 2007</translation>
     </message>
     <message>
         <source>Feel free to report any bugs that u find in this game !</source>
-        <translation>N’hésitez pas à signaler les bogues que vous trouvez dans ce jeu&#xa0;!</translation>
+        <translation>N’hésitez pas à signaler tout bogue que vous trouveriez dans ce jeu&#xa0;!</translation>
     </message>
     <message>
         <source>Bye Bye !</source>
@@ -642,11 +642,11 @@ français, allemand ou espagnol&#xa0;; sinon l&apos;anglais), ou celle de
     </message>
     <message>
         <source>Small  ( %1-%2 Characters)</source>
-        <translation>Court (%1-%2 caractères)</translation>
+        <translation>Court (%1 à %2 caractères)</translation>
     </message>
     <message>
         <source>Medium ( %1-%2 Characters )</source>
-        <translation>Moyen (%1-%2 caractères)</translation>
+        <translation>Moyen (%1 à %2 caractères)</translation>
     </message>
     <message>
         <source>Long ( Above %1 Characters )</source>
@@ -778,7 +778,7 @@ français, allemand ou espagnol&#xa0;; sinon l&apos;anglais), ou celle de
     </message>
     <message>
         <source>dry run: would add %1 under &quot;%2&quot;</source>
-        <translation>simulation&#xa0;: ajouterait %1 sous «&#xa0;%2&#xa0;»</translation>
+        <translation>simulation&#xa0;: %1 serait ajouté sous «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>no word given</source>
@@ -790,11 +790,11 @@ français, allemand ou espagnol&#xa0;; sinon l&apos;anglais), ou celle de
     </message>
     <message>
         <source>dry run: would add %1, already present %2, refused %3%4</source>
-        <translation>simulation&#xa0;: ajouterait %1, déjà présents %2, refusés %3%4</translation>
+        <translation>simulation, à ajouter&#xa0;: %1, déjà présents&#xa0;: %2, refusés&#xa0;: %3%4</translation>
     </message>
     <message>
         <source>added %1, already present %2, refused %3%4</source>
-        <translation>ajoutés %1, déjà présents %2, refusés %3%4</translation>
+        <translation>ajoutés&#xa0;: %1, déjà présents&#xa0;: %2, refusés&#xa0;: %3%4</translation>
     </message>
     <message>
         <source>not under the category &quot;%1&quot;</source>
@@ -810,11 +810,11 @@ français, allemand ou espagnol&#xa0;; sinon l&apos;anglais), ou celle de
     </message>
     <message>
         <source>dry run: would remove %1</source>
-        <translation>simulation&#xa0;: retirerait %1</translation>
+        <translation>simulation, à retirer&#xa0;: %1</translation>
     </message>
     <message>
         <source>removed %1</source>
-        <translation>retirés %1</translation>
+        <translation>retirés&#xa0;: %1</translation>
     </message>
     <message>
         <source>would be taken from &quot;%1&quot;</source>
@@ -834,11 +834,11 @@ français, allemand ou espagnol&#xa0;; sinon l&apos;anglais), ou celle de
     </message>
     <message>
         <source>dry run: would remove %1, not found %2, refused %3%4</source>
-        <translation>simulation&#xa0;: retirerait %1, introuvables %2, refusés %3%4</translation>
+        <translation>simulation, à retirer&#xa0;: %1, introuvables&#xa0;: %2, refusés&#xa0;: %3%4</translation>
     </message>
     <message>
         <source>removed %1, not found %2, refused %3%4</source>
-        <translation>retirés %1, introuvables %2, refusés %3%4</translation>
+        <translation>retirés&#xa0;: %1, introuvables&#xa0;: %2, refusés&#xa0;: %3%4</translation>
     </message>
     <message>
         <source>Use the word file at &lt;path&gt;.</source>
@@ -846,7 +846,7 @@ français, allemand ou espagnol&#xa0;; sinon l&apos;anglais), ou celle de
     </message>
     <message>
         <source>The category of add, import and remove (letter case and spaces at its ends ignored).</source>
-        <translation>La catégorie de add, import et remove (sans tenir compte de la casse ni des espaces aux bouts).</translation>
+        <translation>La catégorie de add, import et remove (sans tenir compte de la casse ni des espaces en début et en fin).</translation>
     </message>
     <message>
         <source>list and sheet: only words of &lt;class&gt;: small, medium or long.</source>
@@ -858,7 +858,7 @@ français, allemand ou espagnol&#xa0;; sinon l&apos;anglais), ou celle de
     </message>
     <message>
         <source>import and remove: show every refused line (and word already present or not found), not the first 20 of each reason.</source>
-        <translation>import et remove&#xa0;: montrer chaque ligne refusée (et chaque mot déjà présent ou introuvable), et non les 20 premières de chaque raison.</translation>
+        <translation>import et remove&#xa0;: afficher chaque ligne refusée (et chaque mot déjà présent ou introuvable), et non les 20 premières de chaque raison.</translation>
     </message>
     <message>
         <source>add, import and remove: tell what would be done, and write nothing.</source>
@@ -895,7 +895,7 @@ français, allemand ou espagnol&#xa0;; sinon l&apos;anglais), ou celle de
     </message>
     <message>
         <source>no word file at %1</source>
-        <translation>aucun fichier de mots à %1</translation>
+        <translation>aucun fichier de mots à l’emplacement %1</translation>
     </message>
     <message>
         <source>list, add, import, remove, check or sheet.</source>
@@ -1126,7 +1126,7 @@ français, allemand ou espagnol&#xa0;; sinon l&apos;anglais), ou celle de
     </message>
     <message>
         <source>%1: %2 more lines %3 not shown (--verbose shows every line)</source>
-        <translation>%1: %2 lignes de plus non montrées&#xa0;: %3 (--verbose montre chaque ligne)</translation>
+        <translation>%1: %2 autres lignes non affichées&#xa0;: %3 (--verbose affiche chaque ligne)</translation>
     </message>
     <message>
         <source>%1: its lines that are not UTF-8 read as Windows-1252 text: convert the list with iconv -f WINDOWS-1252 -t UTF-8</source>
@@ -1160,7 +1160,7 @@ français, allemand ou espagnol&#xa0;; sinon l&apos;anglais), ou celle de
     </message>
     <message>
         <source>Existing file %1 is not writable</source>
-        <translation>Le fichier existant %1 n’est pas modifiable</translation>
+        <translation>Le fichier existant %1 n’est pas accessible en écriture</translation>
     </message>
     <message>
         <source>(standard output)</source>
@@ -1264,13 +1264,13 @@ Commandes&#xa0;:
                                 autres
 
 Les noms de catégorie sont comparés sans tenir compte de la casse ni des espaces
-aux bouts. Sans --word-file, le fichier de mots est celui du jeu&#xa0;: celui de
-la liste de mots de la langue du joueur (anglais, français, allemand ou
+en début et en fin. Sans --word-file, le fichier de mots est celui du jeu&#xa0;:
+celui de la liste de mots de la langue du joueur (anglais, français, allemand ou
 espagnol&#xa0;; sinon l’anglais), ou celui de --words LANGUAGE, ou de la variable
 d’environnement TAMVORY_WORDS.
-Code de sortie&#xa0;: 0 fait (chaque ligne ajoutée ou déjà là), 1 quelque chose
-refusé ou échoué, ou check a trouvé quelque chose (les raisons sur la sortie
-d’erreur), 2 erreur d’utilisation.</translation>
+Code de sortie&#xa0;: 0 réussite (chaque ligne ajoutée ou déjà présente), 1 refus
+ou échec, ou check a trouvé quelque chose (les raisons sur la sortie d’erreur),
+2 erreur d’utilisation.</translation>
     </message>
     <message>
         <source>Use the game&apos;s word list in &lt;language&gt;: en, fr, de or es.</source>
