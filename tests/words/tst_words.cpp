@@ -892,6 +892,9 @@ void tst_Words::sheet()
     words.writeFile(QStringLiteral("word.SYS"), writtenFile(items));
     words.environment.insert(QStringLiteral("LC_ALL"), locale);
     words.environment.insert(QStringLiteral("LANG"), locale);
+    // The paper follows the locale; the messages and the sheet's title stay
+    // English, which LC_ALL would otherwise override.
+    words.environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
     const WordsRun run =
         words.run({"--word-file", "word.SYS", "sheet", "science", "-o", "sheet.pdf"});
     QCOMPARE(run.err, QByteArray());
