@@ -221,7 +221,8 @@ void tst_WordsLists::missingListAsAMissingWordFile()
 {
     ToolBesideLists tool;
     QVERIFY(QFile::remove(tool.words.dir.filePath(QStringLiteral("word.de.SYS"))));
-    tool.setVariables({"LANGUAGE=de"});
+    // The German list, told in English: the message of any missing word file.
+    tool.setVariables({"TAMVORY_WORDS=de", "LANGUAGE=en"});
     const WordsRun run = tool.run({"add", "stuhl", "--category", "Science"});
     QCOMPARE(run.err, "tamvory-words: no word file at " +
                           tool.words.dir.filePath(QStringLiteral("word.de.SYS")).toUtf8() + '\n');
