@@ -102,9 +102,7 @@ public:
         if (::stat(targetName.constData(), &status) == 0) {
             mode = status.st_mode & 0777;
         } else {
-            const mode_t mask = ::umask(0);
-            ::umask(mask);
-            mode = 0666 & ~mask;
+            mode = worddb::modeOfNewFile();
         }
         return ::fchmod(fd, mode) == 0 ? 0 : errno;
     }

@@ -328,9 +328,7 @@ private:
             }
             mode = old.st_mode & 07777;
         } else {
-            const mode_t mask = ::umask(0);
-            ::umask(mask);
-            mode = 0666 & ~mask;
+            mode = modeOfNewFile();
         }
         if (::fchmod(fd, mode) != 0)
             failWithErrno(
@@ -561,6 +559,14 @@ QString savedFile(const QString &path)
 void setSaveStepHook(void (*hook)(SaveStep))
 {
     saveStepHook = hook;
+}
+
+mode_t modeOfNewFile()
+{
+    // umask(2) can only be read by setting it: set back at once.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
 }
 
 void refuseIfReadOnly(const QString &targetPath)

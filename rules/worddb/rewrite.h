@@ -9,6 +9,7 @@
 #include <QByteArrayList>
 #include <QByteArrayView>
 #include <QString>
+#include <sys/types.h>
 
 namespace worddb {
 
@@ -131,6 +132,10 @@ RewriteOutcome rewriteWordFile(const QString &sourcePath, const QString &targetP
 // (read-only, as told above); nothing when it would try. A dry run asks this
 // where the save would rewrite, so that it says what the save would say.
 void refuseIfReadOnly(const QString &targetPath);
+
+// The mode a file made now takes, as open(2) gives it: 0666 less the
+// process's umask. Kept by a save or a sheet that replaces no file.
+mode_t modeOfNewFile();
 
 // The file a save of the word file at the path rewrites: the path with its
 // symbolic links followed, to a file that need not exist yet.
