@@ -110,7 +110,7 @@ public:
         }
         line.number = ++number;
         const char *start = buffer.data() + at;
-        const char *end = lineEndIn(start, buffer.data() + used);
+        const char *end = lineEnd;
         const qsizetype held = end ? end - start : used - at;
         line.bytes = QByteArrayView(start, std::min(held, longestListLine + 1));
         line.size = held;
@@ -135,7 +135,8 @@ private:
     // false when nothing is left.
     bool fillToLineEnd()
     {
-        while (!atEnd && !lineEndIn(buffer.data() + at, buffer.data() + used)) {
+        lineEnd = lineEndIn(buffer.data() + at, buffer.data() + used);
+        while (!atEnd && !lineEnd) {
             if (at > 0) {
                 std::memmove(buffer.data(), buffer.data() + at, std::size_t(used - at));
                 used -= at;
@@ -144,6 +145,7 @@ private:
             if (used == qsizetype(buffer.size()))
                 break;
             readMore();
+            lineEnd = lineEndIn(buffer.data() + at, buffer.data() + used);
         }
         return at < used;
     }
@@ -193,7 +195,8 @@ private:
     qint64 number = 0;
     bool atEnd = false;
     bool readFailed = false;
-    bool lineFeedPending = false; // the last line ended with a CR
+    bool lineFeedPending = false;  // the last line ended with a CR
+    const char *lineEnd = nullptr; // the first line end from `at`, as fillToLineEnd found it
 };
 
 // What is told of a list's lines as they are read.
@@ -245,7 +248,11 @@ void takeLine(ImportList &list, qint64 number, QByteArrayView bytes, const QStri
     // UTF-16 takes fewer code units than UTF-8 bytes only beyond ASCII.
     if (text.size() != bytes.size())
         ++list.nonAsciiUtf8Lines;
-    if (std::optional<ImportRefusal> several = severalWords(number, text)) {
+    // Most lines hold no separator: only those are looked at word by word.
+    const bool separated = std::any_of(bytes.begin(), bytes.end(),
+                                       [](char c) { return c == ',' || c == ';' || c == '\t'; });
+    if (std::optional<ImportRefusal> several =
+            separated ? severalWords(number, text) : std::nullopt) {
         refuse(std::move(*several));
         return;
     }
