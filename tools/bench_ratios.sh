@@ -8,6 +8,9 @@
 # (tools/plot_speed.py), and exits non-zero when any target is missed.
 set -euo pipefail
 export LC_ALL=C
+# The game's texts in English, whatever language the caller plays in: Qt takes
+# the language from LANGUAGE before LC_ALL.
+unset LANGUAGE
 cd "$(dirname "$0")/.."
 build=${1:-build-perf}
 bench=$build/bench
@@ -73,14 +76,18 @@ first_frame() { TAMVORY_LAUNCHED_AT=$EPOCHREALTIME "$bench/$1" | sed -n 's/^firs
 cat "${files[@]}" >/dev/null
 first_frame bench_startup_bare >/dev/null
 first_frame bench_startup_mainwindow >/dev/null
+LANGUAGE=fr first_frame bench_startup_mainwindow >/dev/null
 
 # The start-ups first, before the file measurements leave the disk busy
-# writing: two of each a round, in the order A B B A, so neither always goes
-# first.
+# writing: two of each a round, the game in English and in French (its
+# catalogue and Qt's loaded) nested in the order A B C C B A, so none always
+# goes first.
 for round in $(seq "$rounds"); do
     echo "Start-up round $round of $rounds"
     first_frame bench_startup_bare >>"$work/bare"
     first_frame bench_startup_mainwindow >>"$work/mainwindow"
+    LANGUAGE=fr first_frame bench_startup_mainwindow >>"$work/mainwindow-fr"
+    LANGUAGE=fr first_frame bench_startup_mainwindow >>"$work/mainwindow-fr"
     first_frame bench_startup_mainwindow >>"$work/mainwindow"
     first_frame bench_startup_bare >>"$work/bare"
 done
@@ -190,7 +197,7 @@ field() { awk -F, -v l="$1" -v s="$2" -v c="$3" '$1 == s && $3 == l { print $c }
 echo
 echo "Medians of $rounds rounds (ms; cat less the start of a cat of nothing):"
 column -t -s, "$csv"
-echo "First frame after launch: bare window $(fmt "$(median bare)") ms, MainWindow $(fmt "$(median mainwindow)") ms"
+echo "First frame after launch: bare window $(fmt "$(median bare)") ms, MainWindow $(fmt "$(median mainwindow)") ms, in French $(fmt "$(median mainwindow-fr)") ms"
 echo "Peak memory above idle, New Game / Add Word: 100 MB eleven categories" \
     "$(mib "$((newgame_e - idle_e))") / $(mib "$((save_e - before_e))") MiB, one category" \
     "$(mib "$((newgame_o - idle_o))") / $(mib "$((save_o - before_o))") MiB;" \
@@ -198,6 +205,8 @@ echo "Peak memory above idle, New Game / Add Word: 100 MB eleven categories" \
 echo
 verdict "start-up: MainWindow / bare window = $(fmt "$(ratio "$(median mainwindow)" "$(median bare)")") (target <= 1.05)" \
     "$(ratio "$(median mainwindow)" "$(median bare)")" "<=" 1.05
+verdict "start-up in French / in English = $(fmt "$(ratio "$(median mainwindow-fr)" "$(median mainwindow)")") (target <= 1.10)" \
+    "$(ratio "$(median mainwindow-fr)" "$(median mainwindow)")" "<=" 1.10
 for layout in one eleven; do
     target=$([ "$layout" = one ] && echo 0.5 || echo 1.0)
     share=$(ratio "$(field "$layout" 100 4)" "$(field "$layout" 100 6)")
