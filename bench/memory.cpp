@@ -8,6 +8,7 @@
 
 #include "rules/game/gamesetup.h"
 #include "windows/game/mainwindow.h"
+#include "windows/parts/dialogparts.h"
 #include "windows/parts/notify.h"
 #include "windows/worddb/addworddialog.h"
 
@@ -72,7 +73,7 @@ int main(int argc, char *argv[])
 
     control<QLineEdit>(dialog, "wordBox")->setText(QStringLiteral("MEASURED"));
     auto *category = control<QComboBox>(dialog, "categoryList");
-    category->setCurrentIndex(category->findText(window.settings.category));
+    DialogParts::pickCategory(category, window.settings.category);
     if (!resetPeakMemory())
         return 1;
     const long beforeSave = bench::peakMemoryKiB();

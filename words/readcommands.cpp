@@ -168,11 +168,10 @@ int sheet(const Request &request)
     const std::optional<QStringList> words = sheetWords(request, category, status);
     if (!words)
         return status;
-    if (words->isEmpty())
-        return refuse(
-            QCoreApplication::translate("tamvory-words", "no words to print under \"%1\"")
-                .arg(GameSetup::shownCategoryName(gameCategory(category).value_or(category))));
     const QString title = GameSetup::shownCategoryName(gameCategory(category).value_or(category));
+    if (words->isEmpty())
+        return refuse(QCoreApplication::translate("tamvory-words", "no words to print under \"%1\"")
+                          .arg(title));
     if (const std::optional<QString> error = writeSheetFile(request.output, [&](QIODevice &device) {
             return writeWordSheet(device, title, request.length, *words);
         }))

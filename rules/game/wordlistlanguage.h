@@ -15,9 +15,9 @@ inline constexpr std::array<const char *, 4> WordListLanguages = {"en", "fr", "d
 // The environment variable that chooses the list, as --words does.
 inline constexpr char WordsVariable[] = "TAMVORY_WORDS";
 
-// The list's file name: word.SYS for English, the game's list of old, so that
-// a player's copy of it holds on to the words added before the other lists
-// came; word.<language>.SYS for the others.
+// The list's file name: word.SYS for English, the name a player's copy of it
+// already has, so that the words they added stay played; word.<language>.SYS
+// for the others.
 QString wordListFileName(const QString &language);
 
 // True when a list ships in this language, spelt as in WordListLanguages.

@@ -578,8 +578,9 @@ void refuseIfReadOnly(const QString &targetPath)
 RewriteOutcome rewriteWordFile(const QString &sourcePath, const QString &givenPath,
                                WordFileEdit &edit)
 {
-    refuseIfReadOnly(givenPath);
     const QString targetPath = savedFile(givenPath);
+    if (isReadOnly(targetPath))
+        failAsReadOnly(givenPath);
     const QString folder = QFileInfo(targetPath).absolutePath();
     if (!QDir().mkpath(folder))
         fail(targetPath, QT_TRANSLATE_NOOP("FileError", "cannot make the word file's folder"),

@@ -40,6 +40,11 @@ void hearAfterText(QMessageBox &box, const QString &heard)
 void shareButtonIcons(QMessageBox &box)
 {
     static QHash<QMessageBox::StandardButton, QIcon> icons;
+    // Let go before the application's end, as Qt's own caches are.
+    [[maybe_unused]] static const bool letGoAtEnd = [] {
+        qAddPostRoutine([] { icons.clear(); });
+        return true;
+    }();
     for (QAbstractButton *button : box.buttons()) {
         const QMessageBox::StandardButton kind = box.standardButton(button);
         const auto shared = icons.constFind(kind);
